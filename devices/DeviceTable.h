@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace quintarel {
+
+// The four configuration bytes as the editor shows them.
+enum class ConfigByte { LF, HF, EF, LB };
+
+// One box of the editor: a byte and a bit number 0..7 ("HF5" is {HF, 5}).
+struct BitBox {
+  ConfigByte byte;
+  int bit;
+  friend bool operator==(const BitBox&, const BitBox&) = default;
+};
+
+// How the editor presents one byte: caption and enabled state of each box, bit 7 first.
+struct ByteLayout {
+  std::array<std::string_view, 8> captions;  // "" where the box has no caption
+  std::array<bool, 8> enabled;
+};
+
+struct DeviceEntry {
+  std::string_view name;
+  std::array<std::uint8_t, 3> signature;
+  std::int32_t flashSize;
+  std::int32_t flashPageWords;
+  std::int32_t flashPages;
+  std::int32_t eepSize;
+  std::int32_t eepPageSize;
+  std::int32_t eepPages;
+  std::uint8_t calCount;
+  std::string_view lfDefault;
+  std::string_view hfDefault;
+  std::string_view efDefault;
+  ByteLayout lf;
+  ByteLayout hf;
+  ByteLayout ef;
+  ByteLayout lb;
+  bool hfEditEnabled;
+  bool efEditEnabled;
+  std::array<BitBox, 3> pinned;  // the first pinnedCount are used, in the table's order
+  int pinnedCount;
+
+  const ByteLayout& Layout(ConfigByte byte) const;
+  std::span<const BitBox> PinnedBoxes() const { return {pinned.data(), std::size_t(pinnedCount)}; }
+};
+
+// All 35 supported devices.
+std::span<const DeviceEntry> DeviceTable();
+
+// Exact, case-sensitive; null when no entry has that name.
+const DeviceEntry* FindDeviceByName(std::string_view name);
+
+// All three bytes must match; null when none does.
+const DeviceEntry* FindDeviceBySignature(std::uint8_t maker, std::uint8_t family,
+                                         std::uint8_t part);
+
+// The 35 names in the order of the manual choice list.
+std::span<const std::string_view> ManualDeviceNames();
+
+// "HF5", "LB0"; the editor's object names of the boxes and edits.
+std::string_view ConfigByteName(ConfigByte byte);
+
+}  // namespace quintarel

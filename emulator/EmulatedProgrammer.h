@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "devices/DeviceTable.h"
+#include "emulator/EmulatedChip.h"
+#include "emulator/WireLog.h"
+#include "link/Clock.h"
+#include "link/SerialLine.h"
+
+namespace quintarel {
+
+// Faults on demand. Frame numbers count the frames of the whole run from 1.
+struct EmulatorFaults {
+  bool noPort = false;        // opening fails: no such device
+  bool portHeld = false;      // opening fails: held by another program
+  int shortReplyAtFrame = 0;  // that frame gets fewer bytes back than it sent
+  int noReplyAtFrame = 0;     // that frame gets nothing back
+  int unplugAtFrame = 0;      // from that frame on nothing comes back and opening fails
+};
+
+// The programmer with an emulated chip behind it (or none: every reply byte 0xFF).
+// It is a LineOpener: every opening gives a line to the same programmer and chip, which
+// keep their state (SCK and voltage values, memories, fuses) across openings.
+class EmulatedProgrammer final : public LineOpener {
+ public:
+  // chip: the attached device, or null for a programmer without a chip.
+  EmulatedProgrammer(Clock& clock, const DeviceEntry* chip);
+  ~EmulatedProgrammer() override;
+
+  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;
+
+  EmulatedChip* Chip();  // null without a chip
+  WireLog& Log();
+  EmulatorFaults& Faults();
+  std::optional<std::uint8_t> SckValue() const;      // last 0xEE value received
+  std::optional<std::uint8_t> VoltageValue() const;  // last 0xEF value received
+  bool LineOpen() const;
+
+  // Log pauses of a VirtualClock into the wire log.
+  void LogPausesOf(class VirtualClock& clock);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace quintarel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quintarel {
+
+// An open byte line to the programmer. Destroying it closes the line.
+class SerialLine {
+ public:
+  virtual ~SerialLine() = default;
+  // Writes the n bytes; returns how many were written.
+  virtual std::size_t Write(const std::uint8_t* data, std::size_t n) = 0;
+  // Reads until n bytes arrived or the timeout passed; returns how many arrived.
+  virtual std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds timeout) = 0;
+  // Break set releases the target's RESET; break cleared holds it low.
+  virtual void SetBreak() = 0;
+  virtual void ClearBreak() = 0;
+};
+
+// Opens a line by its name: a device path for the POSIX tty, "sim:..." for the emulator.
+class LineOpener {
+ public:
+  virtual ~LineOpener() = default;
+  // Null when the line cannot be opened; reason then says why, in a few words.
+  virtual std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) = 0;
+};
+
+}  // namespace quintarel
