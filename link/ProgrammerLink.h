@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "link/Clock.h"
+#include "link/ProgrammerPort.h"
+#include "link/SerialLine.h"
+
+namespace quintarel {
+
+// When the port closes: after every operation that opened it (the English edition), or kept
+// open from its first opening to the end of the run (the Russian edition).
+enum class PortPolicy { ClosePerOperation, KeepOpen };
+
+// Everything an operation needs to reach the programmer: the port record, how lines are
+// opened, and the clock of the pauses.
+struct ProgrammerLink {
+  ProgrammerLink(LineOpener& lineOpener, Clock& linkClock) : opener(lineOpener), clock(linkClock) {}
+
+  ProgrammerPort port;
+  LineOpener& opener;
+  Clock& clock;
+  PortPolicy policy = PortPolicy::ClosePerOperation;
+  std::string lastOpenFailure;  // why the last opening found no port; empty after a success
+};
+
+}  // namespace quintarel
