@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -10,9 +12,24 @@ namespace quintarel {
 
 // The one record through which everything reaches the programmer.
 struct ProgrammerPort {
-  std::unique_ptr<SerialLine> handle;  // the port, or none
-  bool openedOnDemand = false;         // set exactly while handle is set
+  std::unique_ptr<SerialLine> handle;   // the port, or none
+  bool openedOnDemand = false;          // set exactly while handle is set
   std::array<std::uint8_t, 4> frame{};  // every frame is built here and its reply lands here
 };
+
+// How long a frame's reply may take before the transfer counts as failed.
+inline constexpr std::chrono::milliseconds kReplyDeadline{1000};
+
+// Writes the first n bytes of the frame buffer, then reads as many as were written back into
+// the same bytes. True exactly when n bytes came back; a short reply leaves what arrived.
+// Fails without a port and for n beyond the buffer.
+bool TransferFrame(ProgrammerPort& port, std::size_t n);
+
+// Break set releases the target's RESET, break cleared holds it. Without a port they do nothing.
+void SetBreak(ProgrammerPort& port);
+void ClearBreak(ProgrammerPort& port);
+
+// Closes the port and clears the opened-on-demand flag; without a port it does nothing.
+void ClosePort(ProgrammerPort& port);
 
 }  // namespace quintarel

@@ -15,7 +15,8 @@ class SerialLine {
   // Writes the n bytes; returns how many were written.
   virtual std::size_t Write(const std::uint8_t* data, std::size_t n) = 0;
   // Reads until n bytes arrived or the timeout passed; returns how many arrived.
-  virtual std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds timeout) = 0;
+  virtual std::size_t Read(std::uint8_t* data, std::size_t n,
+                           std::chrono::milliseconds timeout) = 0;
   // Break set releases the target's RESET; break cleared holds it low.
   virtual void SetBreak() = 0;
   virtual void ClearBreak() = 0;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "link/ProgrammerLink.h"
+
+namespace quintarel {
+
+// Signature bytes 0 to 2. The caller enters programming mode first. kDone or kTransferFailed.
+int ReadSignatureBytes(ProgrammerLink& link, std::span<std::uint8_t, 3> out);
+
+// The first count calibration bytes (count 1 to 4; more are not read). The caller enters
+// programming mode first. kDone or kTransferFailed.
+int ReadCalibration(ProgrammerLink& link, std::uint8_t count, std::span<std::uint8_t, 4> out);
+
+// The routines below enter programming mode themselves, without examining whether the chip
+// synchronised; bytes already stored stay stored when a transfer fails.
+
+// out: [0] high, [1] low, [2] extended fuse. kDone or kTransferFailed.
+int ReadFuseBytes(ProgrammerLink& link, std::span<std::uint8_t, 3> out);
+int ReadLockByte(ProgrammerLink& link, std::uint8_t& out);
+
+// in: [0] low, [1] high, [2] extended fuse, written in this order, each followed by the busy
+// poll. kDone, or kTransferFailed also when a poll did not read ready.
+int WriteFuseBytes(ProgrammerLink& link, std::span<const std::uint8_t, 3> in);
+int WriteLockByte(ProgrammerLink& link, std::uint8_t value);
+
+// Chip Erase and its busy poll: kDone, kStillBusy or kTransferFailed.
+int EraseChip(ProgrammerLink& link);
+
+}  // namespace quintarel

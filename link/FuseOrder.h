@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "link/ProgrammerLink.h"
+
+namespace quintarel {
+
+// The three fuse bytes by name, so that the two orders of the routines cannot be mixed up.
+struct FuseBytes {
+  std::uint8_t high = 0xFF;
+  std::uint8_t low = 0xFF;
+  std::uint8_t extended = 0xFF;
+  friend bool operator==(const FuseBytes&, const FuseBytes&) = default;
+};
+
+// ReadFuseBytes delivers high, low, extended; WriteFuseBytes takes low, high, extended.
+FuseBytes FusesFromReadOrder(const std::array<std::uint8_t, 3>& read);
+std::array<std::uint8_t, 3> FusesInWriteOrder(const FuseBytes& fuses);
+
+// A fuse write and its read-back, in that order, each entering programming mode itself.
+// kDone with readBack filled, or kTransferFailed (also when a busy poll did not end); the
+// caller compares readBack with what it meant to write.
+int WriteFusesAndReadBack(ProgrammerLink& link, const FuseBytes& fuses, FuseBytes& readBack);
+// The same for the lock byte.
+int WriteLockAndReadBack(ProgrammerLink& link, std::uint8_t lock, std::uint8_t& readBack);
+
+}  // namespace quintarel

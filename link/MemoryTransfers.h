@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "link/ProgrammerLink.h"
+
+namespace quintarel {
+
+// Called at the progress points of the memory loops; the window adds 1 to its bar.
+using Progress = std::function<void()>;
+
+// Every loop enters programming mode itself without examining the result, walks n bytes
+// ((n + 1) / 2 words for flash, low byte first) and stops at the first failed transfer with
+// kTransferFailed, keeping what it already stored. Progress runs where the index (word or
+// byte) is a multiple of step. An index beyond the buffer is still transferred: a read is not
+// stored and a write or verify takes 0xFF, the fill of every image.
+
+// Reads flash into buffer. kDone or kTransferFailed.
+int ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
+                    std::int32_t step, const Progress& progress);
+int ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
+                     std::int32_t step, const Progress& progress);
+
+// Writes flash page by page (pageWords words a page), skipping pages that are 0xFF throughout;
+// progress runs once per page committed. n should be whole pages (see FlashWriteLength).
+// kDone or kTransferFailed; also kTransferFailed, with nothing sent, without a page size.
+int WriteFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
+                     std::int32_t pageWords, const Progress& progress);
+// Writes every EEPROM byte, waiting out each byte's programming time. kDone or kTransferFailed.
+int WriteEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
+                      std::int32_t step, const Progress& progress);
+
+// Compare the memory with image, stopping at the first difference with kDifferenceFound;
+// progress runs only for matched indices. kDone, kDifferenceFound or kTransferFailed.
+int VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
+                      std::int32_t step, const Progress& progress);
+int VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
+                       std::int32_t step, const Progress& progress);
+
+// How long an EEPROM byte takes to program on the slowest supported chip; several have no busy
+// poll, so the write waits this long after every byte.
+inline constexpr int kEepromByteWriteMs = 9;
+
+}  // namespace quintarel

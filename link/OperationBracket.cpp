@@ -1,0 +1,53 @@
+#include "link/OperationBracket.h"
+
+#include <iostream>
+
+#include "link/PortLocation.h"
+
+namespace quintarel {
+
+bool ConnectProg(ProgrammerLink& link) {
+  ProgrammerPort& port = link.port;
+  if (port.handle) {
+    return true;
+  }
+  const std::string name = LocatePortName();
+  std::string reason;
+  port.handle = link.opener.Open(name, reason);
+  port.openedOnDemand = port.handle != nullptr;
+  if (port.handle) {
+    link.lastOpenFailure.clear();
+    return true;
+  }
+  link.lastOpenFailure = reason.empty() ? "cannot be opened" : reason;
+  std::cerr << "programmer port " << name << ": " << link.lastOpenFailure << '\n';
+  return false;
+}
+
+bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::function<void()>& body) {
+  ProgrammerPort& port = link.port;
+  if (link.policy == PortPolicy::KeepOpen) {
+    body();
+    if (finalBreak == FinalBreak::Yes) {
+      SetBreak(port);
+    }
+    return true;
+  }
+  if (!port.openedOnDemand) {
+    ConnectProg(link);
+  }
+  bool bodyRan = false;
+  if (port.handle) {
+    body();
+    bodyRan = true;
+    if (finalBreak == FinalBreak::Yes) {
+      SetBreak(port);
+    }
+  }
+  if (port.openedOnDemand) {
+    ClosePort(port);
+  }
+  return bodyRan;
+}
+
+}  // namespace quintarel

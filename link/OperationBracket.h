@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "link/ProgrammerLink.h"
+
+namespace quintarel {
+
+// Whether an operation ends by setting the break (the chip's RESET released, so it runs).
+enum class FinalBreak { No, Yes };
+
+// Locates the programmer's line and opens it through the link's opener. On success the port
+// is held and the opened-on-demand flag set; otherwise no port is held, the reason is kept in
+// lastOpenFailure and written to standard error. Shows nothing. Under KeepOpen a line already
+// held stays in use. True when a port is held afterwards.
+bool ConnectProg(ProgrammerLink& link);
+
+// The bracket around every operation that talks to the programmer.
+// ClosePerOperation: open on demand when the flag is clear; run the body only while a port is
+// open, then the final break; close when the flag is set. The flag is not a count: a nested
+// operation finds it set, uses the open port and closes it at its end, so the outer one goes
+// on with the port closed and any later nested operation opens it anew.
+// KeepOpen: neither open nor close; the body runs at once on whatever port is held (without
+// one its transfers fail), then the final break.
+// True when the body ran.
+bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::function<void()>& body);
+
+}  // namespace quintarel

@@ -1,0 +1,116 @@
+#include "link/PosixSerialLine.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "link/PortFailureReason.h"
+
+namespace quintarel {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// Waits until the descriptor is ready for events or the deadline passes; false on timeout,
+// hang-up or error. EINTR is retried with the time that remains.
+bool WaitFor(int fd, short events, steady_clock::time_point deadline) {
+  for (;;) {
+    const auto left = std::chrono::ceil<milliseconds>(deadline - steady_clock::now());
+    pollfd entry{.fd = fd, .events = events, .revents = 0};
+    const int ready = poll(&entry, 1, int(std::max<milliseconds::rep>(left.count(), 0)));
+    if (ready < 0 && errno == EINTR) {
+      continue;
+    }
+    // A hang-up with bytes still waiting lets the read take them first.
+    return ready > 0 && (entry.revents & events) != 0;
+  }
+}
+
+bool MakeRaw(int fd) {
+  termios settings{};
+  if (tcgetattr(fd, &settings) != 0) {
+    return false;
+  }
+  cfmakeraw(&settings);
+  settings.c_cflag |= CLOCAL | CREAD;
+  settings.c_cc[VMIN] = 0;
+  settings.c_cc[VTIME] = 0;
+  return tcsetattr(fd, TCSANOW, &settings) == 0;
+}
+
+}  // namespace
+
+PosixSerialLine::~PosixSerialLine() {
+  ioctl(fd_, TIOCNXCL);
+  close(fd_);
+}
+
+std::size_t PosixSerialLine::Write(const std::uint8_t* data, std::size_t n) {
+  const auto deadline = steady_clock::now() + milliseconds(1000);
+  std::size_t written = 0;
+  while (written < n) {
+    const ssize_t count = write(fd_, data + written, n - written);
+    if (count > 0) {
+      written += std::size_t(count);
+    } else if (count < 0 && errno == EINTR) {
+      continue;
+    } else if (count < 0 && errno == EAGAIN && WaitFor(fd_, POLLOUT, deadline)) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  return written;
+}
+
+std::size_t PosixSerialLine::Read(std::uint8_t* data, std::size_t n, milliseconds timeout) {
+  const auto deadline = steady_clock::now() + timeout;
+  std::size_t got = 0;
+  // The reply is hardly ever there the moment the frame is written, so wait before reading.
+  while (got < n && WaitFor(fd_, POLLIN, deadline)) {
+    const ssize_t count = read(fd_, data + got, n - got);
+    if (count > 0) {
+      got += std::size_t(count);
+    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      break;  // the line hung up (end of file, EIO) or failed
+    }
+  }
+  return got;
+}
+
+void PosixSerialLine::SetBreak() {
+  ioctl(fd_, TIOCSBRK);
+}
+
+void PosixSerialLine::ClearBreak() {
+  ioctl(fd_, TIOCCBRK);
+}
+
+std::unique_ptr<SerialLine> PosixLineOpener::Open(const std::string& name, std::string& reason) {
+  // Non-blocking, so that opening never waits for a carrier and reads wait only in poll.
+  const int fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    reason = OpenFailureReason(name, errno);
+    return nullptr;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(fd);
+    reason = error == EWOULDBLOCK ? HeldPortReason(name) : OpenFailureReason(name, error);
+    return nullptr;
+  }
+  if (ioctl(fd, TIOCEXCL) != 0 || !MakeRaw(fd)) {
+    close(fd);
+    reason = "not a serial line";
+    return nullptr;
+  }
+  return std::make_unique<PosixSerialLine>(fd);
+}
+
+}  // namespace quintarel

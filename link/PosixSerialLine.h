@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "link/SerialLine.h"
+
+namespace quintarel {
+
+// A tty device (/dev/ttyACM0, a pseudo-terminal) held exclusively in raw mode, so that every
+// byte value passes unchanged. Reads wait with poll until their bytes or the timeout; a line
+// that hangs up ends a read at once.
+class PosixSerialLine final : public SerialLine {
+ public:
+  // Takes over an open, configured descriptor.
+  explicit PosixSerialLine(int fd) : fd_(fd) {}
+  ~PosixSerialLine() override;
+  PosixSerialLine(const PosixSerialLine&) = delete;
+  PosixSerialLine& operator=(const PosixSerialLine&) = delete;
+
+  std::size_t Write(const std::uint8_t* data, std::size_t n) override;
+  std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds timeout) override;
+  void SetBreak() override;
+  void ClearBreak() override;
+
+ private:
+  int fd_;
+};
+
+// Opens device paths as PosixSerialLine: read and write, no controlling terminal, closed on
+// exec, exclusive (flock and TIOCEXCL), raw. A missing, refused or held device gives null and
+// the reason in words.
+class PosixLineOpener final : public LineOpener {
+ public:
+  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;
+};
+
+}  // namespace quintarel
