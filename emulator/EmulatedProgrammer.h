@@ -44,6 +44,7 @@ class EmulatedProgrammer final : public LineOpener {
   void LogPausesOf(class VirtualClock& clock);
 
  private:
+  friend class EmulatedLine;
   struct State;
   std::unique_ptr<State> state_;
 };

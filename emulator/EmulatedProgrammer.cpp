@@ -1,0 +1,185 @@
+#include "emulator/EmulatedProgrammer.h"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "emulator/VirtualClock.h"
+
+namespace quintarel {
+
+class EmulatedLine;
+
+struct EmulatedProgrammer::State {
+  State(Clock& programmerClock, const DeviceEntry* device) : clock(programmerClock) {
+    if (device != nullptr) {
+      chip = std::make_unique<EmulatedChip>(*device, clock);
+    }
+  }
+
+  void Record(WireEvent::Kind kind) {
+    WireEvent event;
+    event.kind = kind;
+    Record(std::move(event));
+  }
+  void Record(WireEvent event) {
+    event.at = clock.Now();
+    log.Add(std::move(event));
+  }
+
+  // The programmer's answer to one frame, before faults.
+  std::vector<std::uint8_t> Answer(const std::uint8_t* data, std::size_t n) {
+    if (n == 4) {
+      if (chip == nullptr) {
+        return std::vector<std::uint8_t>(4, 0xFF);
+      }
+      const auto out = chip->Exchange({data[0], data[1], data[2], data[3]});
+      return {out.begin(), out.end()};
+    }
+    if (n == 2 && data[0] == 0xEE) {
+      sck = data[1];
+      return {data, data + 2};
+    }
+    if (n == 2 && data[0] == 0xEF) {
+      voltage = data[1];
+      return {data, data + 2};
+    }
+    return std::vector<std::uint8_t>(n, 0xFF);
+  }
+
+  Clock& clock;
+  std::unique_ptr<EmulatedChip> chip;
+  WireLog log;
+  EmulatorFaults faults;
+  std::optional<std::uint8_t> sck;
+  std::optional<std::uint8_t> voltage;
+  int framesSeen = 0;
+  bool unplugged = false;
+  EmulatedLine* line = nullptr;
+  VirtualClock* pauseClock = nullptr;
+};
+
+// One opening of the programmer's port. The programmer outlives or detaches it.
+class EmulatedLine final : public SerialLine {
+ public:
+  explicit EmulatedLine(EmulatedProgrammer::State& state) : state_(&state) { state.line = this; }
+  ~EmulatedLine() override {
+    if (state_ != nullptr) {
+      state_->Record(WireEvent::Kind::Close);
+      state_->line = nullptr;
+    }
+  }
+
+  void Detach() { state_ = nullptr; }
+
+  std::size_t Write(const std::uint8_t* data, std::size_t n) override {
+    if (state_ == nullptr || n == 0) {
+      return 0;
+    }
+    State& state = *state_;
+    const int number = ++state.framesSeen;
+    if (state.faults.unplugAtFrame > 0 && number >= state.faults.unplugAtFrame) {
+      state.unplugged = true;
+    }
+    WireEvent event;
+    event.kind = WireEvent::Kind::Frame;
+    event.sent.assign(data, data + n);
+    if (state.unplugged) {
+      state.Record(std::move(event));
+      return 0;
+    }
+    event.reply = state.Answer(data, n);
+    if (number == state.faults.noReplyAtFrame) {
+      event.reply.clear();
+    } else if (number == state.faults.shortReplyAtFrame) {
+      event.reply.pop_back();
+    }
+    pending_.insert(pending_.end(), event.reply.begin(), event.reply.end());
+    state.Record(std::move(event));
+    return n;
+  }
+
+  // Replies are there at once; whatever has not come by now never comes.
+  std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds) override {
+    const std::size_t count = std::min(n, pending_.size());
+    std::copy_n(pending_.begin(), count, data);
+    pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(count));
+    return count;
+  }
+
+  void SetBreak() override { ChangeBreak(true); }
+  void ClearBreak() override { ChangeBreak(false); }
+
+ private:
+  using State = EmulatedProgrammer::State;
+
+  void ChangeBreak(bool set) {
+    if (state_ == nullptr) {
+      return;
+    }
+    state_->Record(set ? WireEvent::Kind::SetBreak : WireEvent::Kind::ClearBreak);
+    if (state_->chip != nullptr && !state_->unplugged) {
+      state_->chip->SetResetHeld(!set);
+    }
+  }
+
+  State* state_;
+  std::deque<std::uint8_t> pending_;
+};
+
+EmulatedProgrammer::EmulatedProgrammer(Clock& clock, const DeviceEntry* chip)
+    : state_(std::make_unique<State>(clock, chip)) {}
+
+EmulatedProgrammer::~EmulatedProgrammer() {
+  if (state_->line != nullptr) {
+    state_->line->Detach();
+  }
+  if (state_->pauseClock != nullptr) {
+    state_->pauseClock->OnSleep(nullptr);
+  }
+}
+
+std::unique_ptr<SerialLine> EmulatedProgrammer::Open(const std::string&, std::string& reason) {
+  State& state = *state_;
+  if (state.faults.noPort || state.unplugged) {
+    reason = "no such device";
+  } else if (state.faults.portHeld || state.line != nullptr) {
+    reason = "held by another program";
+  } else {
+    state.Record(WireEvent::Kind::Open);
+    return std::make_unique<EmulatedLine>(state);
+  }
+  state.Record(WireEvent::Kind::OpenRefused);
+  return nullptr;
+}
+
+EmulatedChip* EmulatedProgrammer::Chip() {
+  return state_->chip.get();
+}
+WireLog& EmulatedProgrammer::Log() {
+  return state_->log;
+}
+EmulatorFaults& EmulatedProgrammer::Faults() {
+  return state_->faults;
+}
+std::optional<std::uint8_t> EmulatedProgrammer::SckValue() const {
+  return state_->sck;
+}
+std::optional<std::uint8_t> EmulatedProgrammer::VoltageValue() const {
+  return state_->voltage;
+}
+bool EmulatedProgrammer::LineOpen() const {
+  return state_->line != nullptr;
+}
+
+void EmulatedProgrammer::LogPausesOf(VirtualClock& clock) {
+  state_->pauseClock = &clock;
+  clock.OnSleep([state = state_.get()](int milliseconds) {
+    WireEvent event;
+    event.kind = WireEvent::Kind::Pause;
+    event.pauseMs = milliseconds;
+    state->Record(std::move(event));
+  });
+}
+
+}  // namespace quintarel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "emulator/EmulatedProgrammer.h"
+#include "link/Clock.h"
+#include "link/PosixSerialLine.h"
+#include "link/SerialLine.h"
+
+namespace quintarel {
+
+// A port name that selects the emulated programmer: "sim:<device name>" or "sim:none",
+// optionally followed by ":<state file>".
+struct EmulatorPortName {
+  std::string device;     // a device table name, or "none"
+  std::string stateFile;  // empty when none is named
+};
+
+// Null when the name does not start with "sim:".
+std::optional<EmulatorPortName> ParseEmulatorPortName(std::string_view name);
+
+// The line opener of the programs: "sim:" names open the one emulated programmer of the run,
+// created at its first opening on the clock given here; every other name is a device path.
+class ProgrammerLineOpener final : public LineOpener {
+ public:
+  explicit ProgrammerLineOpener(Clock& clock);
+  // devicePaths opens the names that are not "sim:" names.
+  ProgrammerLineOpener(Clock& clock, LineOpener& devicePaths);
+
+  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;
+
+  // Null until a "sim:" name has been opened.
+  EmulatedProgrammer* Programmer() { return programmer_.get(); }
+
+ private:
+  Clock& clock_;
+  PosixLineOpener posix_;
+  LineOpener& devicePaths_;
+  std::string emulatorName_;  // the "sim:" name the programmer was created for
+  std::unique_ptr<EmulatedProgrammer> programmer_;
+};
+
+}  // namespace quintarel
