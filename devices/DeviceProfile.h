@@ -17,6 +17,8 @@ struct DeviceProfile {
   std::int32_t EEPPageSize = 0;
   std::int32_t EEPPages = 0;
   std::uint8_t CalCount = 0;
+
+  friend bool operator==(const DeviceProfile&, const DeviceProfile&) = default;
 };
 
 // Makes the entry named by profile.DeviceName current: its numbers into the profile, its

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quintarel {
@@ -21,6 +23,11 @@ struct BitBox {
 struct ByteLayout {
   std::array<std::string_view, 8> captions;  // "" where the box has no caption
   std::array<bool, 8> enabled;
+
+  // By bit number (0..7), sparing callers the reversed index.
+  std::string_view Caption(int bit) const { return captions[std::size_t(7 - bit)]; }
+  bool Enabled(int bit) const { return enabled[std::size_t(7 - bit)]; }
+  friend bool operator==(const ByteLayout&, const ByteLayout&) = default;
 };
 
 struct DeviceEntry {
@@ -47,6 +54,7 @@ struct DeviceEntry {
 
   const ByteLayout& Layout(ConfigByte byte) const;
   std::span<const BitBox> PinnedBoxes() const { return {pinned.data(), std::size_t(pinnedCount)}; }
+  friend bool operator==(const DeviceEntry&, const DeviceEntry&) = default;
 };
 
 // All 35 supported devices.
@@ -62,7 +70,13 @@ const DeviceEntry* FindDeviceBySignature(std::uint8_t maker, std::uint8_t family
 // The 35 names in the order of the manual choice list.
 std::span<const std::string_view> ManualDeviceNames();
 
-// "HF5", "LB0"; the editor's object names of the boxes and edits.
+// "LF", "HF", "EF", "LB": the editor's object names of the byte edits.
 std::string_view ConfigByteName(ConfigByte byte);
+
+// "HF5", "LB0": the editor's object names of the boxes.
+std::string BoxName(BitBox box);
+
+// The inverse of BoxName; nothing for any other text ("HF8", "hf5", "HF").
+std::optional<BitBox> ParseBoxName(std::string_view name);
 
 }  // namespace quintarel

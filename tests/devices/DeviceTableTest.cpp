@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "devices/DeviceTable.h"
+
+namespace quintarel {
+namespace {
+
+constexpr std::array kAllBytes{ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
+
+bool IsPinned(const DeviceEntry& entry, BitBox box) {
+  return std::ranges::find(entry.PinnedBoxes(), box) != entry.PinnedBoxes().end();
+}
+
+bool HasCaption(const ByteLayout& layout) {
+  return std::ranges::any_of(layout.captions, [](std::string_view c) { return !c.empty(); });
+}
+
+TEST(DeviceTable, HoldsThirtyFiveEntries) {
+  EXPECT_EQ(DeviceTable().size(), 35u);
+}
+
+TEST(DeviceTable, PagesMultiplyOutToTheMemorySizes) {
+  for (const DeviceEntry& entry : DeviceTable()) {
+    SCOPED_TRACE(std::string(entry.name));
+    EXPECT_EQ(entry.flashPages * entry.flashPageWords * 2, entry.flashSize);
+    EXPECT_EQ(entry.eepPages * entry.eepPageSize, entry.eepSize);
+  }
+}
+
+TEST(DeviceTable, FamilyByteIsTheBinaryLogarithmOfTheFlashKilobytes) {
+  for (const DeviceEntry& entry : DeviceTable()) {
+    SCOPED_TRACE(std::string(entry.name));
+    EXPECT_EQ(entry.signature[0], 0x1E);
+    const auto kilobytes = unsigned(entry.flashSize / 1024);
+    ASSERT_TRUE(std::has_single_bit(kilobytes));
+    EXPECT_EQ(entry.signature[1], 0x90 + std::countr_zero(kilobytes));
+  }
+}
+
+TEST(DeviceTable, EachEntryHasExactlyOneSpienBoxAndPinsIt) {
+  for (const DeviceEntry& entry : DeviceTable()) {
+    SCOPED_TRACE(std::string(entry.name));
+    std::vector<BitBox> spien;
+    for (const ConfigByte byte : kAllBytes) {
+      for (int bit = 0; bit < 8; ++bit) {
+        if (entry.Layout(byte).Caption(bit) == "SPIEN") {
+          spien.push_back({byte, bit});
+        }
+      }
+    }
+    ASSERT_EQ(spien.size(), 1u);
+    EXPECT_TRUE(IsPinned(entry, spien[0]));
+  }
+}
+
+TEST(DeviceTable, BoxIsEnabledExactlyWhenCaptionedUnlessPinned) {
+  std::vector<std::string> uncaptionedPinned;
+  for (const DeviceEntry& entry : DeviceTable()) {
+    SCOPED_TRACE(std::string(entry.name));
+    ASSERT_GE(entry.pinnedCount, 1);
+    ASSERT_LE(entry.pinnedCount, int(entry.pinned.size()));
+    for (const ConfigByte byte : kAllBytes) {
+      const ByteLayout& layout = entry.Layout(byte);
+      for (int bit = 7; bit >= 0; --bit) {
+        SCOPED_TRACE(BoxName({byte, bit}));
+        const bool captioned = !layout.Caption(bit).empty();
+        if (IsPinned(entry, {byte, bit})) {
+          EXPECT_FALSE(layout.Enabled(bit));
+          if (!captioned) {
+            uncaptionedPinned.push_back(std::string(entry.name) + " " + BoxName({byte, bit}));
+          }
+        } else {
+          EXPECT_EQ(layout.Enabled(bit), captioned);
+        }
+      }
+    }
+  }
+  EXPECT_EQ(uncaptionedPinned, (std::vector<std::string>{"ATTiny15L LF3", "ATTiny15L LF2"}));
+}
+
+TEST(DeviceTable, DefaultTextsAreHexBytesWithEveryPinnedBitProgrammed) {
+  for (const DeviceEntry& entry : DeviceTable()) {
+    SCOPED_TRACE(std::string(entry.name));
+    const auto defaultOf = [&](ConfigByte byte) {
+      switch (byte) {
+        case ConfigByte::LF:
+          return entry.lfDefault;
+        case ConfigByte::HF:
+          return entry.hfDefault;
+        default:
+          return entry.efDefault;
+      }
+    };
+    for (const ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF}) {
+      const std::string_view text = defaultOf(byte);
+      ASSERT_EQ(text.size(), 2u);
+      ASSERT_EQ(text.find_first_not_of("0123456789ABCDEF"), std::string_view::npos) << text;
+    }
+    for (const BitBox box : entry.PinnedBoxes()) {
+      const unsigned value = std::stoul(std::string(defaultOf(box.byte)), nullptr, 16);
+      EXPECT_EQ(value & (1u << box.bit), 0u) << BoxName(box);
+    }
+  }
+}
+
+TEST(DeviceTable, FuseEditsAreEnabledExactlyWhenTheirLayoutHasACaption) {
+  for (const DeviceEntry& entry : DeviceTable()) {
+    SCOPED_TRACE(std::string(entry.name));
+    EXPECT_EQ(entry.hfEditEnabled, HasCaption(entry.hf));
+    EXPECT_EQ(entry.efEditEnabled, HasCaption(entry.ef));
+    EXPECT_TRUE(HasCaption(entry.lf));
+  }
+}
+
+TEST(DeviceTable, NamesAndSignaturesAreUnique) {
+  std::set<std::string_view> names;
+  std::set<std::array<std::uint8_t, 3>> signatures;
+  for (const DeviceEntry& entry : DeviceTable()) {
+    EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+    EXPECT_TRUE(signatures.insert(entry.signature).second) << entry.name;
+  }
+}
+
+TEST(DeviceTable, ManualListHoldsExactlyTheTableNamesInSortedOrder) {
+  std::vector<std::string_view> manual(ManualDeviceNames().begin(), ManualDeviceNames().end());
+  EXPECT_TRUE(std::ranges::is_sorted(manual));
+  std::vector<std::string_view> table;
+  for (const DeviceEntry& entry : DeviceTable()) {
+    table.push_back(entry.name);
+  }
+  std::ranges::sort(table);
+  EXPECT_EQ(manual, table);
+}
+
+TEST(DeviceTable, Mega328AndMega328PDifferOnlyInSignatureAndName) {
+  const DeviceEntry* plain = FindDeviceByName("ATMega328");
+  const DeviceEntry* p = FindDeviceByName("ATMega328P");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(p, nullptr);
+  EXPECT_NE(plain->signature, p->signature);
+  DeviceEntry renamed = *p;
+  renamed.name = plain->name;
+  renamed.signature = plain->signature;
+  EXPECT_EQ(renamed, *plain);
+}
+
+}  // namespace
+}  // namespace quintarel
