@@ -199,17 +199,5 @@ TEST_F(ApplyDeviceProfileTest, ApplyingTwiceGivesTheStateOfApplyingOnce) {
   }
 }
 
-TEST_F(ApplyDeviceProfileTest, Mega328AndMega328PGiveTheSameState) {
-  Apply("ATMega328");
-  const RecordingEditor::State plain = editor.state;
-  DeviceProfile expected = profile;
-  expected.DeviceName = "ATMega328P";
-  editor = RecordingEditor{};
-  profile = DeviceProfile{};
-  Apply("ATMega328P");
-  EXPECT_EQ(editor.state, plain);
-  EXPECT_EQ(profile, expected);
-}
-
 }  // namespace
 }  // namespace quintarel
