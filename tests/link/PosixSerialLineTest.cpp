@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "link/PosixSerialLine.h"
+#include "link/ProgrammerPort.h"
+#include "tests/link/PtyPair.h"
+
+namespace quintarel {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::unique_ptr<SerialLine> OpenLine(const std::string& path) {
+  PosixLineOpener opener;
+  std::string reason;
+  auto line = opener.Open(path, reason);
+  EXPECT_NE(line, nullptr) << reason;
+  return line;
+}
+
+Bytes Complement(Bytes bytes) {
+  for (std::uint8_t& byte : bytes) {
+    byte = std::uint8_t(~byte);
+  }
+  return bytes;
+}
+
+// Raw mode matters for 0x03 (interrupt), 0x0A and 0x0D (line ends), 0x11 and 0x13 (flow
+// control), 0x7F (erase) and 0xFF: a cooked tty would act on them.
+TEST(PosixSerialLine, EveryByteValueCrossesBothWaysUnchanged) {
+  PtyPair pty;
+  ProgrammerPort port;
+  port.handle = OpenLine(pty.Path());
+  ASSERT_NE(port.handle, nullptr);
+
+  // The peer answers with complements, so a reply cannot be the tty echoing the frame.
+  Bytes received;
+  pty.StartPeer([&received](PtyPair& peer) {
+    for (int frame = 0; frame < 64; ++frame) {
+      const Bytes bytes = peer.Receive(4);
+      received.insert(received.end(), bytes.begin(), bytes.end());
+      peer.Send(Complement(bytes));
+    }
+  });
+  Bytes replies;
+  for (int value = 0; value < 256; value += 4) {
+    port.frame = {std::uint8_t(value), std::uint8_t(value + 1), std::uint8_t(value + 2),
+                  std::uint8_t(value + 3)};
+    ASSERT_TRUE(TransferFrame(port, 4)) << "frame from byte " << value;
+    replies.insert(replies.end(), port.frame.begin(), port.frame.end());
+  }
+  pty.JoinPeer();
+
+  ASSERT_EQ(received.size(), 256u);
+  for (int value = 0; value < 256; ++value) {
+    EXPECT_EQ(received[value], value) << "sent byte " << value;
+    EXPECT_EQ(replies[value], std::uint8_t(~value)) << "reply to byte " << value;
+  }
+}
+
+TEST(PosixSerialLine, ShortReplyFailsAtTheDeadlineAndKeepsWhatArrived) {
+  PtyPair pty;
+  ProgrammerPort port;
+  port.handle = OpenLine(pty.Path());
+  ASSERT_NE(port.handle, nullptr);
+  pty.StartPeer([](PtyPair& peer) {
+    peer.Receive(4);
+    peer.Send({0x11, 0x22, 0x33});
+  });
+
+  port.frame = {0xAC, 0x53, 0x00, 0x00};
+  EXPECT_FALSE(TransferFrame(port, 4));
+  EXPECT_EQ(port.frame, (std::array<std::uint8_t, 4>{0x11, 0x22, 0x33, 0x00}));
+}
+
+// A programmer unplugged mid-frame must not cost the rest of the timeout; with ten minutes to
+// wait, only the hang-up can end this read.
+TEST(PosixSerialLine, VanishedPeerEndsTheReadAtOnce) {
+  PtyPair pty;
+  auto line = OpenLine(pty.Path());
+  ASSERT_NE(line, nullptr);
+  pty.StartPeer([](PtyPair& peer) {
+    peer.Receive(4);
+    peer.CloseMaster();
+  });
+
+  const std::uint8_t frame[4] = {0x30, 0x00, 0x00, 0x00};
+  line->Write(frame, 4);
+  std::uint8_t reply[4] = {};
+  EXPECT_EQ(line->Read(reply, 4, std::chrono::minutes(10)), 0u);
+}
+
+TEST(PosixSerialLine, HeldPortIsRefusedUntilReleased) {
+  PtyPair pty;
+  PosixLineOpener opener;
+  std::string reason;
+  auto first = opener.Open(pty.Path(), reason);
+  ASSERT_NE(first, nullptr) << reason;
+
+  EXPECT_EQ(opener.Open(pty.Path(), reason), nullptr);
+  std::string self;
+  std::getline(std::ifstream("/proc/self/comm"), self);
+  EXPECT_EQ(reason.rfind("held by another program", 0), 0u) << reason;
+  EXPECT_NE(reason.find(self), std::string::npos) << "the holder is named: " << reason;
+
+  first.reset();
+  EXPECT_NE(opener.Open(pty.Path(), reason), nullptr) << reason;
+}
+
+TEST(PosixSerialLine, UnusableDevicesAreRefusedWithAReason) {
+  const std::string notATty = testing::TempDir() + "quintarel-not-a-tty";
+  std::ofstream(notATty) << "x";
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {"/dev/quintarel-no-such-device", "no such device"},
+      {notATty, "not a serial line"},
+  };
+  for (const auto& c : cases) {
+    PosixLineOpener opener;
+    std::string reason;
+    EXPECT_EQ(opener.Open(c.path, reason), nullptr) << c.path;
+    EXPECT_EQ(reason, c.reason) << c.path;
+  }
+}
+
+}  // namespace
+}  // namespace quintarel
