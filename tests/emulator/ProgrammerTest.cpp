@@ -1,0 +1,150 @@
+#include "tests/emulator/EmulatorFixture.h"
+
+namespace quintarel {
+namespace {
+
+using std::chrono::milliseconds;
+
+const Bytes kEnable{0xAC, 0x53, 0x00, 0x00};
+const Bytes kReadSignature0{0x30, 0x00, 0x00, 0x00};
+
+TEST(Programmer, AnswersEveryFrameWithAsManyBytes) {
+  EmulatorFixture emulator("ATMega8");
+  for (std::size_t n : {1, 2, 3, 4, 5}) {
+    EXPECT_EQ(emulator.Frame(Bytes(n, 0x11)).size(), n);
+  }
+}
+
+TEST(Programmer, WithoutAChipEveryReplyByteIsFF) {
+  EmulatorFixture emulator(nullptr);
+  EXPECT_EQ(emulator.programmer.Chip(), nullptr);
+  EXPECT_EQ(emulator.Enter(), Bytes(4, 0xFF));
+  EXPECT_EQ(emulator.Frame(kReadSignature0), Bytes(4, 0xFF));
+}
+
+TEST(Programmer, KeepsItsSettingsAndTheChipAcrossOpenings) {
+  EmulatorFixture emulator("ATMega8");
+  emulator.Frame({0xEE, 0x0A});
+  emulator.Frame({0xEF, 0x01});
+  emulator.Enter();
+  emulator.Frame({0xC0, 0x00, 0x07, 0x5A});
+  emulator.clock.Sleep(9);
+  emulator.line.reset();
+  EXPECT_FALSE(emulator.programmer.LineOpen());
+
+  std::string reason;
+  emulator.line = emulator.programmer.Open("sim", reason);
+  ASSERT_NE(emulator.line, nullptr) << reason;
+  EXPECT_TRUE(emulator.programmer.LineOpen());
+  EXPECT_EQ(emulator.programmer.SckValue(), 0x0A);
+  EXPECT_EQ(emulator.programmer.VoltageValue(), 0x01);
+  emulator.Enter();
+  EXPECT_EQ(emulator.Data({0xA0, 0x00, 0x07, 0x00}), 0x5A);
+}
+
+TEST(Programmer, PrivateCommandsDoNotReachTheChip) {
+  EmulatorFixture emulator("ATMega8");
+  EXPECT_FALSE(emulator.programmer.SckValue().has_value());
+  emulator.Enter();
+  EXPECT_EQ(emulator.Frame({0xEE, 0x32}).size(), 2u);
+  EXPECT_EQ(emulator.programmer.SckValue(), 0x32);
+  EXPECT_EQ(emulator.Frame(kReadSignature0), (Bytes{0x00, 0x30, 0x00, 0x1E}))
+      << "the chip saw no byte of the command";
+}
+
+TEST(ProgrammerFaults, OpeningRefused) {
+  const struct {
+    const char* fault;
+    void (*inject)(EmulatedProgrammer&, std::unique_ptr<SerialLine>&);
+    const char* reason;
+  } cases[] = {
+      {"no port", [](EmulatedProgrammer& p, auto&) { p.Faults().noPort = true; }, "no such device"},
+      {"held elsewhere", [](EmulatedProgrammer& p, auto&) { p.Faults().portHeld = true; },
+       "held by another program"},
+      {"already open",
+       [](EmulatedProgrammer& p, auto& line) {
+         std::string ignored;
+         line = p.Open("sim", ignored);
+       },
+       "held by another program"},
+  };
+  for (const auto& c : cases) {
+    VirtualClock clock;
+    EmulatedProgrammer programmer(clock, FindDeviceByName("ATMega8"));
+    std::unique_ptr<SerialLine> first;
+    c.inject(programmer, first);
+    std::string reason;
+    EXPECT_EQ(programmer.Open("sim", reason), nullptr) << c.fault;
+    EXPECT_EQ(reason, c.reason) << c.fault;
+    EXPECT_EQ(programmer.Log().Lines().back(), "open refused") << c.fault;
+  }
+}
+
+TEST(ProgrammerFaults, ShortAndMissingReplyHitOnlyTheirFrame) {
+  EmulatorFixture emulator("ATMega8");
+  emulator.programmer.Faults().shortReplyAtFrame = 2;
+  emulator.programmer.Faults().noReplyAtFrame = 3;
+  emulator.line->ClearBreak();
+  EXPECT_EQ(emulator.Frame(kEnable).size(), 4u);
+  EXPECT_EQ(emulator.Frame(kEnable).size(), 3u);
+  EXPECT_EQ(emulator.Frame(kEnable).size(), 0u);
+  EXPECT_EQ(emulator.Frame(kEnable).size(), 4u);
+  EXPECT_EQ(emulator.programmer.Log().Lines()[4], "AC 53 00 00 -> nothing");
+}
+
+TEST(ProgrammerFaults, UnplugEndsEveryReplyAndEveryOpening) {
+  EmulatorFixture emulator("ATMega8");
+  emulator.programmer.Faults().unplugAtFrame = 2;
+  EXPECT_EQ(emulator.Frame({0xEE, 0x00}).size(), 2u);
+  EXPECT_EQ(emulator.Frame({0xEE, 0x02}).size(), 0u);
+  EXPECT_EQ(emulator.Frame({0xEE, 0x0A}).size(), 0u);
+  EXPECT_EQ(emulator.programmer.SckValue(), 0x00) << "unplugged frames reach nothing";
+  emulator.line.reset();
+  std::string reason;
+  EXPECT_EQ(emulator.programmer.Open("sim", reason), nullptr);
+  EXPECT_EQ(reason, "no such device");
+}
+
+TEST(WireLog, RecordsEveryEventInOrderWithTheVirtualTime) {
+  EmulatorFixture emulator("ATMega8");
+  emulator.line->SetBreak();
+  emulator.clock.Sleep(20);
+  emulator.line->ClearBreak();
+  emulator.clock.Sleep(30);
+  emulator.Frame(kEnable);
+  emulator.Frame({0xEE, 0x02});
+  emulator.line.reset();
+  std::string reason;
+  emulator.programmer.Faults().noPort = true;
+  emulator.programmer.Open("sim", reason);
+
+  const WireLog& log = emulator.programmer.Log();
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"open", "break set", "pause 20", "break clear",
+                                                   "pause 30", "AC 53 00 00 -> 00 AC 53 00",
+                                                   "EE 02 -> EE 02", "close", "open refused"}));
+  const std::vector<milliseconds> times{milliseconds(0),  milliseconds(0),  milliseconds(0),
+                                        milliseconds(20), milliseconds(20), milliseconds(50),
+                                        milliseconds(50), milliseconds(50), milliseconds(50)};
+  ASSERT_EQ(log.Events().size(), times.size());
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    EXPECT_EQ(log.Events()[i].at, times[i]) << log.Lines()[i];
+  }
+  EXPECT_EQ(log.SentFrames(), (std::vector<Bytes>{kEnable, {0xEE, 0x02}}));
+}
+
+TEST(WireLog, LineOutlivingTheProgrammerIsDead) {
+  VirtualClock clock;
+  std::unique_ptr<SerialLine> line;
+  {
+    EmulatedProgrammer programmer(clock, FindDeviceByName("ATMega8"));
+    programmer.LogPausesOf(clock);
+    std::string reason;
+    line = programmer.Open("sim", reason);
+  }
+  const std::uint8_t frame[] = {0xAC, 0x53, 0x00, 0x00};
+  EXPECT_EQ(line->Write(frame, 4), 0u);
+  clock.Sleep(1);  // the pause listener is gone with the programmer
+}
+
+}  // namespace
+}  // namespace quintarel
