@@ -33,6 +33,7 @@ TEST(ChipFlash, CommitEmptiesThePageBufferAndProgrammingOnlyClearsBits) {
   EmulatorFixture emulator("ATMega8");
   emulator.Enter();
   emulator.Frame({0x40, 0x00, 0x00, 0xF0});
+  emulator.Frame({0x48, 0x00, 0x01, 0x0F});
   emulator.Frame({0x4C, 0x00, 0x00, 0x00});
   emulator.clock.Sleep(5);
   emulator.Frame({0x40, 0x00, 0x00, 0x3F});
@@ -43,7 +44,9 @@ TEST(ChipFlash, CommitEmptiesThePageBufferAndProgrammingOnlyClearsBits) {
   emulator.clock.Sleep(5);
   EXPECT_EQ(emulator.Chip().flash[0], 0x30);
   EXPECT_EQ(emulator.Chip().flash[1], 0xFF);
+  EXPECT_EQ(emulator.Chip().flash[3], 0x0F);
   EXPECT_EQ(emulator.Chip().flash[64], 0x3F);
+  EXPECT_EQ(emulator.Chip().flash[67], 0xFF);
 }
 
 TEST(ChipEeprom, ByteWriteAndReadBack) {

@@ -63,6 +63,7 @@ TEST(ChipSync, ReplyEchoesThePreviousByteAndCarriesReadData) {
   for (const auto& exchange : exchanges) {
     EXPECT_EQ(emulator.Frame(exchange.sent), exchange.reply);
   }
+  emulator.Frame({0x30, 0x00, 0x00, 0x77});
   emulator.PulseReset();
   EXPECT_EQ(emulator.Frame(kEnable).at(0), 0x00) << "a reset forgets the last byte";
 }
