@@ -1,0 +1,30 @@
+// programmer: the English edition.
+#include <exception>
+
+#include "emulator/ProgrammerLineOpener.h"
+#include "link/Clock.h"
+#include "ui/About.h"
+#include "ui/Application.h"
+#include "ui/Flash.h"
+#include "ui/Mainform.h"
+#include "ui/QtDialogs.h"
+
+int main(int argc, char** argv) {
+  using namespace quintarel;
+  Application application(argc, argv);
+  try {
+    QtDialogs dialogs;
+    SteadyClock clock;
+    ProgrammerLineOpener lineOpener(clock);
+    TForm1 Form1({dialogs, lineOpener, clock, EnglishEdition()});
+    TAboutBox AboutBox(EnglishEdition());
+    TFlashForm FlashForm;
+    Form1.AboutBox = &AboutBox;
+    Form1.FlashForm = &FlashForm;
+    Form1.show();
+    application.exec();
+  } catch (...) {
+    ShowException(std::current_exception());
+  }
+  return 0;
+}

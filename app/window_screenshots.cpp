@@ -1,0 +1,104 @@
+// Renders the program's windows to PNG files, one per scene: window-screenshots <folder>
+// [scene ...]. Run it on a real window system (Xvfb) so that fonts render as on a desktop.
+#include <QComboBox>
+#include <QDir>
+#include <QTextStream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/DeviceProfile.h"
+#include "link/Clock.h"
+#include "ui/About.h"
+#include "ui/Application.h"
+#include "ui/Mainform.h"
+#include "ui/RecordingDialogs.h"
+
+namespace {
+
+using namespace quintarel;
+
+// The screenshots show the windows without a programmer.
+class NoPortOpener final : public LineOpener {
+ public:
+  std::unique_ptr<SerialLine> Open(const std::string&, std::string& reason) override {
+    reason = "no programmer while rendering screenshots";
+    return nullptr;
+  }
+};
+
+struct Services {
+  RecordingDialogs dialogs;
+  NoPortOpener lineOpener;
+  SteadyClock clock;
+  FormServices For(const Edition& edition) { return {dialogs, lineOpener, clock, edition}; }
+};
+
+// The manual choice as far as the editor shows it: the device's captions, enables and defaults.
+void ShowDevice(TForm1& form, const char* name) {
+  form.Manual->setCurrentIndex(form.Manual->findText(QString::fromLatin1(name)));
+  form.Profile.DeviceName = name;
+  ApplyDeviceProfile(form.Profile, form);
+  for (ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB}) {
+    form.CommitByte(byte);
+  }
+}
+
+struct Scene {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>(Services&)> build;
+};
+
+const std::vector<Scene>& Scenes() {
+  static const std::vector<Scene> scenes{
+      {"main",
+       [](Services& services) { return std::make_unique<TForm1>(services.For(EnglishEdition())); }},
+      {"main-device",
+       [](Services& services) {
+         auto form = std::make_unique<TForm1>(services.For(EnglishEdition()));
+         ShowDevice(*form, "ATMega128");
+         return form;
+       }},
+      {"about", [](Services&) { return std::make_unique<TAboutBox>(EnglishEdition()); }},
+  };
+  return scenes;
+}
+
+bool Render(const Scene& scene, const QDir& folder) {
+  Services services;
+  std::unique_ptr<QWidget> window = scene.build(services);
+  window->show();
+  QApplication::processEvents();
+  const QString path = folder.filePath(QString::fromLatin1(scene.name) + ".png");
+  if (!window->grab().save(path)) {
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    return false;
+  }
+  QTextStream(stdout) << path << '\n';
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  quintarel::Application application(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() < 2) {
+    QTextStream(stderr) << "usage: window-screenshots <folder> [scene ...]\n";
+    return 2;
+  }
+  const QDir folder(arguments[1]);
+  if (!folder.mkpath(QStringLiteral("."))) {
+    QTextStream(stderr) << "cannot create " << arguments[1] << '\n';
+    return 1;
+  }
+  const QStringList wanted = arguments.mid(2);
+  bool ok = true;
+  for (const Scene& scene : Scenes()) {
+    if (wanted.isEmpty() || wanted.contains(QString::fromLatin1(scene.name))) {
+      ok = Render(scene, folder) && ok;
+    }
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,62 @@
+#include "ui/About.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/Controls.h"
+#include "ui/WindowLook.h"
+
+namespace quintarel {
+
+namespace {
+
+QLabel* PlaceTextOnPicture(QWidget* panel, const char* name, QPoint topLeft, const QString& text,
+                           const QColor& colour) {
+  QLabel* label = PlaceLabel(panel, name, topLeft, text);
+  if (colour.isValid()) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+  }
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  const AboutTexts& texts = edition.about;
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(tr(texts.caption));
+  setFont(WindowFont());
+  setFixedSize(298, 161);
+
+  Panel1 = PlaceControl<QFrame>(this, "Panel1", {8, 8, 281, 121});
+  // A lowered outer and a raised inner bevel: an etched frame.
+  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+  ProgramIcon = PlaceControl<QLabel>(Panel1, "ProgramIcon", {8, 8, 265, 113});
+  ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ProgramIcon->setPixmap(
+      QPixmap(QString::fromLatin1(edition.aboutPicture))
+          .scaled(ProgramIcon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+  const QColor lime(0x00, 0xFF, 0x00);
+  const QColor aqua(0x00, 0xFF, 0xFF);
+  ProductName = PlaceTextOnPicture(Panel1, "ProductName", {88, 16}, tr(texts.productName), lime);
+  Label1 = PlaceTextOnPicture(Panel1, "Label1", {88, 32}, tr(texts.subtitle), lime);
+  Version = PlaceTextOnPicture(Panel1, "Version", {88, 48}, tr(texts.version), lime);
+  MakerLine = PlaceTextOnPicture(Panel1, "MakerLine", {40, 72}, tr(texts.makerLine), aqua);
+  WebAddress = PlaceTextOnPicture(Panel1, "WebAddress", {40, 88}, tr(texts.webAddress), aqua);
+  Label2 = PlaceTextOnPicture(Panel1, "Label2", {112, 104}, tr(texts.year), {});
+
+  OKButton = PlaceControl<QPushButton>(this, "OKButton", {111, 132, 75, 25});
+  OKButton->setText(tr("OK"));
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace quintarel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quintarel {
+
+// A byte read from its text: the value, and whether both digits were valid (255 when not).
+struct HexByteReading {
+  std::uint8_t value;
+  bool valid;
+};
+
+// The first two characters as upper-case hexadecimal digits, the second judged first;
+// characters after the second are ignored.
+HexByteReading ReadHexByte(std::string_view text);
+
+// Two upper-case hexadecimal digits, high digit first.
+std::string FormatHexByte(std::uint8_t value);
+
+// One bit box of the editor; a checked box is a 0 bit.
+struct BoxState {
+  bool checked = false;
+  bool enabled = true;
+};
+
+// The eight boxes of one byte, indexed by bit number.
+using ByteBoxes = std::array<BoxState, 8>;
+
+// The byte that the boxes show, disabled boxes included.
+std::uint8_t ByteFromBoxes(const ByteBoxes& boxes);
+
+// The checked state that a commit gives each box: enabled boxes follow value, disabled ones
+// keep theirs.
+ByteBoxes CommittedBoxes(const ByteBoxes& boxes, std::uint8_t value);
+
+// The byte after the box of the given bit changed to nowChecked: checking subtracts the bit's
+// weight, unchecking adds it, modulo 256.
+std::uint8_t ToggledByte(std::uint8_t value, int bit, bool nowChecked);
+
+}  // namespace quintarel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace quintarel {
+
+// What a file dialog offers: a filter as "description|pattern" and the extension that a bare
+// name gets ("hex", or empty for none).
+struct FileDialogOptions {
+  QString filter;
+  QString defaultSuffix;
+};
+
+// The modal conversations of the windows: messages and file choices.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Blocks until the user presses OK.
+  virtual void ShowMessage(const QString& text) = 0;
+  // The chosen file's path, or empty when the user cancelled.
+  virtual QString ChooseFileToOpen(const FileDialogOptions& options) = 0;
+  // Replaces an existing file without asking; empty when the user cancelled.
+  virtual QString ChooseFileToSave(const FileDialogOptions& options) = 0;
+};
+
+}  // namespace quintarel

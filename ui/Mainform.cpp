@@ -1,0 +1,159 @@
+#include "ui/Mainform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ui/About.h"
+#include "ui/ByteEditorRules.h"
+#include "ui/CommitEvents.h"
+#include "ui/WindowLook.h"
+
+namespace quintarel {
+
+namespace {
+
+constexpr ConfigByte kBytes[] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
+
+QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+TForm1::TForm1(const FormServices& services)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Link(services.lineOpener, services.clock),
+      dialogs_(services.dialogs),
+      edition_(services.edition) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(tr(edition_.windowCaption));
+  setFont(WindowFont());
+  setFixedSize(729, 536);
+  move(240, 197);
+  CreateControls();
+  BindEditor();
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+  SCK->setCurrentIndex(1);
+  Voltage->setCurrentIndex(1);
+  Link.port.handle.reset();
+  Link.port.openedOnDemand = false;
+  ControllerRecognised = false;
+  ControllerIdentified = false;
+  Profile.CalCount = 0;
+}
+
+void TForm1::Button1Click() {
+  if (AboutBox != nullptr) {
+    AboutBox->exec();
+  }
+}
+
+void TForm1::AdvanceProgress() {
+  ProgressBar1->setValue(ProgressBar1->value() + 1);
+  // The window thread stays busy until the transfer ends, so the bar paints itself now.
+  ProgressBar1->repaint();
+}
+
+void TForm1::BindEditor() {
+  for (ConfigByte byte : kBytes) {
+    for (int bit = 0; bit < 8; ++bit) {
+      connect(Box({byte, bit}), &QCheckBox::toggled, this, [this, byte, bit] {
+        ToggleBox({byte, bit});
+      });
+    }
+  }
+  auto* filter = new CommitEventFilter(
+      [this](QObject* edit) {
+        for (ConfigByte byte : kBytes) {
+          if (edit == Edit(byte)) {
+            CommitByte(byte);
+          }
+        }
+      },
+      this);
+  for (ConfigByte byte : kBytes) {
+    Edit(byte)->installEventFilter(filter);
+  }
+}
+
+std::uint8_t TForm1::ParseHexByte(const QString& text) {
+  const HexByteReading reading = ReadHexByte(text.left(2).toLatin1().toStdString());
+  // Inside a commit, the boxes that it changes read the same text again; it was already
+  // reported once.
+  if (!reading.valid && !committing_) {
+    dialogs_.ShowMessage(tr("Illegal number format"));
+  }
+  return reading.value;
+}
+
+void TForm1::CommitByte(ConfigByte byte) {
+  const std::uint8_t typed = ParseHexByte(Edit(byte)->text());
+  committing_ = true;
+  ByteBoxes boxes;
+  for (int bit = 0; bit < 8; ++bit) {
+    boxes[bit] = {Box({byte, bit})->isChecked(), Box({byte, bit})->isEnabled()};
+  }
+  const ByteBoxes committed = CommittedBoxes(boxes, typed);
+  for (int bit = 7; bit >= 0; --bit) {
+    Box({byte, bit})->setChecked(committed[bit].checked);
+  }
+  committing_ = false;
+  Edit(byte)->setText(QString::fromStdString(FormatHexByte(ByteFromBoxes(committed))));
+}
+
+void TForm1::ToggleBox(BitBox box) {
+  QLineEdit* edit = Edit(box.byte);
+  const std::uint8_t value = ParseHexByte(edit->text());
+  edit->setText(
+      QString::fromStdString(FormatHexByte(ToggledByte(value, box.bit, Box(box)->isChecked()))));
+}
+
+QCheckBox* TForm1::Box(BitBox box) const {
+  return boxes_[int(box.byte)][box.bit];
+}
+
+QLineEdit* TForm1::Edit(ConfigByte byte) const {
+  switch (byte) {
+    case ConfigByte::LF:
+      return LF;
+    case ConfigByte::HF:
+      return HF;
+    case ConfigByte::EF:
+      return EF;
+    case ConfigByte::LB:
+      return LB;
+  }
+  return nullptr;
+}
+
+void TForm1::SetBoxCaption(BitBox box, std::string_view caption) {
+  Box(box)->setText(FromView(caption));
+}
+
+void TForm1::SetBoxEnabled(BitBox box, bool enabled) {
+  Box(box)->setEnabled(enabled);
+}
+
+void TForm1::SetBoxChecked(BitBox box, bool checked) {
+  Box(box)->setChecked(checked);
+}
+
+void TForm1::SetEditEnabled(ConfigByte byte, bool enabled) {
+  Edit(byte)->setEnabled(enabled);
+}
+
+void TForm1::SetEditText(ConfigByte byte, std::string_view text) {
+  Edit(byte)->setText(FromView(text));
+}
+
+}  // namespace quintarel

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+#include "devices/ByteEditor.h"
+#include "devices/DeviceProfile.h"
+#include "link/ProgrammerLink.h"
+#include "ui/Dialogs.h"
+#include "ui/Edition.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace quintarel {
+
+class TAboutBox;
+class TFlashForm;
+
+// What the main window works with; the program hands in the real ones, tests their doubles.
+struct FormServices {
+  Dialogs& dialogs;
+  LineOpener& lineOpener;
+  Clock& clock;
+  const Edition& edition;
+};
+
+// The main window. Its controls carry the names the handlers and tests use; it holds the
+// program-wide records and implements the byte editor that device profiles are applied to.
+class TForm1 : public QWidget, public ByteEditor {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(const FormServices& services);
+  ~TForm1() override;
+
+  // Selects "250 kHz" and "5 V" without running their change handlers and clears the
+  // program-wide state. Runs once, from the constructor.
+  void FormCreate();
+  // The "?" button: the About box, modally.
+  void Button1Click();
+  // The progress callback of the memory transfers: one step of ProgressBar1, painted at once.
+  void AdvanceProgress();
+
+  // The byte of a text's first two digits; a bad digit shows "Illegal number format" (once)
+  // and reads as 255.
+  std::uint8_t ParseHexByte(const QString& text);
+  // The commit rule of one byte (HFExit, and HFKeyUp with Enter; likewise LF, EF and LB):
+  // enabled boxes follow the edit's byte, then the edit shows the byte of all eight boxes.
+  void CommitByte(ConfigByte byte);
+  // The toggle rule of one box (HF7Click ... LB0Click): its byte's text flips that bit.
+  void ToggleBox(BitBox box);
+
+  QCheckBox* Box(BitBox box) const;
+  QLineEdit* Edit(ConfigByte byte) const;
+
+  // ByteEditor
+  void SetBoxCaption(BitBox box, std::string_view caption) override;
+  void SetBoxEnabled(BitBox box, bool enabled) override;
+  void SetBoxChecked(BitBox box, bool checked) override;
+  void SetEditEnabled(ConfigByte byte, bool enabled) override;
+  void SetEditText(ConfigByte byte, std::string_view text) override;
+
+  // Program-wide records.
+  ProgrammerLink Link;
+  DeviceProfile Profile;
+  bool ControllerRecognised = false;
+  bool ControllerIdentified = false;
+
+  // The other windows, set at start-up; absent ones stay null.
+  TAboutBox* AboutBox = nullptr;
+  TFlashForm* FlashForm = nullptr;
+
+  // The file dialogs of the flash and EEPROM groups.
+  FileDialogOptions OpenDialog1;
+  FileDialogOptions OpenDialog2;
+
+  // Controls, grouped by parent.
+  QGroupBox* GroupBox1;
+  QProgressBar* ProgressBar1;
+  QPushButton* Button1;
+  QLabel* Label6;
+
+  QPushButton* ConnectContr;
+  QLabel* Label12;
+  QComboBox* Manual;
+  QLabel* Label13;
+  QComboBox* SCK;
+  QLabel* Label14;
+  QComboBox* Voltage;
+  QLabel* Label1;
+  QLineEdit* ID;
+  QPushButton* ReadID;
+  QLabel* Label5;
+  QLineEdit* CalCell;
+  QPushButton* ReadCal;
+  QGroupBox* GroupBox2;
+  QGroupBox* GroupBox6;
+  QGroupBox* Panel2;
+
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLineEdit* HF;
+  QLineEdit* LF;
+  QLineEdit* EF;
+  QLabel* Label7;
+  QLabel* Label8;
+  QLabel* Label9;
+  QPushButton* ReadFuse;
+  QPushButton* WriteFuse;
+  QPushButton* VerifyFuse;
+  QPushButton* DefaultFuse;
+
+  QLabel* Label10;
+  QLineEdit* LB;
+  QLabel* Label11;
+  QPushButton* ReadLock;
+  QPushButton* WriteLock;
+  QPushButton* VerifyLock;
+  QPushButton* DefaultLock;
+
+  QPushButton* Erase;
+  QCheckBox* AutoEraseCheck;
+  QGroupBox* GroupBox4;
+  QGroupBox* GroupBox5;
+
+  QPushButton* OpenHEX;
+  QLineEdit* FlashFile;
+  QPushButton* ReadFlash;
+  QPushButton* ReadFlashScr;
+  QPushButton* WriteFlash;
+  QPushButton* VerifyFlash;
+  QPushButton* ShowFlash;
+
+  QPushButton* OpenEEP;
+  QLineEdit* EEPFile;
+  QPushButton* ReadEEP;
+  QPushButton* ReadEEPScr;
+  QPushButton* WriteEEP;
+  QPushButton* VerifyEEP;
+  QPushButton* ShowEEP;
+
+ private:
+  void CreateControls();
+  void CreateFuseGroup();
+  void CreateLockGroup();
+  void CreateProgrammingGroup();
+  void CreateMemoryGroup(QGroupBox* group, bool flash);
+  void SetTabOrder();
+  void BindEditor();
+
+  Dialogs& dialogs_;
+  const Edition& edition_;
+  // Indexed by ConfigByte, then by bit number.
+  std::array<std::array<QCheckBox*, 8>, 4> boxes_{};
+  bool committing_ = false;
+};
+
+}  // namespace quintarel

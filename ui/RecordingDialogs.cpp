@@ -1,0 +1,32 @@
+#include "ui/RecordingDialogs.h"
+
+namespace quintarel {
+
+void RecordingDialogs::ShowMessage(const QString& text) {
+  messages.append(text);
+}
+
+QString RecordingDialogs::ChooseFileToOpen(const FileDialogOptions& options) {
+  fileRequests.push_back({false, options});
+  return NextAnswer();
+}
+
+QString RecordingDialogs::ChooseFileToSave(const FileDialogOptions& options) {
+  fileRequests.push_back({true, options});
+  return NextAnswer();
+}
+
+void RecordingDialogs::AnswerFileDialogs(const QStringList& answers) {
+  answers_.insert(answers_.end(), answers.begin(), answers.end());
+}
+
+QString RecordingDialogs::NextAnswer() {
+  if (answers_.empty()) {
+    return {};
+  }
+  QString answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+}  // namespace quintarel

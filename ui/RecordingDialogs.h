@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "ui/Dialogs.h"
+
+namespace quintarel {
+
+// Dialogs that show nothing: messages are recorded, file dialogs answered from a script.
+class RecordingDialogs : public Dialogs {
+ public:
+  struct FileRequest {
+    bool save;
+    FileDialogOptions options;
+  };
+
+  void ShowMessage(const QString& text) override;
+  QString ChooseFileToOpen(const FileDialogOptions& options) override;
+  QString ChooseFileToSave(const FileDialogOptions& options) override;
+
+  // The next file dialogs' answers, in order; an empty answer is a cancel, and so is a
+  // dialog for which no answer is left.
+  void AnswerFileDialogs(const QStringList& answers);
+
+  QStringList messages;
+  std::vector<FileRequest> fileRequests;
+
+ private:
+  QString NextAnswer();
+  std::deque<QString> answers_;
+};
+
+}  // namespace quintarel
