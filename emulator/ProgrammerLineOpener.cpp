@@ -1,8 +1,45 @@
 #include "emulator/ProgrammerLineOpener.h"
 
+#include <filesystem>
+#include <iostream>
+
 #include "devices/DeviceTable.h"
+#include "emulator/ChipStateFile.h"
 
 namespace quintarel {
+namespace {
+
+// A line of the emulated programmer that saves the chip to its state file when it closes. It
+// shares the programmer, so that a line closed after the opener is gone still saves.
+class StateSavingLine final : public SerialLine {
+ public:
+  StateSavingLine(std::unique_ptr<SerialLine> line, std::shared_ptr<EmulatedProgrammer> programmer,
+                  std::string path)
+      : line_(std::move(line)), programmer_(std::move(programmer)), path_(std::move(path)) {}
+  ~StateSavingLine() override {
+    line_.reset();
+    std::string reason;
+    if (!SaveChipState(*programmer_->Chip(), path_, reason)) {
+      std::cerr << "emulated chip state not saved: " << reason << '\n';
+    }
+  }
+
+  std::size_t Write(const std::uint8_t* data, std::size_t n) override {
+    return line_->Write(data, n);
+  }
+  std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds timeout) override {
+    return line_->Read(data, n, timeout);
+  }
+  void SetBreak() override { line_->SetBreak(); }
+  void ClearBreak() override { line_->ClearBreak(); }
+
+ private:
+  std::unique_ptr<SerialLine> line_;
+  std::shared_ptr<EmulatedProgrammer> programmer_;
+  std::string path_;
+};
+
+}  // namespace
 
 std::optional<EmulatorPortName> ParseEmulatorPortName(std::string_view name) {
   constexpr std::string_view kPrefix = "sim:";
@@ -37,13 +74,30 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
         return nullptr;
       }
     }
-    programmer_ = std::make_unique<EmulatedProgrammer>(clock_, device);
+    auto programmer = std::make_shared<EmulatedProgrammer>(clock_, device);
+    if (!emulator->stateFile.empty()) {
+      if (device == nullptr) {
+        reason = "a programmer without a chip has no state file";
+        return nullptr;
+      }
+      std::error_code error;
+      if (std::filesystem::exists(emulator->stateFile, error) &&
+          !LoadChipState(emulator->stateFile, *programmer->Chip(), reason)) {
+        return nullptr;
+      }
+    }
+    programmer_ = std::move(programmer);
     emulatorName_ = name;
+    stateFile_ = emulator->stateFile;
   } else if (name != emulatorName_) {
     reason = "the emulated programmer of this run is " + emulatorName_;
     return nullptr;
   }
-  return programmer_->Open(name, reason);
+  std::unique_ptr<SerialLine> line = programmer_->Open(name, reason);
+  if (line == nullptr || stateFile_.empty()) {
+    return line;
+  }
+  return std::make_unique<StateSavingLine>(std::move(line), programmer_, stateFile_);
 }
 
 }  // namespace quintarel

@@ -24,6 +24,8 @@ std::optional<EmulatorPortName> ParseEmulatorPortName(std::string_view name);
 
 // The line opener of the programs: "sim:" names open the one emulated programmer of the run,
 // created at its first opening on the clock given here; every other name is a device path.
+// With a state file the chip starts from the file when it exists and is saved to it whenever
+// a line closes; a save that fails is reported on standard error.
 class ProgrammerLineOpener final : public LineOpener {
  public:
   explicit ProgrammerLineOpener(Clock& clock);
@@ -40,7 +42,8 @@ class ProgrammerLineOpener final : public LineOpener {
   PosixLineOpener posix_;
   LineOpener& devicePaths_;
   std::string emulatorName_;  // the "sim:" name the programmer was created for
-  std::unique_ptr<EmulatedProgrammer> programmer_;
+  std::string stateFile_;
+  std::shared_ptr<EmulatedProgrammer> programmer_;
 };
 
 }  // namespace quintarel

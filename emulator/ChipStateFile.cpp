@@ -1,0 +1,205 @@
+#include "emulator/ChipStateFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace quintarel {
+namespace {
+
+constexpr std::size_t kRowBytes = 16;
+
+std::string Hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, value);
+  return text;
+}
+
+void FormatMemory(std::string& text, const char* key, const std::vector<std::uint8_t>& memory) {
+  for (std::size_t row = 0; row < memory.size(); row += kRowBytes) {
+    const auto begin = memory.begin() + std::ptrdiff_t(row);
+    const auto end = memory.begin() + std::ptrdiff_t(std::min(row + kRowBytes, memory.size()));
+    if (std::all_of(begin, end, [](std::uint8_t byte) { return byte == 0xFF; })) {
+      continue;
+    }
+    text += key;
+    text += ' ' + Hex(unsigned(row), 4);
+    for (auto byte = begin; byte != end; ++byte) {
+      text += ' ' + Hex(*byte, 2);
+    }
+    text += '\n';
+  }
+}
+
+bool ParseHex(std::string_view word, unsigned& value) {
+  const char* end = word.data() + word.size();
+  auto [stop, error] = std::from_chars(word.data(), end, value, 16);
+  return !word.empty() && error == std::errc() && stop == end;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  while (true) {
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string_view::npos) {
+      return words;
+    }
+    line.remove_prefix(start);
+    const std::size_t end = std::min(line.find_first_of(" \t\r"), line.size());
+    words.push_back(line.substr(0, end));
+    line.remove_prefix(end);
+  }
+}
+
+// The chip's state as a file describes it, built up before anything is applied.
+struct ChipState {
+  std::vector<std::uint8_t> flash, eeprom;
+  std::uint8_t fuses[3];
+  std::uint8_t lockByte;
+  std::array<std::uint8_t, 4> calibration;
+};
+
+// Reads bytes from words[first] on; false when one is not two hex digits.
+bool ParseBytes(const std::vector<std::string_view>& words, std::size_t first,
+                std::vector<std::uint8_t>& bytes) {
+  for (std::size_t i = first; i < words.size(); ++i) {
+    unsigned value = 0;
+    if (words[i].size() != 2 || !ParseHex(words[i], value)) {
+      return false;
+    }
+    bytes.push_back(std::uint8_t(value));
+  }
+  return true;
+}
+
+std::string ParseLine(const std::vector<std::string_view>& words, const EmulatedChip& chip,
+                      ChipState& state, bool& deviceSeen) {
+  const std::string_view key = words[0];
+  if (key == "device") {
+    if (words.size() != 2) {
+      return "the device line needs exactly one name";
+    }
+    if (words[1] != chip.Device().name) {
+      return "the state belongs to " + std::string(words[1]) + ", not to " +
+             std::string(chip.Device().name);
+    }
+    deviceSeen = true;
+    return {};
+  }
+  std::vector<std::uint8_t> bytes;
+  const bool isMemory = key == "flash" || key == "eeprom";
+  if (!ParseBytes(words, isMemory ? 2 : 1, bytes)) {
+    return "a byte is not two hexadecimal digits";
+  }
+  if (key == "fuses" && bytes.size() == 3) {
+    std::copy(bytes.begin(), bytes.end(), state.fuses);
+  } else if (key == "lock" && bytes.size() == 1) {
+    state.lockByte = bytes[0];
+  } else if (key == "calibration" && bytes.size() == 4) {
+    std::copy(bytes.begin(), bytes.end(), state.calibration.begin());
+  } else if (isMemory && words.size() > 2) {
+    std::vector<std::uint8_t>& memory = key == "flash" ? state.flash : state.eeprom;
+    unsigned address = 0;
+    if (!ParseHex(words[1], address) || address > memory.size() ||
+        bytes.size() > memory.size() - address) {
+      return "the address is outside the " + std::string(key);
+    }
+    std::copy(bytes.begin(), bytes.end(), memory.begin() + std::ptrdiff_t(address));
+  } else {
+    return "not a line of a chip state";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string FormatChipState(const EmulatedChip& chip) {
+  std::string text = "device " + std::string(chip.Device().name) + '\n';
+  text += "fuses " + Hex(chip.lowFuse, 2) + ' ' + Hex(chip.highFuse, 2) + ' ' +
+          Hex(chip.extendedFuse, 2) + '\n';
+  text += "lock " + Hex(chip.lockByte, 2) + '\n';
+  text += "calibration";
+  for (std::uint8_t byte : chip.calibration) {
+    text += ' ' + Hex(byte, 2);
+  }
+  text += '\n';
+  FormatMemory(text, "flash", chip.flash);
+  FormatMemory(text, "eeprom", chip.eeprom);
+  return text;
+}
+
+bool ParseChipState(std::string_view text, EmulatedChip& chip, std::string& reason) {
+  ChipState state{std::vector<std::uint8_t>(chip.flash.size(), 0xFF),
+                  std::vector<std::uint8_t>(chip.eeprom.size(), 0xFF),
+                  {chip.lowFuse, chip.highFuse, chip.extendedFuse},
+                  chip.lockByte,
+                  chip.calibration};
+  bool deviceSeen = false;
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::vector<std::string_view> words = Words(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (words.empty()) {
+      continue;
+    }
+    if (std::string error = ParseLine(words, chip, state, deviceSeen); !error.empty()) {
+      reason = "line " + std::to_string(number) + ": " + error;
+      return false;
+    }
+  }
+  if (!deviceSeen) {
+    reason = "no device line";
+    return false;
+  }
+  chip.flash = std::move(state.flash);
+  chip.eeprom = std::move(state.eeprom);
+  chip.lowFuse = state.fuses[0];
+  chip.highFuse = state.fuses[1];
+  chip.extendedFuse = state.fuses[2];
+  chip.lockByte = state.lockByte;
+  chip.calibration = state.calibration;
+  return true;
+}
+
+bool LoadChipState(const std::string& path, EmulatedChip& chip, std::string& reason) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  if (!file || !(text << file.rdbuf())) {
+    reason = path + ": cannot be read";
+    return false;
+  }
+  if (!ParseChipState(text.str(), chip, reason)) {
+    reason = path + ": " + reason;
+    return false;
+  }
+  return true;
+}
+
+bool SaveChipState(const EmulatedChip& chip, const std::string& path, std::string& reason) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file << FormatChipState(chip);
+    file.close();
+    if (!file) {
+      std::remove(temporary.c_str());
+      reason = temporary + ": cannot be written";
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    reason = path + ": " + std::strerror(errno);
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace quintarel

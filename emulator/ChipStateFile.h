@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "emulator/EmulatedChip.h"
+
+namespace quintarel {
+
+// The contents of an emulated chip as text, so that a chip keeps its memories between runs:
+//   device ATMega8
+//   fuses E1 D9 FF          (low, high, extended)
+//   lock FF
+//   calibration 9A 8C A3 95
+//   flash 0040 00 80 01 81  (a hex address, then up to 16 bytes; rows all FF are left out)
+//   eeprom 01FF 42
+std::string FormatChipState(const EmulatedChip& chip);
+
+// Applies the text to the chip only when all of it is valid and names the chip's device;
+// otherwise the chip is unchanged and reason says which line is wrong and why.
+bool ParseChipState(std::string_view text, EmulatedChip& chip, std::string& reason);
+
+// The same through a file. Saving writes a temporary file beside it and renames it over the
+// old one, so that a failed save never leaves half a state behind.
+bool LoadChipState(const std::string& path, EmulatedChip& chip, std::string& reason);
+bool SaveChipState(const EmulatedChip& chip, const std::string& path, std::string& reason);
+
+}  // namespace quintarel

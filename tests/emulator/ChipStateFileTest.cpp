@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "emulator/ChipStateFile.h"
+#include "emulator/ProgrammerLineOpener.h"
+#include "emulator/VirtualClock.h"
+
+namespace quintarel {
+namespace {
+
+// A fresh folder per test, removed afterwards.
+class ChipStateFileTest : public ::testing::Test {
+ protected:
+  ChipStateFileTest()
+      : folder_(std::filesystem::temp_directory_path() /
+                ("quintarel-chip-state-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::create_directories(folder_);
+  }
+  ~ChipStateFileTest() override { std::filesystem::remove_all(folder_); }
+
+  std::string Path(const char* name) const { return (folder_ / name).string(); }
+
+  VirtualClock clock;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+void Fill(EmulatedChip& chip) {
+  chip.flash[0] = 0x0C;
+  chip.flash[chip.flash.size() - 1] = 0x94;
+  chip.eeprom[0x1FF] = 0x42;
+  chip.lowFuse = 0xE4;
+  chip.highFuse = 0xC9;
+  chip.lockByte = 0xFC;
+  chip.calibration = {0x01, 0x02, 0x03, 0x04};
+}
+
+void ExpectSameState(const EmulatedChip& a, const EmulatedChip& b) {
+  EXPECT_EQ(a.flash, b.flash);
+  EXPECT_EQ(a.eeprom, b.eeprom);
+  EXPECT_EQ(a.lowFuse, b.lowFuse);
+  EXPECT_EQ(a.highFuse, b.highFuse);
+  EXPECT_EQ(a.extendedFuse, b.extendedFuse);
+  EXPECT_EQ(a.lockByte, b.lockByte);
+  EXPECT_EQ(a.calibration, b.calibration);
+}
+
+TEST_F(ChipStateFileTest, TextRoundTripsEveryPartOfTheState) {
+  EmulatedChip saved(*FindDeviceByName("ATMega8"), clock);
+  Fill(saved);
+  const std::string text = FormatChipState(saved);
+  EXPECT_EQ(text.substr(0, text.find("flash")),
+            "device ATMega8\nfuses E4 C9 FF\nlock FC\ncalibration 01 02 03 04\n");
+  EmulatedChip loaded(*FindDeviceByName("ATMega8"), clock);
+  loaded.flash[5] = 0x00;  // a load replaces the memories whole
+  std::string reason;
+  ASSERT_TRUE(ParseChipState(text, loaded, reason)) << reason;
+  ExpectSameState(loaded, saved);
+}
+
+TEST_F(ChipStateFileTest, BadTextChangesNothingAndSaysWhichLine) {
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"device ATMega88\n", "line 1: the state belongs to ATMega88, not to ATMega8"},
+      {"lock FC\n", "no device line"},
+      {"device\n", "line 1: the device line needs exactly one name"},
+      {"device ATMega8\nfuses E4 C9\n", "line 2: not a line of a chip state"},
+      {"device ATMega8\nlock 1G\n", "line 2: a byte is not two hexadecimal digits"},
+      {"device ATMega8\n\neeprom 01FF 42 43\n", "line 3: the address is outside the eeprom"},
+      {"device ATMega8\nflash 2000 00\n", "line 2: the address is outside the flash"},
+      {"device ATMega8\nflash -1 00\n", "line 2: the address is outside the flash"},
+      {"device ATMega8\nsignature 1E 93 07\n", "line 2: not a line of a chip state"},
+  };
+  for (const auto& c : cases) {
+    EmulatedChip chip(*FindDeviceByName("ATMega8"), clock);
+    Fill(chip);
+    EmulatedChip before(*FindDeviceByName("ATMega8"), clock);
+    Fill(before);
+    std::string reason;
+    EXPECT_FALSE(ParseChipState(c.text, chip, reason)) << c.text;
+    EXPECT_EQ(reason, c.reason) << c.text;
+    ExpectSameState(chip, before);
+  }
+}
+
+TEST_F(ChipStateFileTest, OpenerStartsFromTheFileAndSavesAtEveryClose) {
+  const std::string name = "sim:ATMega8:" + Path("chip.state");
+  {
+    ProgrammerLineOpener opener(clock);
+    std::string reason;
+    auto line = opener.Open(name, reason);
+    ASSERT_NE(line, nullptr) << reason;
+    EXPECT_FALSE(std::filesystem::exists(Path("chip.state"))) << "nothing to save yet";
+    Fill(*opener.Programmer()->Chip());
+    line.reset();
+    EXPECT_TRUE(std::filesystem::exists(Path("chip.state")));
+  }
+  ProgrammerLineOpener opener(clock);
+  std::string reason;
+  ASSERT_NE(opener.Open(name, reason), nullptr) << reason;
+  EmulatedChip expected(*FindDeviceByName("ATMega8"), clock);
+  Fill(expected);
+  ExpectSameState(*opener.Programmer()->Chip(), expected);
+}
+
+TEST_F(ChipStateFileTest, OpenerRefusesABadFileAndLeavesIt) {
+  const std::string path = Path("chip.state");
+  std::ofstream(path) << "device ATTiny13\n";
+  ProgrammerLineOpener opener(clock);
+  std::string reason;
+  EXPECT_EQ(opener.Open("sim:ATMega8:" + path, reason), nullptr);
+  EXPECT_EQ(reason, path + ": line 1: the state belongs to ATTiny13, not to ATMega8");
+  EXPECT_EQ(opener.Programmer(), nullptr);
+  std::ifstream file(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "device ATTiny13\n");
+  EXPECT_EQ(opener.Open("sim:none:" + path, reason), nullptr);
+  EXPECT_EQ(reason, "a programmer without a chip has no state file");
+}
+
+TEST_F(ChipStateFileTest, SaveIntoAMissingFolderFailsWithItsReason) {
+  EmulatedChip chip(*FindDeviceByName("ATMega8"), clock);
+  std::string reason;
+  EXPECT_FALSE(SaveChipState(chip, Path("missing/chip.state"), reason));
+  EXPECT_EQ(reason, Path("missing/chip.state") + ".tmp: cannot be written");
+}
+
+}  // namespace
+}  // namespace quintarel
