@@ -23,8 +23,10 @@ struct EmulatedProgrammer::State {
     Record(std::move(event));
   }
   void Record(WireEvent event) {
-    event.at = clock.Now();
-    log.Add(std::move(event));
+    if (logging) {
+      event.at = clock.Now();
+      log.Add(std::move(event));
+    }
   }
 
   // The programmer's answer to one frame, before faults.
@@ -55,6 +57,7 @@ struct EmulatedProgrammer::State {
   std::optional<std::uint8_t> voltage;
   int framesSeen = 0;
   bool unplugged = false;
+  bool logging = true;
   EmulatedLine* line = nullptr;
   VirtualClock* pauseClock = nullptr;
 };
@@ -170,6 +173,9 @@ std::optional<std::uint8_t> EmulatedProgrammer::VoltageValue() const {
 }
 bool EmulatedProgrammer::LineOpen() const {
   return state_->line != nullptr;
+}
+void EmulatedProgrammer::SetLogging(bool on) {
+  state_->logging = on;
 }
 
 void EmulatedProgrammer::LogPausesOf(VirtualClock& clock) {

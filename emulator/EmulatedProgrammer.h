@@ -40,8 +40,11 @@ class EmulatedProgrammer final : public LineOpener {
   std::optional<std::uint8_t> VoltageValue() const;  // last 0xEF value received
   bool LineOpen() const;
 
-  // Log pauses of a VirtualClock into the wire log.
+  // Log pauses of a VirtualClock into the wire log. The clock must outlive the programmer.
   void LogPausesOf(class VirtualClock& clock);
+  // The wire log is kept unless switched off; the programs switch it off, since a long
+  // session would grow it without bound.
+  void SetLogging(bool on);
 
  private:
   friend class EmulatedLine;

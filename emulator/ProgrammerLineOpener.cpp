@@ -75,6 +75,7 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
       }
     }
     auto programmer = std::make_shared<EmulatedProgrammer>(clock_, device);
+    programmer->SetLogging(false);
     if (!emulator->stateFile.empty()) {
       if (device == nullptr) {
         reason = "a programmer without a chip has no state file";

@@ -25,7 +25,8 @@ std::optional<EmulatorPortName> ParseEmulatorPortName(std::string_view name);
 // The line opener of the programs: "sim:" names open the one emulated programmer of the run,
 // created at its first opening on the clock given here; every other name is a device path.
 // With a state file the chip starts from the file when it exists and is saved to it whenever
-// a line closes; a save that fails is reported on standard error.
+// a line closes; a save that fails is reported on standard error. The programmer keeps no
+// wire log unless it is switched on.
 class ProgrammerLineOpener final : public LineOpener {
  public:
   explicit ProgrammerLineOpener(Clock& clock);

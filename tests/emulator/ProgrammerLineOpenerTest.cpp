@@ -59,6 +59,7 @@ TEST(ProgrammerLineOpener, SimNamesOpenOneProgrammerOtherNamesGoToTheTtyOpener) 
   EXPECT_NE(line, nullptr);
   EXPECT_EQ(opener.Programmer(), programmer) << "the same programmer at every opening";
   EXPECT_EQ(ttys.names, std::vector<std::string>{"/dev/ttyACM0"});
+  EXPECT_TRUE(programmer->Log().Events().empty()) << "the programs keep no wire log";
 }
 
 TEST(ProgrammerLineOpener, SimNoneIsAProgrammerWithoutAChip) {

@@ -132,6 +132,15 @@ TEST(WireLog, RecordsEveryEventInOrderWithTheVirtualTime) {
   EXPECT_EQ(log.SentFrames(), (std::vector<Bytes>{kEnable, {0xEE, 0x02}}));
 }
 
+TEST(WireLog, SwitchedOffKeepsNothing) {
+  EmulatorFixture emulator("ATMega8");
+  emulator.programmer.SetLogging(false);
+  emulator.Enter();
+  emulator.clock.Sleep(5);
+  emulator.line.reset();
+  EXPECT_EQ(emulator.programmer.Log().Lines(), std::vector<std::string>{"open"});
+}
+
 TEST(WireLog, LineOutlivingTheProgrammerIsDead) {
   VirtualClock clock;
   std::unique_ptr<SerialLine> line;
