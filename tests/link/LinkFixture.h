@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devices/DeviceTable.h"
+#include "emulator/EmulatedProgrammer.h"
+#include "emulator/VirtualClock.h"
+#include "link/ProgrammerLink.h"
+
+namespace quintarel {
+
+using Bytes = std::vector<std::uint8_t>;
+using Lines = std::vector<std::string>;
+
+// The link on an emulated programmer whose wire log records frames, breaks and pauses on a
+// virtual clock. device: a device table name, or null for a programmer without a chip.
+class LinkFixture {
+ public:
+  explicit LinkFixture(const char* device)
+      : programmer(clock, device != nullptr ? FindDeviceByName(device) : nullptr),
+        link(programmer, clock) {
+    programmer.LogPausesOf(clock);
+  }
+
+  // Opens the port as an operation would, and starts the log afterwards.
+  void OpenPort() {
+    std::string reason;
+    link.port.handle = programmer.Open("sim", reason);
+    link.port.openedOnDemand = link.port.handle != nullptr;
+    ASSERT_NE(link.port.handle, nullptr) << reason;
+    programmer.Log().Clear();
+  }
+
+  EmulatedChip& Chip() { return *programmer.Chip(); }
+  const std::vector<WireEvent>& Events() { return programmer.Log().Events(); }
+
+  // The log without reply bytes: what the link did, in order.
+  Lines Script() {
+    Lines lines = programmer.Log().Lines();
+    for (std::string& line : lines) {
+      line = line.substr(0, line.find(" -> "));
+    }
+    return lines;
+  }
+
+  std::vector<Bytes> SentFrames() { return programmer.Log().SentFrames(); }
+
+  VirtualClock clock;
+  EmulatedProgrammer programmer;
+  ProgrammerLink link;
+};
+
+// One try of the entry sequence, as the log shows it.
+inline Lines EntryTry() {
+  return {"break set", "pause 20", "break clear", "pause 30", "AC 53 00 00"};
+}
+
+inline Lines Repeated(const Lines& part, int times) {
+  Lines lines;
+  for (int i = 0; i < times; ++i) {
+    lines.insert(lines.end(), part.begin(), part.end());
+  }
+  return lines;
+}
+
+inline Lines Concat(std::initializer_list<Lines> parts) {
+  Lines lines;
+  for (const Lines& part : parts) {
+    lines.insert(lines.end(), part.begin(), part.end());
+  }
+  return lines;
+}
+
+}  // namespace quintarel

@@ -1,0 +1,124 @@
+#include <cstdlib>
+
+#include "link/OperationBracket.h"
+#include "link/PortLocation.h"
+#include "link/ProgrammerCommands.h"
+#include "link/ResultCodes.h"
+#include "tests/link/LinkFixture.h"
+
+namespace quintarel {
+namespace {
+
+TEST(PortLocation, SettingNamesThePortElseTheFirstAcmDevice) {
+  const struct {
+    const char* setting;  // null: not set
+    const char* name;
+  } cases[] = {
+      {nullptr, "/dev/ttyACM0"},
+      {"", "/dev/ttyACM0"},
+      {"/dev/ttyUSB3", "/dev/ttyUSB3"},
+      {"sim:ATMega8", "sim:ATMega8"},
+  };
+  for (const auto& c : cases) {
+    if (c.setting == nullptr) {
+      unsetenv("QUINTAREL_PORT");
+    } else {
+      setenv("QUINTAREL_PORT", c.setting, 1);
+    }
+    EXPECT_EQ(LocatePortName(), c.name) << (c.setting ? c.setting : "unset");
+  }
+  unsetenv("QUINTAREL_PORT");
+}
+
+// The flag is not a count: the first nested operation closes the port the outer one opened,
+// the outer goes on without a port, and the next nested one opens its own.
+TEST(OperationBracket, NestedOperationsLeaveThePortClosed) {
+  LinkFixture f("ATMega88");
+  int sckWithoutPort = kDone;
+  const auto nested = [&f] {
+    RunOperation(f.link, FinalBreak::Yes, [&f] { SendVoltageCommand(f.link, 1); });
+  };
+
+  const bool ran = RunOperation(f.link, FinalBreak::Yes, [&] {
+    SendSckCommand(f.link, 2);
+    nested();
+    sckWithoutPort = SendSckCommand(f.link, 2);
+    nested();
+  });
+
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(sckWithoutPort, kTransferFailed);
+  EXPECT_EQ(f.Script(), (Lines{"open", "EE 02", "EF 01", "break set", "close", "open", "EF 01",
+                               "break set", "close"}));
+  EXPECT_EQ(f.link.port.handle, nullptr);
+  EXPECT_FALSE(f.link.port.openedOnDemand);
+}
+
+TEST(OperationBracket, FinalBreakOnlyWhereTheOperationHasOne) {
+  LinkFixture f("ATMega88");
+  RunOperation(f.link, FinalBreak::No, [&f] { SendSckCommand(f.link, 10); });
+  EXPECT_EQ(f.Script(), (Lines{"open", "EE 0A", "close"}));
+}
+
+TEST(OperationBracket, PortThatCannotBeOpenedSkipsTheBodyUntilItCanBe) {
+  const struct {
+    const char* name;
+    bool EmulatorFaults::*fault;
+    const char* reason;
+  } cases[] = {
+      {"missing", &EmulatorFaults::noPort, "no such device"},
+      {"held", &EmulatorFaults::portHeld, "held by another program"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f("ATMega88");
+    f.programmer.Faults().*c.fault = true;
+    bool bodyRan = false;
+
+    EXPECT_FALSE(RunOperation(f.link, FinalBreak::Yes, [&] { bodyRan = true; }));
+    EXPECT_FALSE(bodyRan);
+    EXPECT_EQ(f.link.lastOpenFailure, c.reason);
+    EXPECT_FALSE(f.link.port.openedOnDemand);
+
+    f.programmer.Faults().*c.fault = false;
+    EXPECT_TRUE(RunOperation(f.link, FinalBreak::Yes, [&] { bodyRan = true; }));
+    EXPECT_TRUE(bodyRan);
+    EXPECT_EQ(f.link.lastOpenFailure, "");
+    EXPECT_EQ(f.Script(), (Lines{"open refused", "open", "break set", "close"}));
+  }
+}
+
+TEST(OperationBracket, UnplugMidOperationStillClosesThePort) {
+  LinkFixture f("ATMega88");
+  f.programmer.Faults().unplugAtFrame = 2;
+  int voltage = kDone;
+  RunOperation(f.link, FinalBreak::Yes, [&] {
+    SendSckCommand(f.link, 2);
+    voltage = SendVoltageCommand(f.link, 1);
+  });
+  EXPECT_EQ(voltage, kTransferFailed);
+  EXPECT_EQ(f.link.port.handle, nullptr);
+  EXPECT_FALSE(f.programmer.LineOpen());
+}
+
+// The Russian edition's rule: the port opens once and stays open, each operation runs on it
+// at once and ends with the break.
+TEST(OperationBracket, KeptOpenPortIsOpenedOnceAndNeverClosed) {
+  LinkFixture f("ATMega88");
+  f.link.policy = PortPolicy::KeepOpen;
+  int withoutPort = kDone;
+  RunOperation(f.link, FinalBreak::Yes, [&] { withoutPort = SendSckCommand(f.link, 2); });
+
+  EXPECT_TRUE(ConnectProg(f.link));
+  EXPECT_TRUE(ConnectProg(f.link));
+  RunOperation(f.link, FinalBreak::Yes, [&f] { SendSckCommand(f.link, 2); });
+  RunOperation(f.link, FinalBreak::No, [&f] { SendSckCommand(f.link, 10); });
+
+  EXPECT_EQ(withoutPort, kTransferFailed);
+  EXPECT_EQ(f.Script(), (Lines{"open", "EE 02", "break set", "EE 0A"}));
+  EXPECT_TRUE(f.programmer.LineOpen());
+  EXPECT_TRUE(f.link.port.openedOnDemand);
+}
+
+}  // namespace
+}  // namespace quintarel

@@ -1,0 +1,91 @@
+#include <functional>
+
+#include "link/ProgrammingMode.h"
+#include "link/ResultCodes.h"
+#include "tests/link/LinkFixture.h"
+
+namespace quintarel {
+namespace {
+
+using std::chrono::milliseconds;
+
+TEST(ResetAndSync, PulsesAndEnablesUntilTheEchoOrTenTries) {
+  const struct {
+    const char* name;
+    const char* device;
+    std::function<void(LinkFixture&)> fault;
+    int tries;
+    int result;
+  } cases[] = {
+      {"healthy chip", "ATMega88", [](LinkFixture&) {}, 1, kInSync},
+      {"two missed echoes", "ATMega88", [](LinkFixture& f) { f.Chip().syncMisses = 2; }, 3,
+       kInSync},
+      {"a missing and a short reply", "ATMega88",
+       [](LinkFixture& f) {
+         f.programmer.Faults().noReplyAtFrame = 1;
+         f.programmer.Faults().shortReplyAtFrame = 2;
+       },
+       3, kInSync},
+      {"chip out of sync", "ATMega88", [](LinkFixture& f) { f.Chip().neverSyncs = true; }, 10,
+       kNotInSync},
+      {"no chip", nullptr, [](LinkFixture&) {}, 10, kNotInSync},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f(c.device);
+    f.OpenPort();
+    c.fault(f);
+
+    EXPECT_EQ(ResetAndSync(f.link), c.result);
+    // Every try ends with the break cleared, so the chip is left in reset either way.
+    EXPECT_EQ(f.Script(), Repeated(EntryTry(), c.tries));
+    EXPECT_EQ(f.clock.Now(), milliseconds(50 * c.tries));
+  }
+}
+
+// Puts the chip into programming mode and, for busy cases, starts a 4.5 ms fuse write whose
+// programming time has run for `elapsed` when the poll begins.
+void StartFuseWrite(LinkFixture& f, milliseconds elapsed) {
+  f.link.port.frame = {0xAC, 0xA0, 0x00, f.Chip().lowFuse};
+  ASSERT_TRUE(TransferFrame(f.link.port, 4));
+  f.clock.Advance(elapsed);
+}
+
+TEST(WaitReady, PausesOnlyAfterAFirstReadyPollAndGivesUpAfterEleven) {
+  const Lines poll = {"F0 00 00 00"};
+  const Lines retry = {"pause 1", "F0 00 00 00"};
+  const struct {
+    const char* name;
+    std::function<void(LinkFixture&)> setup;
+    Lines script;
+    int result;
+  } cases[] = {
+      {"ready at the first poll", [](LinkFixture&) {}, Concat({poll, {"pause 30"}}), kDone},
+      {"busy three times, then ready", [](LinkFixture& f) { StartFuseWrite(f, milliseconds(2)); },
+       Concat({poll, Repeated(retry, 3)}), kDone},
+      {"busy at all eleven polls", [](LinkFixture& f) { f.Chip().staysBusy = true; },
+       Concat({poll, Repeated(retry, 10)}), kStillBusy},
+      {"first poll unanswered", [](LinkFixture& f) { f.programmer.Faults().noReplyAtFrame = 2; },
+       poll, kTransferFailed},
+      {"third poll answered short",
+       [](LinkFixture& f) {
+         f.Chip().staysBusy = true;
+         f.programmer.Faults().shortReplyAtFrame = 4;
+       },
+       Concat({poll, Repeated(retry, 2)}), kTransferFailed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f("ATMega88");
+    f.OpenPort();
+    ASSERT_EQ(ResetAndSync(f.link), kInSync);
+    c.setup(f);
+    f.programmer.Log().Clear();
+
+    EXPECT_EQ(WaitReady(f.link), c.result);
+    EXPECT_EQ(f.Script(), c.script);
+  }
+}
+
+}  // namespace
+}  // namespace quintarel
