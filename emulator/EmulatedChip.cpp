@@ -79,13 +79,11 @@ std::array<std::uint8_t, 4> EmulatedChip::Exchange(const std::array<std::uint8_t
     return kRunningReply;
   }
   if (!inSync_ && awaitingEnable_ && IsProgrammingEnable(in)) {
-    awaitingEnable_ = false;
-    if (neverSyncs) {
-      // stays out of sync until the next RESET pulse
-    } else if (syncMisses > 0) {
+    awaitingEnable_ = false;  // after a miss only a new RESET pulse gives another chance
+    if (!neverSyncs && syncMisses > 0) {
       --syncMisses;
     } else {
-      inSync_ = true;
+      inSync_ = !neverSyncs;
     }
   }
   if (!inSync_) {
