@@ -1,0 +1,192 @@
+#include "cli/ChipSession.h"
+
+#include <string>
+
+#include "cli/CliMessages.h"
+#include "cli/ConfigText.h"
+#include "cli/DeviceListing.h"
+#include "cli/HexText.h"
+#include "cli/JsonWriter.h"
+#include "link/ChipBytes.h"
+#include "link/FuseOrder.h"
+#include "link/OperationBracket.h"
+#include "link/ProgrammerCommands.h"
+#include "link/ProgrammingMode.h"
+#include "link/ResultCodes.h"
+
+namespace quintarel {
+
+namespace text = cli_text;
+
+int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, CliOutput& output) {
+  ChipSession session(link, commandLine.options, output);
+  for (const Command& command : commandLine.commands) {
+    if (!session.Run(command)) {
+      return 1;
+    }
+  }
+  return 0;
+}
+
+bool ChipSession::Operate(const std::function<bool()>& body) {
+  bool succeeded = false;
+  if (!RunOperation(link_, FinalBreak::Yes, [&] { succeeded = body(); })) {
+    output_.Failure(text::kNotConnected);
+    return false;
+  }
+  return succeeded;
+}
+
+bool ChipSession::SendSetting(int (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
+                              std::string_view failure) {
+  bool sent = false;
+  if (!RunOperation(link_, FinalBreak::No, [&] { sent = send(link_, value) == kDone; })) {
+    output_.Failure(text::kNotConnected);
+    return false;
+  }
+  if (!sent) {
+    output_.Failure(failure);
+  }
+  return sent;
+}
+
+bool ChipSession::IdentifyBySignature() {
+  std::array<std::uint8_t, 3> signature{};
+  const bool read = Operate([&] {
+    if (ResetAndSync(link_) != kInSync) {
+      output_.Failure(text::kNoAnswer);
+      return false;
+    }
+    if (ReadSignatureBytes(link_, signature) != kDone) {
+      output_.Failure(text::kTransferFailed);
+      return false;
+    }
+    return true;
+  });
+  if (!read) {
+    return false;
+  }
+  if (signature[0] == 0x1E) {
+    device_ = FindDeviceBySignature(signature[0], signature[1], signature[2]);
+  }
+  if (device_ == nullptr) {
+    output_.Failure(signature[0] == 0x1E ? text::kNotInTable : text::kNotRecognized);
+    output_.Failure("Signature: " + HexBytesText(signature, " "));
+    return false;
+  }
+  signature_ = signature;
+  return true;
+}
+
+bool ChipSession::PrepareChip() {
+  if (device_ != nullptr) {
+    return true;
+  }
+  if (options_.device.empty()) {
+    if (!IdentifyBySignature()) {
+      return false;
+    }
+  } else {
+    device_ = FindDeviceByName(options_.device);
+  }
+  return SendSetting(SendSckCommand, options_.sckValue, text::kSckFailed) &&
+         SendSetting(SendVoltageCommand, options_.voltageValue, text::kVoltageFailed);
+}
+
+bool ChipSession::Run(const Command& command) {
+  if (command.kind == CommandKind::Devices) {
+    output_.Value(options_.json ? DeviceListJson() : DeviceListText());
+    return true;
+  }
+  if (!PrepareChip()) {
+    return false;
+  }
+  switch (command.kind) {
+    case CommandKind::Devices:
+      break;
+    case CommandKind::Detect:
+      return Detect();
+    case CommandKind::ReadId:
+      return ReadId();
+    case CommandKind::ReadCal:
+      return ReadCal();
+    case CommandKind::ReadFuses:
+      return ReadFuses();
+    case CommandKind::WriteFuses:
+      return WriteFuses(command);
+    case CommandKind::VerifyFuses:
+      return VerifyFuses(command);
+    case CommandKind::ReadLock:
+      return ReadLock();
+    case CommandKind::WriteLock:
+      return WriteLock(command);
+    case CommandKind::VerifyLock:
+      return VerifyLock(command);
+    case CommandKind::Erase:
+      return Erase();
+    case CommandKind::ReadFlash:
+      return ReadMemory(MemoryKind::Flash, command.file);
+    case CommandKind::WriteFlash:
+      return WriteMemory(MemoryKind::Flash, command.file);
+    case CommandKind::VerifyFlash:
+      return VerifyMemory(MemoryKind::Flash, command.file);
+    case CommandKind::ReadEeprom:
+      return ReadMemory(MemoryKind::Eeprom, command.file);
+    case CommandKind::WriteEeprom:
+      return WriteMemory(MemoryKind::Eeprom, command.file);
+    case CommandKind::VerifyEeprom:
+      return VerifyMemory(MemoryKind::Eeprom, command.file);
+  }
+  return true;
+}
+
+bool ChipSession::Detect() {
+  std::array<std::uint8_t, 3> signature{};
+  std::array<std::uint8_t, 4> calibration{};
+  std::array<std::uint8_t, 3> fuseRead{};
+  std::uint8_t lock = 0xFF;
+  const bool read = Operate([&] {
+    ResetAndSync(link_);
+    const bool ok = (signature_ || ReadSignatureBytes(link_, signature) == kDone) &&
+                    ReadCalibration(link_, device_->calCount, calibration) == kDone &&
+                    ReadFuseBytes(link_, fuseRead) == kDone && ReadLockByte(link_, lock) == kDone;
+    if (!ok) {
+      output_.Failure(text::kTransferFailed);
+    }
+    return ok;
+  });
+  if (!read) {
+    return false;
+  }
+  if (signature_) {
+    signature = *signature_;
+  }
+  const std::span<const std::uint8_t> calBytes(calibration.data(), device_->calCount);
+  const FuseBytes fuses = FusesFromReadOrder(fuseRead);
+  if (options_.json) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("device").String(device_->name);
+    json.Key("signature").String(HexBytesText(signature, ""));
+    json.Key("calibration").BeginArray();
+    for (const std::uint8_t byte : calBytes) {
+      json.String(HexByteText(byte));
+    }
+    json.EndArray();
+    json.Key("lf").String(HexByteText(fuses.low));
+    json.Key("hf").String(HexByteText(fuses.high));
+    json.Key("ef").String(HexByteText(fuses.extended));
+    json.Key("lb").String(HexByteText(lock));
+    json.EndObject();
+    output_.Value(json.Text());
+    return true;
+  }
+  output_.Value(std::string(device_->name) + std::string(text::kConnectedSuffix));
+  output_.Value("Signature: " + HexBytesText(signature, " "));
+  output_.Value("Calibration: " + HexBytesText(calBytes, " "));
+  output_.Value("Fuses: " + FusesText(fuses));
+  output_.Value("Lock: " + LockText(lock));
+  return true;
+}
+
+}  // namespace quintarel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "cli/CliOutput.h"
+#include "cli/CommandLine.h"
+#include "devices/DeviceTable.h"
+#include "link/ProgrammerLink.h"
+
+namespace quintarel {
+
+enum class MemoryKind { Flash, Eeprom };
+
+// One run of commands against one programmer. The chip is identified (or taken from --device)
+// and the SCK rate and supply voltage are sent once, before the first command that talks to
+// the chip, as the window does after a device choice. Every command is an operation of its
+// own: the port is opened for it and closed after it.
+class ChipSession {
+ public:
+  ChipSession(ProgrammerLink& link, const CliOptions& options, CliOutput& output)
+      : link_(link), options_(options), output_(output) {}
+
+  // Runs one command; false when it failed, its message then told.
+  bool Run(const Command& command);
+
+ private:
+  bool PrepareChip();
+  bool IdentifyBySignature();
+  bool SendSetting(int (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
+                   std::string_view failure);
+  // Runs body as one operation; false without a port (then "not connected") or when body
+  // returned false.
+  bool Operate(const std::function<bool()>& body);
+
+  bool Detect();
+  bool ReadId();
+  bool ReadCal();
+  bool ReadFuses();
+  bool WriteFuses(const Command& command);
+  bool VerifyFuses(const Command& command);
+  bool ReadLock();
+  bool WriteLock(const Command& command);
+  bool VerifyLock(const Command& command);
+  bool Erase();
+  bool ReadMemory(MemoryKind memory, const std::string& file);
+  bool WriteMemory(MemoryKind memory, const std::string& file);
+  bool VerifyMemory(MemoryKind memory, const std::string& file);
+  // Loads file into image for the memory; false, with the message told, for an invalid file.
+  bool LoadImage(MemoryKind memory, const std::string& file, std::vector<std::uint8_t>& image,
+                 std::int32_t& length);
+
+  ProgrammerLink& link_;
+  const CliOptions& options_;
+  CliOutput& output_;
+  const DeviceEntry* device_ = nullptr;                   // set once the chip is prepared
+  std::optional<std::array<std::uint8_t, 3>> signature_;  // as identification read it
+};
+
+// Runs the commands in order, stopping at the first that fails: exit status 0 or 1.
+int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, CliOutput& output);
+
+}  // namespace quintarel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace quintarel {
+
+// The whole program over its arguments (without the program name): the usage text for --help
+// and usage errors, the programmer on the real clock through the port named by --port or the
+// windows' setting (an emulated chip with a state file saves itself whenever its line closes).
+// The exit status.
+int ProgrammerCliMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                      bool errIsTerminal);
+
+}  // namespace quintarel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+#include "cli/ProgressBar.h"
+
+namespace quintarel {
+
+// Where a run's words go: values and results on standard output, failures on standard error,
+// the progress bar on standard error only when it is a terminal.
+class CliOutput {
+ public:
+  CliOutput(std::ostream& out, std::ostream& err, bool quiet, bool errIsTerminal)
+      : out_(out), err_(err), quiet_(quiet), errIsTerminal_(errIsTerminal) {}
+
+  // What a command read: always shown.
+  void Value(std::string_view text) { out_ << text << '\n'; }
+  // A success message: not under --quiet.
+  void Success(std::string_view message) {
+    if (!quiet_) {
+      out_ << message << '\n';
+    }
+  }
+  void Failure(std::string_view message) { err_ << message << '\n'; }
+
+  // A bar for a transfer of maximum steps; it draws nothing unless it may.
+  ProgressBar Progress(std::int32_t maximum) {
+    return ProgressBar(errIsTerminal_ && !quiet_ ? &err_ : nullptr, maximum);
+  }
+
+ private:
+  std::ostream& out_;
+  std::ostream& err_;
+  bool quiet_;
+  bool errIsTerminal_;
+};
+
+}  // namespace quintarel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintarel {
+
+enum class CommandKind {
+  Devices,
+  Detect,
+  ReadId,
+  ReadCal,
+  ReadFuses,
+  WriteFuses,
+  VerifyFuses,
+  ReadLock,
+  WriteLock,
+  VerifyLock,
+  Erase,
+  ReadFlash,
+  WriteFlash,
+  VerifyFlash,
+  ReadEeprom,
+  WriteEeprom,
+  VerifyEeprom,
+};
+
+struct Command {
+  CommandKind kind;
+  std::string file;                     // the memory commands' file
+  std::array<std::uint8_t, 3> bytes{};  // LF, HF, EF as given; the lock commands use [0]
+  friend bool operator==(const Command&, const Command&) = default;
+};
+
+struct CliOptions {
+  std::optional<std::string> port;  // none: the port the windows use
+  std::string device;               // a device table name; empty for auto
+  std::uint8_t sckValue = 0x02;     // 250 kHz
+  std::uint8_t voltageValue = 1;    // 5 V
+  bool noErase = false;
+  bool quiet = false;
+  bool json = false;
+  friend bool operator==(const CliOptions&, const CliOptions&) = default;
+};
+
+struct ParsedCommandLine {
+  CliOptions options;
+  std::vector<Command> commands;
+  bool help = false;
+  std::string error;  // a usage error in words; empty when the line is good
+};
+
+// The arguments after the program name. Options may stand wherever a command could; an
+// argument slot takes the next word whatever it looks like, so files may start with "-".
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+// Whether the command talks to the chip (all but the device list).
+bool NeedsChip(CommandKind kind);
+
+// The synopsis and a line per command and option.
+std::string_view UsageText();
+
+}  // namespace quintarel

@@ -1,0 +1,140 @@
+#include "cli/ChipSession.h"
+#include "cli/CliMessages.h"
+#include "cli/ConfigText.h"
+#include "cli/HexText.h"
+#include "link/ChipBytes.h"
+#include "link/FuseOrder.h"
+#include "link/ProgrammingMode.h"
+#include "link/ResultCodes.h"
+
+namespace quintarel {
+
+namespace text = cli_text;
+
+namespace {
+
+FuseBytes FusesOf(const Command& command) {
+  return {.high = command.bytes[1], .low = command.bytes[0], .extended = command.bytes[2]};
+}
+
+}  // namespace
+
+bool ChipSession::ReadId() {
+  return Operate([&] {
+    ResetAndSync(link_);
+    std::array<std::uint8_t, 3> signature{};
+    if (ReadSignatureBytes(link_, signature) != kDone) {
+      output_.Failure(text::kTransferFailed);
+      return false;
+    }
+    output_.Value(HexBytesText(signature, " "));
+    return true;
+  });
+}
+
+bool ChipSession::ReadCal() {
+  return Operate([&] {
+    ResetAndSync(link_);
+    std::array<std::uint8_t, 4> calibration{};
+    if (ReadCalibration(link_, device_->calCount, calibration) != kDone) {
+      output_.Failure(text::kTransferFailed);
+      return false;
+    }
+    output_.Value(HexBytesText(std::span(calibration.data(), device_->calCount), " "));
+    return true;
+  });
+}
+
+bool ChipSession::ReadFuses() {
+  return Operate([&] {
+    std::array<std::uint8_t, 3> read{};
+    if (ReadFuseBytes(link_, read) != kDone) {
+      output_.Failure(text::kTransferFailed);
+      return false;
+    }
+    output_.Value(FusesText(FusesFromReadOrder(read)));
+    return true;
+  });
+}
+
+bool ChipSession::VerifyFuses(const Command& command) {
+  return Operate([&] {
+    std::array<std::uint8_t, 3> read{};
+    if (ReadFuseBytes(link_, read) != kDone) {
+      output_.Failure(text::kTransferFailed);
+      return false;
+    }
+    if (FusesFromReadOrder(read) != FusesOf(command)) {
+      output_.Failure(text::kFuseVerifyFailed);
+      output_.Failure("Read: " + FusesText(FusesFromReadOrder(read)));
+      return false;
+    }
+    output_.Success(text::kVerified);
+    return true;
+  });
+}
+
+bool ChipSession::WriteFuses(const Command& command) {
+  return Operate([&] {
+    FuseBytes readBack;
+    if (WriteFusesAndReadBack(link_, FusesOf(command), readBack) != kDone) {
+      output_.Failure(text::kTransferFailed);
+      return false;
+    }
+    if (readBack != FusesOf(command)) {
+      output_.Failure(text::kFuseWriteFailed);
+      output_.Failure("Read back: " + FusesText(readBack));
+      return false;
+    }
+    output_.Success(text::kFusesWritten);
+    return true;
+  });
+}
+
+bool ChipSession::ReadLock() {
+  return Operate([&] {
+    std::uint8_t lock = 0xFF;
+    if (ReadLockByte(link_, lock) != kDone) {
+      output_.Failure(text::kTransferFailed);
+      return false;
+    }
+    output_.Value(LockText(lock));
+    return true;
+  });
+}
+
+bool ChipSession::VerifyLock(const Command& command) {
+  return Operate([&] {
+    std::uint8_t lock = 0xFF;
+    if (ReadLockByte(link_, lock) != kDone) {
+      output_.Failure(text::kTransferFailed);
+      return false;
+    }
+    if (lock != command.bytes[0]) {
+      output_.Failure(text::kLockVerifyFailed);
+      output_.Failure("Read: " + LockText(lock));
+      return false;
+    }
+    output_.Success(text::kVerified);
+    return true;
+  });
+}
+
+bool ChipSession::WriteLock(const Command& command) {
+  return Operate([&] {
+    std::uint8_t readBack = 0xFF;
+    if (WriteLockAndReadBack(link_, command.bytes[0], readBack) != kDone) {
+      output_.Failure(text::kTransferFailed);
+      return false;
+    }
+    if (readBack != command.bytes[0]) {
+      output_.Failure(text::kLockWriteFailed);
+      output_.Failure("Read back: " + LockText(readBack));
+      return false;
+    }
+    output_.Success(text::kLockWritten);
+    return true;
+  });
+}
+
+}  // namespace quintarel

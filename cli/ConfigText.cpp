@@ -1,0 +1,16 @@
+#include "cli/ConfigText.h"
+
+#include "cli/HexText.h"
+
+namespace quintarel {
+
+std::string FusesText(const FuseBytes& fuses) {
+  return "LF=" + HexByteText(fuses.low) + " HF=" + HexByteText(fuses.high) +
+         " EF=" + HexByteText(fuses.extended);
+}
+
+std::string LockText(std::uint8_t lock) {
+  return "LB=" + HexByteText(lock);
+}
+
+}  // namespace quintarel

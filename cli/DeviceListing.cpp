@@ -1,0 +1,99 @@
+#include "cli/DeviceListing.h"
+
+#include <array>
+#include <iomanip>
+#include <sstream>
+
+#include "cli/HexText.h"
+#include "cli/JsonWriter.h"
+#include "devices/DeviceTable.h"
+
+namespace quintarel {
+namespace {
+
+constexpr std::array<ConfigByte, 4> kConfigBytes{ConfigByte::LF, ConfigByte::HF, ConfigByte::EF,
+                                                 ConfigByte::LB};
+
+// "lf", "hf", "ef", "lb".
+std::string MemberName(ConfigByte byte) {
+  std::string name(ConfigByteName(byte));
+  for (char& c : name) {
+    c = char(c - 'A' + 'a');
+  }
+  return name;
+}
+
+void WriteDevice(JsonWriter& json, const DeviceEntry& device) {
+  json.BeginObject();
+  json.Key("name").String(device.name);
+  json.Key("signature").String(HexBytesText(device.signature, ""));
+  json.Key("flash_size").Number(device.flashSize);
+  json.Key("flash_page_words").Number(device.flashPageWords);
+  json.Key("flash_pages").Number(device.flashPages);
+  json.Key("eeprom_size").Number(device.eepSize);
+  json.Key("eeprom_page_size").Number(device.eepPageSize);
+  json.Key("eeprom_pages").Number(device.eepPages);
+  json.Key("cal_count").Number(device.calCount);
+
+  json.Key("defaults").BeginObject();
+  json.Key("lf").String(device.lfDefault);
+  json.Key("hf").String(device.hfDefault);
+  json.Key("ef").String(device.efDefault);
+  json.EndObject();
+
+  json.Key("bits").BeginObject();
+  for (const ConfigByte byte : kConfigBytes) {
+    json.Key(MemberName(byte)).BeginArray();
+    for (const std::string_view caption : device.Layout(byte).captions) {
+      json.String(caption);
+    }
+    json.EndArray();
+  }
+  json.EndObject();
+
+  json.Key("enabled").BeginObject();
+  for (const ConfigByte byte : kConfigBytes) {
+    json.Key(MemberName(byte)).BeginArray();
+    for (const bool enabled : device.Layout(byte).enabled) {
+      json.Bool(enabled);
+    }
+    json.EndArray();
+  }
+  json.Key("hf_edit").Bool(device.hfEditEnabled);
+  json.Key("ef_edit").Bool(device.efEditEnabled);
+  json.EndObject();
+
+  json.Key("pinned").BeginArray();
+  for (const BitBox box : device.PinnedBoxes()) {
+    json.String(BoxName(box));
+  }
+  json.EndArray();
+  json.EndObject();
+}
+
+}  // namespace
+
+std::string DeviceListText() {
+  std::ostringstream text;
+  for (const DeviceEntry& device : DeviceTable()) {
+    if (text.tellp() > 0) {
+      text << '\n';
+    }
+    text << std::left << std::setw(12) << device.name << ' ' << HexBytesText(device.signature, "")
+         << "  flash " << std::right << std::setw(6) << device.flashSize << "  eeprom "
+         << std::setw(4) << device.eepSize;
+  }
+  return text.str();
+}
+
+std::string DeviceListJson() {
+  JsonWriter json;
+  json.BeginArray();
+  for (const DeviceEntry& device : DeviceTable()) {
+    WriteDevice(json, device);
+  }
+  json.EndArray();
+  return json.Text();
+}
+
+}  // namespace quintarel
