@@ -36,6 +36,10 @@ TForm1::TForm1(const FormServices& services)
   move(240, 197);
   CreateControls();
   BindEditor();
+  BindDetection();
+  BindChipBytes();
+  BindSpeedVoltage();
+  BindMemory();
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   FormCreate();
 }

@@ -57,6 +57,43 @@ class TForm1 : public QWidget, public ByteEditor {
   // The toggle rule of one box (HF7Click ... LB0Click): its byte's text flips that bit.
   void ToggleBox(BitBox box);
 
+  // Detection and selection (DetectionHandlers.cpp).
+  void ConnectContrClick();
+  void ManualChange();
+  // The 19 operation buttons of the edition, enabled in their fixed order.
+  void EnableOperationButtons();
+
+  // Identity, calibration, fuse and lock operations (ChipByteHandlers.cpp).
+  void DefaultFuseClick();
+  void DefaultLockClick();
+  void ReadIDClick();
+  void ReadCalClick();
+  void ReadFuseClick();
+  void ReadLockClick();
+  void VerifyFuseClick();
+  void VerifyLockClick();
+  void WriteFuseClick();
+  void WriteLockClick();
+
+  // Programming speed and supply voltage (SpeedVoltageHandlers.cpp).
+  void SCKChange();
+  void VoltageChange();
+
+  // Flash and EEPROM operations (MemoryHandlers.cpp).
+  void EraseClick();
+  void OpenHEXClick();
+  void OpenEEPClick();
+  void ReadFlashClick();
+  void ReadEEPClick();
+  void WriteFlashClick();
+  void WriteEEPClick();
+  void VerifyFlashClick();
+  void VerifyEEPClick();
+  void ReadFlashScrClick();
+  void ReadEEPScrClick();
+  void ShowFlashClick();
+  void ShowEEPClick();
+
   QCheckBox* Box(BitBox box) const;
   QLineEdit* Edit(ConfigByte byte) const;
 
@@ -155,6 +192,11 @@ class TForm1 : public QWidget, public ByteEditor {
   void CreateMemoryGroup(QGroupBox* group, bool flash);
   void SetTabOrder();
   void BindEditor();
+  // Each connects the controls of its handler file to their handlers.
+  void BindDetection();
+  void BindChipBytes();
+  void BindSpeedVoltage();
+  void BindMemory();
 
   Dialogs& dialogs_;
   const Edition& edition_;
