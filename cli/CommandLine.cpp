@@ -76,7 +76,7 @@ class Parser {
   explicit Parser(std::span<const std::string_view> args) : args_(args) {}
 
   ParsedCommandLine Run() {
-    while (next_ < args_.size() && result_.error.empty()) {
+    while (next_ < args_.size()) {
       const std::string_view word = args_[next_++];
       if (word.starts_with("-")) {
         TakeOption(word);

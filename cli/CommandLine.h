@@ -57,6 +57,7 @@ struct ParsedCommandLine {
 
 // The arguments after the program name. Options may stand wherever a command could; an
 // argument slot takes the next word whatever it looks like, so files may start with "-".
+// The first problem is the error; --help anywhere still asks for the usage text.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 // Whether the command talks to the chip (all but the device list).
