@@ -1,0 +1,144 @@
+#include "cli/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintarel {
+namespace {
+
+ParsedCommandLine Parse(const std::vector<std::string_view>& args) {
+  return ParseCommandLine(args);
+}
+
+struct GoodLine {
+  std::vector<std::string_view> args;
+  CliOptions options;
+  std::vector<Command> commands;
+};
+
+CliOptions Defaults() {
+  return {};
+}
+
+template <typename Change>
+CliOptions With(Change change) {
+  CliOptions options;
+  change(options);
+  return options;
+}
+
+const Command kReadId{CommandKind::ReadId, {}, {}};
+
+TEST(CommandLine, GoodLinesGiveTheirOptionsAndCommandsInOrder) {
+  const std::vector<GoodLine> lines = {
+      {{"read-id"}, Defaults(), {kReadId}},
+      {{"--port", "/dev/ttyACM1", "read-id"},
+       With([](CliOptions& o) { o.port = "/dev/ttyACM1"; }),
+       {kReadId}},
+      {{"--port=sim:ATMega8:chip.state", "read-id"},
+       With([](CliOptions& o) { o.port = "sim:ATMega8:chip.state"; }),
+       {kReadId}},
+      {{"--device", "atmega328p", "read-id"},
+       With([](CliOptions& o) { o.device = "ATMega328P"; }),
+       {kReadId}},
+      {{"--device", "ATMega8", "--device", "auto", "read-id"}, Defaults(), {kReadId}},
+      {{"--sck", "10kHz", "--voltage", "3.3", "read-id"},
+       With([](CliOptions& o) {
+         o.sckValue = 0x32;
+         o.voltageValue = 0;
+       }),
+       {kReadId}},
+      {{"--sck=1mhz", "read-id"}, With([](CliOptions& o) { o.sckValue = 0x00; }), {kReadId}},
+      {{"--sck", "2kHz", "read-id"}, With([](CliOptions& o) { o.sckValue = 0xFA; }), {kReadId}},
+      {{"read-id", "--no-erase", "--quiet", "--json"},
+       With([](CliOptions& o) { o.noErase = o.quiet = o.json = true; }),
+       {kReadId}},
+      {{"write-fuses", "e1", "D9", "fF", "verify-lock", "3c", "erase"},
+       Defaults(),
+       {{CommandKind::WriteFuses, {}, {0xE1, 0xD9, 0xFF}},
+        {CommandKind::VerifyLock, {}, {0x3C, 0, 0}},
+        {CommandKind::Erase, {}, {}}}},
+      // An argument slot takes the next word as it is, even when it looks like an option.
+      {{"write-flash", "--quiet", "read-eeprom", "out.eep"},
+       Defaults(),
+       {{CommandKind::WriteFlash, "--quiet", {}}, {CommandKind::ReadEeprom, "out.eep", {}}}},
+  };
+  for (const GoodLine& line : lines) {
+    const ParsedCommandLine parsed = Parse(line.args);
+    SCOPED_TRACE(std::string(line.args.front()));
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_FALSE(parsed.help);
+    EXPECT_EQ(parsed.options, line.options);
+    EXPECT_EQ(parsed.commands, line.commands);
+  }
+}
+
+TEST(CommandLine, EveryCommandWordIsKnownWithItsArguments) {
+  const ParsedCommandLine parsed =
+      Parse({"devices",     "detect",        "read-id",    "read-cal",      "read-fuses",
+             "write-fuses", "00",            "11",         "22",            "verify-fuses",
+             "33",          "44",            "55",         "read-lock",     "write-lock",
+             "66",          "verify-lock",   "77",         "erase",         "read-flash",
+             "a",           "write-flash",   "b",          "verify-flash",  "c",
+             "read-eeprom", "d",             "write-eeprom", "e",           "verify-eeprom",
+             "f"});
+  ASSERT_EQ(parsed.error, "");
+  const std::vector<CommandKind> kinds = {
+      CommandKind::Devices,     CommandKind::Detect,      CommandKind::ReadId,
+      CommandKind::ReadCal,     CommandKind::ReadFuses,   CommandKind::WriteFuses,
+      CommandKind::VerifyFuses, CommandKind::ReadLock,    CommandKind::WriteLock,
+      CommandKind::VerifyLock,  CommandKind::Erase,       CommandKind::ReadFlash,
+      CommandKind::WriteFlash,  CommandKind::VerifyFlash, CommandKind::ReadEeprom,
+      CommandKind::WriteEeprom, CommandKind::VerifyEeprom};
+  ASSERT_EQ(parsed.commands.size(), kinds.size());
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    EXPECT_EQ(parsed.commands[i].kind, kinds[i]) << i;
+  }
+  EXPECT_EQ(parsed.commands[6].bytes, (std::array<std::uint8_t, 3>{0x33, 0x44, 0x55}));
+  EXPECT_EQ(parsed.commands[16].file, "f");
+}
+
+TEST(CommandLine, UsageErrorsNameTheProblem) {
+  struct BadLine {
+    std::vector<std::string_view> args;
+    std::string_view error;
+  };
+  const std::vector<BadLine> lines = {
+      {{}, "no command given"},
+      {{"--quiet"}, "no command given"},
+      {{"flash-it"}, "unknown command flash-it"},
+      {{"--verbose", "read-id"}, "unknown option --verbose"},
+      {{"read-id", "--port"}, "--port needs a value"},
+      {{"--port=", "read-id"}, "--port needs a value"},
+      {{"--quiet=yes", "read-id"}, "--quiet takes no value"},
+      {{"--device", "ATMega9", "read-id"}, "unknown device ATMega9"},
+      {{"--sck", "3MHz", "read-id"}, "--sck takes 1MHz, 250kHz, 50kHz, 10kHz or 2kHz, not 3MHz"},
+      {{"--voltage", "12", "read-id"}, "--voltage takes 3.3 or 5, not 12"},
+      {{"write-fuses", "E1", "D9"}, "write-fuses needs three bytes LF HF EF"},
+      {{"write-lock"}, "write-lock needs the lock byte LB"},
+      {{"read-flash"}, "read-flash needs a file name"},
+      {{"write-eeprom", ""}, "write-eeprom needs a file name"},
+      {{"write-fuses", "E1", "D9", "G0"}, "write-fuses: G0 is not a byte of two hexadecimal digits"},
+      {{"verify-lock", "F"}, "verify-lock: F is not a byte of two hexadecimal digits"},
+      {{"write-lock", "0FF"}, "write-lock: 0FF is not a byte of two hexadecimal digits"},
+  };
+  for (const BadLine& line : lines) {
+    const ParsedCommandLine parsed = Parse(line.args);
+    EXPECT_TRUE(parsed.error.starts_with(line.error)) << parsed.error << " / " << line.error;
+  }
+}
+
+TEST(CommandLine, HelpWinsOverEverythingElse) {
+  for (const auto& args : std::vector<std::vector<std::string_view>>{
+           {"--help"}, {"-h"}, {"read-id", "--help"}, {"flash-it", "--help"}}) {
+    const ParsedCommandLine parsed = Parse(args);
+    EXPECT_TRUE(parsed.help);
+    EXPECT_EQ(parsed.error, "");
+  }
+}
+
+}  // namespace
+}  // namespace quintarel

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/DeviceListing.h"
+#include "cli/JsonWriter.h"
+
+namespace quintarel {
+namespace {
+
+TEST(JsonWriter, StringsAreEscapedSoThatAnyTextStaysOneValue) {
+  struct Case {
+    std::string text;
+    std::string json;
+  };
+  const Case cases[] = {
+      {"plain", R"("plain")"},
+      {R"(say "hi")", R"("say \"hi\"")"},
+      {R"(C:\dir)", R"("C:\\dir")"},
+      {"a\nb\tc\rd", R"("a\nb\tc\rd")"},
+      {std::string("nul\0x", 5), R"("nul\u0000x")"},
+      {"\x1f\x7f", "\"\\u001f\x7f\""},
+      {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JsonWriter().String(c.text).Text(), c.json);
+  }
+}
+
+TEST(JsonWriter, NestedValuesGetTheirCommas) {
+  JsonWriter json;
+  json.BeginArray();
+  json.BeginObject().Key("a").Number(-1).Key("b").BeginArray().Bool(true).Bool(false).EndArray();
+  json.Key("c").BeginObject().EndObject().EndObject();
+  json.BeginArray().EndArray().String("z");
+  json.EndArray();
+  EXPECT_EQ(json.Text(), R"([{"a":-1,"b":[true,false],"c":{}},[],"z"])");
+}
+
+TEST(DeviceListing, JsonGivesEachDeviceWithItsBitsSevenFirst) {
+  const std::string json = DeviceListJson();
+  EXPECT_TRUE(json.starts_with(R"([{"name":"ATTiny12",)"));
+  EXPECT_TRUE(json.ends_with("}]"));
+  const std::string atmega8 =
+      R"({"name":"ATMega8","signature":"1E9307","flash_size":8192,"flash_page_words":32,)"
+      R"("flash_pages":128,"eeprom_size":512,"eeprom_page_size":4,"eeprom_pages":128,)"
+      R"("cal_count":4,"defaults":{"lf":"E1","hf":"D9","ef":"FF"},)"
+      R"("bits":{"lf":["BODLEVEL","BODEN","SUT1","SUT0","CKSEL3","CKSEL2","CKSEL1","CKSEL0"],)"
+      R"("hf":["RSTDISBL","WDTON","SPIEN","CKOPT","EESAVE","BOOTSZ1","BOOTSZ0","BOOTRST"],)"
+      R"("ef":["","","","","","","",""],)"
+      R"("lb":["","","BOOTLOCKBIT12","BOOTLOCKBIT11","BOOTLOCKBIT02","BOOTLOCKBIT01",)"
+      R"("LOCKBIT2","LOCKBIT1"]},)"
+      R"("enabled":{"lf":[true,true,true,true,true,true,true,true],)"
+      R"("hf":[true,true,false,true,true,true,true,true],)"
+      R"("ef":[false,false,false,false,false,false,false,false],)"
+      R"("lb":[false,false,true,true,true,true,true,true],"hf_edit":true,"ef_edit":false},)"
+      R"("pinned":["HF5"]})";
+  EXPECT_NE(json.find(atmega8), std::string::npos) << json;
+}
+
+TEST(DeviceListing, TextGivesOneLinePerDevice) {
+  const std::string text = DeviceListText();
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 34);
+  EXPECT_NE(text.find("ATMega8      1E9307  flash   8192  eeprom  512\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quintarel
