@@ -1,0 +1,228 @@
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "devices/DeviceProfile.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/QtDialogs.h"
+
+namespace quintarel {
+namespace {
+
+// Boxes as a mask: bit n set when box n is checked (the bit is 0) or disabled.
+std::uint8_t CheckedMask(const TForm1& form, ConfigByte byte) {
+  std::uint8_t mask = 0;
+  for (int bit = 0; bit < 8; ++bit) {
+    if (form.Box({byte, bit})->isChecked()) {
+      mask |= std::uint8_t(1u << bit);
+    }
+  }
+  return mask;
+}
+
+// Brings the boxes of a byte into a state from code, so the edit follows them.
+void SetBoxes(TForm1& form, ConfigByte byte, std::uint8_t checked, std::uint8_t disabled) {
+  for (int bit = 0; bit < 8; ++bit) {
+    form.SetBoxChecked({byte, bit}, (checked >> bit) & 1);
+    form.SetBoxEnabled({byte, bit}, !((disabled >> bit) & 1));
+  }
+}
+
+void Type(QLineEdit* edit, const char* text) {
+  edit->setFocus(Qt::OtherFocusReason);
+  edit->clear();
+  QTest::keyClicks(edit, QString::fromLatin1(text));
+}
+
+// Accepts the modal dialog once it has taken the focus; tells whether the window's focus
+// widget lost the focus to it.
+void AcceptModalWhenActive(bool* focusLeft, QWidget* formerFocus) {
+  QTimer::singleShot(0, [focusLeft, formerFocus] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    if (focusLeft != nullptr) {
+      *focusLeft = !formerFocus->hasFocus();
+    }
+    dialog->accept();
+  });
+}
+
+class ByteEditorTest : public FormFixture {};
+
+struct CommitCase {
+  const char* name;
+  ConfigByte byte;
+  std::uint8_t checkedBefore;
+  std::uint8_t disabledBefore;
+  const char* typed;
+  Qt::Key key;
+  const char* textAfter;
+  std::uint8_t checkedAfter;
+  int messages;
+};
+
+TEST_F(ByteEditorTest, EnterCommitsTheTypedByteAndOtherKeysDoNothing) {
+  using B = ConfigByte;
+  const CommitCase cases[] = {
+      {"7F", B::HF, 0x00, 0x00, "7F", Qt::Key_Return, "7F", 0x80, 0},
+      {"keypad Enter", B::HF, 0x00, 0x00, "7F", Qt::Key_Enter, "7F", 0x80, 0},
+      {"all bits programmed", B::LB, 0x00, 0x00, "00", Qt::Key_Return, "00", 0xFF, 0},
+      {"extended fuse", B::EF, 0x00, 0x00, "C3", Qt::Key_Return, "C3", 0x3C, 0},
+      {"third character ignored", B::HF, 0x00, 0x00, "1FX", Qt::Key_Return, "1F", 0xE0, 0},
+      {"lower case", B::HF, 0x08, 0x00, "7f", Qt::Key_Return, "FF", 0x00, 1},
+      {"one character", B::HF, 0x00, 0x00, "5", Qt::Key_Return, "FF", 0x00, 1},
+      {"empty", B::LF, 0x00, 0x00, "", Qt::Key_Return, "FF", 0x00, 1},
+      {"disabled unchecked bit stays 1", B::HF, 0x00, 0x80, "25", Qt::Key_Return, "A5", 0x5A, 0},
+      {"disabled checked bit stays 0", B::LF, 0x20, 0x20, "FF", Qt::Key_Return, "DF", 0x20, 0},
+      {"bad text keeps the pinned bit", B::LF, 0x21, 0x20, "zz", Qt::Key_Return, "DF", 0x20, 1},
+      {"Escape", B::HF, 0x08, 0x00, "7F", Qt::Key_Escape, "7F", 0x08, 0},
+      {"arrow", B::EF, 0x00, 0x00, "00", Qt::Key_Right, "00", 0x00, 0},
+  };
+  ShowActive();
+  for (const CommitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetBoxes(form, c.byte, c.checkedBefore, c.disabledBefore);
+    dialogs.messages.clear();
+    QLineEdit* edit = form.Edit(c.byte);
+    Type(edit, c.typed);
+    QTest::keyClick(edit, c.key);
+    EXPECT_EQ(edit->text().toStdString(), c.textAfter);
+    EXPECT_EQ(CheckedMask(form, c.byte), c.checkedAfter);
+    EXPECT_EQ(dialogs.messages, QStringList(c.messages, QStringLiteral("Illegal number format")));
+    SetBoxes(form, c.byte, 0x00, 0x00);
+    form.CommitByte(c.byte);
+  }
+}
+
+struct LeaveCase {
+  const char* how;
+  const char* typed;
+  std::function<void(TForm1&)> leave;
+  const char* textAfter;
+  std::uint8_t checkedAfter;
+};
+
+TEST_F(ByteEditorTest, LeavingTheEditForAnotherControlCommits) {
+  const LeaveCase cases[] = {
+      {"Tab", "1FX", [](TForm1& f) { QTest::keyClick(f.HF, Qt::Key_Tab); }, "1F", 0xE0},
+      {"Backtab", "1FX", [](TForm1& f) { QTest::keyClick(f.HF, Qt::Key_Backtab); }, "1F", 0xE0},
+      {"click on another edit", "1FX",
+       [](TForm1& f) { QTest::mouseClick(f.LF, Qt::LeftButton); }, "1F", 0xE0},
+      // The commit runs before the click toggles the box.
+      {"click on one of its boxes", "00",
+       [](TForm1& f) { QTest::mouseClick(f.Box({ConfigByte::HF, 0}), Qt::LeftButton); }, "01",
+       0xFE},
+  };
+  ShowActive();
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.how);
+    Type(form.HF, c.typed);
+    c.leave(form);
+    EXPECT_FALSE(form.HF->hasFocus());
+    EXPECT_EQ(form.HF->text().toStdString(), c.textAfter);
+    EXPECT_EQ(CheckedMask(form, ConfigByte::HF), c.checkedAfter);
+    SetBoxes(form, ConfigByte::HF, 0x00, 0x00);
+  }
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ByteEditorTest, AMessageBoxTakingTheFocusCommitsNothing) {
+  ShowActive();
+  Type(form.HF, "1FX");
+  bool focusLeft = false;
+  AcceptModalWhenActive(&focusLeft, form.HF);
+  QMessageBox::information(&form, QStringLiteral("title"), QStringLiteral("another window"));
+  EXPECT_TRUE(focusLeft);
+  EXPECT_EQ(form.HF->text(), QStringLiteral("1FX"));
+  EXPECT_EQ(CheckedMask(form, ConfigByte::HF), 0x00);
+  QTest::keyClick(form.HF, Qt::Key_Return);
+  EXPECT_EQ(form.HF->text(), QStringLiteral("1F"));
+}
+
+// The real message box takes the focus from the edit while its commit runs.
+class AcceptingQtDialogs : public QtDialogs {
+ public:
+  void ShowMessage(const QString& text) override {
+    messages.append(text);
+    AcceptModalWhenActive(nullptr, nullptr);
+    QtDialogs::ShowMessage(text);
+  }
+  QStringList messages;
+};
+
+TEST(ByteEditorMessageTest, ABadTextIsReportedOnceInARealMessageBox) {
+  VirtualClock clock;
+  EmulatedProgrammer programmer{clock, nullptr};
+  AcceptingQtDialogs dialogs;
+  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.SetBoxChecked({ConfigByte::HF, 3}, true);
+  Type(form.HF, "7f");
+  QTest::keyClick(form.HF, Qt::Key_Return);
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
+  EXPECT_EQ(form.HF->text(), QStringLiteral("FF"));
+  EXPECT_EQ(CheckedMask(form, ConfigByte::HF), 0x00);
+}
+
+struct ToggleCase {
+  ConfigByte byte;
+  std::uint8_t checkedBefore;
+  int bit;
+  bool byUser;
+  const char* textAfter;
+};
+
+TEST_F(ByteEditorTest, EveryChangeOfABoxFromCodeOrUserFlipsItsBitInTheText) {
+  using B = ConfigByte;
+  const ToggleCase cases[] = {
+      {B::HF, 0x00, 3, false, "F7"}, {B::HF, 0x08, 3, false, "FF"},
+      {B::LB, 0xFF, 0, false, "01"}, {B::HF, 0x00, 7, false, "7F"},
+      {B::EF, 0x80, 7, false, "FF"}, {B::LF, 0x00, 5, true, "DF"},
+      {B::LB, 0x40, 6, true, "FF"},
+  };
+  ShowActive();
+  for (const ToggleCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << ConfigByteName(c.byte) << c.bit);
+    SetBoxes(form, c.byte, c.checkedBefore, 0x00);
+    QCheckBox* box = form.Box({c.byte, c.bit});
+    if (c.byUser) {
+      QTest::mouseClick(box, Qt::LeftButton);
+    } else {
+      form.SetBoxChecked({c.byte, c.bit}, !box->isChecked());
+    }
+    EXPECT_EQ(form.Edit(c.byte)->text().toStdString(), c.textAfter);
+    SetBoxes(form, c.byte, 0x00, 0x00);
+  }
+}
+
+TEST_F(ByteEditorTest, SettingABoxToTheStateItHasRunsNothing) {
+  form.SetBoxChecked({ConfigByte::HF, 3}, true);
+  form.SetEditText(ConfigByte::HF, "AA");
+  form.SetBoxChecked({ConfigByte::HF, 3}, true);
+  EXPECT_EQ(form.HF->text(), QStringLiteral("AA"));
+}
+
+TEST_F(ByteEditorTest, AnAppliedDeviceShowsItsBitsAndPinsSpien) {
+  form.Profile.DeviceName = "ATTiny13";
+  ApplyDeviceProfile(form.Profile, form);
+  QCheckBox* spien = form.Box({ConfigByte::LF, 7});
+  EXPECT_EQ(spien->text(), QStringLiteral("SPIEN"));
+  EXPECT_TRUE(spien->isChecked());
+  EXPECT_FALSE(spien->isEnabled());
+  EXPECT_FALSE(form.Box({ConfigByte::HF, 7})->isEnabled());
+  EXPECT_TRUE(form.Box({ConfigByte::HF, 7})->text().isEmpty());
+  EXPECT_FALSE(form.EF->isEnabled());
+  EXPECT_EQ(form.LF->text(), QStringLiteral("6A"));
+  ShowActive();
+  Type(form.LF, "FF");
+  QTest::keyClick(form.LF, Qt::Key_Return);
+  EXPECT_EQ(form.LF->text(), QStringLiteral("7F"));
+}
+
+}  // namespace
+}  // namespace quintarel
