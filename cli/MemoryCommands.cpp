@@ -5,7 +5,7 @@
 
 #include "cli/ChipSession.h"
 #include "cli/CliMessages.h"
-#include "cli/FileReplacement.h"
+#include "hexfile/FileReplacement.h"
 #include "hexfile/HexReader.h"
 #include "hexfile/HexWriter.h"
 #include "link/ChipBytes.h"

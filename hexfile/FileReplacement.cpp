@@ -1,4 +1,4 @@
-#include "cli/FileReplacement.h"
+#include "hexfile/FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
