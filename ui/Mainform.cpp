@@ -40,6 +40,7 @@ TForm1::TForm1(const FormServices& services)
   BindChipBytes();
   BindSpeedVoltage();
   BindMemory();
+  BindContent();
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   FormCreate();
 }

@@ -197,6 +197,7 @@ class TForm1 : public QWidget, public ByteEditor {
   void BindChipBytes();
   void BindSpeedVoltage();
   void BindMemory();
+  void BindContent();
 
   Dialogs& dialogs_;
   const Edition& edition_;
