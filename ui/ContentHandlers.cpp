@@ -1,0 +1,7 @@
+#include "ui/Mainform.h"
+
+namespace quintarel {
+
+void TForm1::BindContent() {}
+
+}  // namespace quintarel
