@@ -1,0 +1,62 @@
+#include "ui/MemoText.h"
+
+#include <QFile>
+#include <filesystem>
+
+#include "hexfile/FileReplacement.h"
+#include "hexfile/HexListing.h"
+
+namespace quintarel {
+
+QString MemoTextOfFile(const QByteArray& bytes) {
+  QString text = QString::fromUtf8(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(u'\r', u'\n');
+  return text;
+}
+
+QByteArray FileTextOfMemo(const QString& text) {
+  QByteArray bytes = text.toUtf8();
+  bytes.replace("\n", "\r\n");
+  return bytes;
+}
+
+QString MemoListing(const std::uint8_t* image, std::int64_t size) {
+  QString text;
+  ForEachHexImageLine(image, size, [&text](std::string_view line) {
+    text += QString::fromLatin1(line.data(), qsizetype(line.size()));
+    text += u'\n';
+  });
+  return text;
+}
+
+MemoFileRead ReadMemoFile(const QString& path, QString& text) {
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    return MemoFileRead::CannotOpen;
+  }
+  // Read one byte past the limit, so that a device without an end is refused, not read forever.
+  const QByteArray bytes = file.read(kLargestMemoFile + 1);
+  if (bytes.size() > kLargestMemoFile) {
+    return MemoFileRead::TooLarge;
+  }
+  if (file.error() != QFileDevice::NoError) {
+    return MemoFileRead::CannotOpen;
+  }
+  text = MemoTextOfFile(bytes);
+  return MemoFileRead::Done;
+}
+
+MemoFileSave SaveMemoFile(const QString& path, const QString& text) {
+  FileReplacement replacement(std::filesystem::path(QFile::encodeName(path).toStdString()));
+  if (!replacement.Ready()) {
+    return MemoFileSave::CannotCreate;
+  }
+  const QByteArray bytes = FileTextOfMemo(text);
+  if (!replacement.Commit(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+    return MemoFileSave::NotWritten;
+  }
+  return MemoFileSave::Done;
+}
+
+}  // namespace quintarel
