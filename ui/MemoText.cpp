@@ -1,10 +1,10 @@
 #include "ui/MemoText.h"
 
 #include <QFile>
-#include <filesystem>
 
 #include "hexfile/FileReplacement.h"
 #include "hexfile/HexListing.h"
+#include "ui/ImageFile.h"
 
 namespace quintarel {
 
@@ -48,7 +48,7 @@ MemoFileRead ReadMemoFile(const QString& path, QString& text) {
 }
 
 MemoFileSave SaveMemoFile(const QString& path, const QString& text) {
-  FileReplacement replacement(std::filesystem::path(QFile::encodeName(path).toStdString()));
+  FileReplacement replacement(FilePath(path));
   if (!replacement.Ready()) {
     return MemoFileSave::CannotCreate;
   }
