@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ui/Controls.h"
 #include "ui/WindowLook.h"
@@ -21,6 +22,18 @@ QLabel* PlaceTextOnPicture(QWidget* panel, const char* name, QPoint topLeft, con
     label->setPalette(palette);
   }
   return label;
+}
+
+// The picture scaled to fit the place with its proportions kept, each side rounded to the
+// nearest pixel (Qt's own fit drops the fraction).
+QPixmap FittedPicture(const QPixmap& picture, const QSize& place) {
+  if (picture.isNull()) {
+    return picture;
+  }
+  const double scale =
+      std::min(double(place.width()) / picture.width(), double(place.height()) / picture.height());
+  const QSize fitted(qRound(picture.width() * scale), qRound(picture.height() * scale));
+  return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -41,8 +54,7 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
   ProgramIcon = PlaceControl<QLabel>(Panel1, "ProgramIcon", {8, 8, 265, 113});
   ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ProgramIcon->setPixmap(
-      QPixmap(QString::fromLatin1(edition.aboutPicture))
-          .scaled(ProgramIcon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      FittedPicture(QPixmap(QString::fromLatin1(edition.aboutPicture)), ProgramIcon->size()));
 
   const QColor lime(0x00, 0xFF, 0x00);
   const QColor aqua(0x00, 0xFF, 0xFF);

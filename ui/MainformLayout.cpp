@@ -137,8 +137,8 @@ void TForm1::CreateFuseGroup() {
   Label4 = PlaceLabel(GroupBox2, "Label4", {8, 96}, tr("Fuse Extended Byte"));
   for (ConfigByte byte : {ConfigByte::HF, ConfigByte::LF, ConfigByte::EF}) {
     for (int bit = 7; bit >= 0; --bit) {
-      boxes_[int(byte)][bit] =
-          PlaceControl<QCheckBox>(GroupBox2, BoxName({byte, bit}).c_str(), FuseBoxPlace(byte, bit));
+      boxes_[int(byte)][bit] = PlaceControl<FullAreaCheckBox>(
+          GroupBox2, BoxName({byte, bit}).c_str(), FuseBoxPlace(byte, bit));
     }
   }
   HF = PlaceEdit(GroupBox2, "HF", {616, 24, 41, 21}, QStringLiteral("FF"),
@@ -164,7 +164,7 @@ void TForm1::CreateFuseGroup() {
 void TForm1::CreateLockGroup() {
   Label10 = PlaceLabel(GroupBox6, "Label10", {8, 16}, tr("Lock bits"));
   for (int bit = 7; bit >= 0; --bit) {
-    boxes_[int(ConfigByte::LB)][bit] = PlaceControl<QCheckBox>(
+    boxes_[int(ConfigByte::LB)][bit] = PlaceControl<FullAreaCheckBox>(
         GroupBox6, BoxName({ConfigByte::LB, bit}).c_str(), LockBoxPlace(bit));
   }
   LB = PlaceEdit(GroupBox6, "LB", {616, 24, 41, 21}, QStringLiteral("FF"),
@@ -184,7 +184,7 @@ void TForm1::CreateProgrammingGroup() {
   Erase = PlaceButton(
       Panel2, "Erase", {8, 15, 150, 25}, tr("Chip Erase"),
       tr("Full erase of the chip including flash-memory, EEPROM-memory and lock bits"), false);
-  AutoEraseCheck = PlaceControl<QCheckBox>(Panel2, "AutoEraseCheck", {176, 20, 257, 17});
+  AutoEraseCheck = PlaceControl<FullAreaCheckBox>(Panel2, "AutoEraseCheck", {176, 20, 257, 17});
   AutoEraseCheck->setText(tr("Automatically erase the chip before programming"));
   AutoEraseCheck->setChecked(true);
   GroupBox4 = PlaceGroup(Panel2, "GroupBox4", {8, 40, 681, 73}, tr("FLASH Programming"));

@@ -42,7 +42,8 @@ void AcceptModalWhenActive(bool* focusLeft, QWidget* formerFocus) {
   QTimer::singleShot(0, [focusLeft, formerFocus] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    // The window system activates the dialog before the application moves the focus into it.
+    ASSERT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
     if (focusLeft != nullptr) {
       *focusLeft = !formerFocus->hasFocus();
     }
@@ -109,12 +110,14 @@ TEST_F(ByteEditorTest, LeavingTheEditForAnotherControlCommits) {
   const LeaveCase cases[] = {
       {"Tab", "1FX", [](TForm1& f) { QTest::keyClick(f.HF, Qt::Key_Tab); }, "1F", 0xE0},
       {"Backtab", "1FX", [](TForm1& f) { QTest::keyClick(f.HF, Qt::Key_Backtab); }, "1F", 0xE0},
-      {"click on another edit", "1FX",
-       [](TForm1& f) { QTest::mouseClick(f.LF, Qt::LeftButton); }, "1F", 0xE0},
+      {"click on another edit", "1FX", [](TForm1& f) { QTest::mouseClick(f.LF, Qt::LeftButton); },
+       "1F", 0xE0},
       // The commit runs before the click toggles the box.
       {"click on one of its boxes", "00",
-       [](TForm1& f) { QTest::mouseClick(f.Box({ConfigByte::HF, 0}), Qt::LeftButton); }, "01",
-       0xFE},
+       [](TForm1& f) {
+         QTest::mouseClick(f.Box({ConfigByte::HF, 0}), Qt::LeftButton);
+       },
+       "01", 0xFE},
   };
   ShowActive();
   for (const LeaveCase& c : cases) {
@@ -180,9 +183,8 @@ struct ToggleCase {
 TEST_F(ByteEditorTest, EveryChangeOfABoxFromCodeOrUserFlipsItsBitInTheText) {
   using B = ConfigByte;
   const ToggleCase cases[] = {
-      {B::HF, 0x00, 3, false, "F7"}, {B::HF, 0x08, 3, false, "FF"},
-      {B::LB, 0xFF, 0, false, "01"}, {B::HF, 0x00, 7, false, "7F"},
-      {B::EF, 0x80, 7, false, "FF"}, {B::LF, 0x00, 5, true, "DF"},
+      {B::HF, 0x00, 3, false, "F7"}, {B::HF, 0x08, 3, false, "FF"}, {B::LB, 0xFF, 0, false, "01"},
+      {B::HF, 0x00, 7, false, "7F"}, {B::EF, 0x80, 7, false, "FF"}, {B::LF, 0x00, 5, true, "DF"},
       {B::LB, 0x40, 6, true, "FF"},
   };
   ShowActive();
