@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <span>
 #include <string_view>
+
+#include "link/ProgrammerLink.h"
 
 namespace quintarel {
 
@@ -17,12 +21,40 @@ struct AboutTexts {
   const char* year;
 };
 
+// A control of the main window whose place differs from the English window's. A label takes
+// only the left and top: it sizes itself to its text.
+struct ControlPlace {
+  const char* objectName;
+  QRect place;
+};
+
 // What differs between the programs built from this tree; each main() hands one to the windows.
+// A feature that an edition lacks has no controls at all: their pointers in TForm1 stay null.
 struct Edition {
   const char* windowCaption;                  // source text, main window's context
   std::span<const std::string_view> devices;  // the items of the manual choice, in order
   AboutTexts about;
   const char* aboutPicture;  // resource path of the picture behind the About box's labels
+
+  // The memory content window: TFlashForm and the buttons ReadFlashScr, ReadEEPScr, ShowFlash,
+  // ShowEEP.
+  bool hasContentWindow;
+  // The supply voltage: Label14 and Voltage; without it no voltage is ever sent.
+  bool hasSupplyVoltage;
+  // AutoEraseCheck; without it a flash write always erases the chip first.
+  bool hasAutoEraseCheck;
+  // ClosePerOperation: the port opens on demand for one operation. KeepOpen: the manual choice
+  // opens it every time (a held port stays in use), Autodetect while the port-open flag is
+  // clear, nothing closes it, and the manual choice runs ApplyDeviceProfile, SCKChange (with or
+  // without a port) and then the four commits.
+  PortPolicy portPolicy;
+  // The SCK item that FormCreate selects.
+  int startSpeedIndex;
+
+  const char* programmingGroupName;  // object name of the "Programming" group box
+  QPoint windowPlace;                // the main window's place on the screen
+  std::span<const ControlPlace> places;
+  const char* windowIcon;  // resource path of the window icon; null for none
 };
 
 // The English edition, `programmer`.

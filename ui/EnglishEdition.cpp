@@ -7,18 +7,28 @@ namespace quintarel {
 
 const Edition& EnglishEdition() {
   static const Edition edition{
-      QT_TRANSLATE_NOOP("quintarel::TForm1", "Quintarel for AVR"),
-      ManualDeviceNames(),
-      {
-          QT_TRANSLATE_NOOP("quintarel::TAboutBox", "About program"),
-          QT_TRANSLATE_NOOP("quintarel::TAboutBox", "QUINTAREL programmer"),
-          QT_TRANSLATE_NOOP("quintarel::TAboutBox", "for AVR microcontrollers"),
-          QT_TRANSLATE_NOOP("quintarel::TAboutBox", "Version 2.0"),
-          QT_TRANSLATE_NOOP("quintarel::TAboutBox", "Quintarel developers"),
-          QT_TRANSLATE_NOOP("quintarel::TAboutBox", "quintarel.example.org"),
-          QT_TRANSLATE_NOOP("quintarel::TAboutBox", "2013"),
-      },
-      ":/quintarel/about-picture.png",
+      .windowCaption = QT_TRANSLATE_NOOP("quintarel::TForm1", "Quintarel for AVR"),
+      .devices = ManualDeviceNames(),
+      .about =
+          {
+              .caption = QT_TRANSLATE_NOOP("quintarel::TAboutBox", "About program"),
+              .productName = QT_TRANSLATE_NOOP("quintarel::TAboutBox", "QUINTAREL programmer"),
+              .subtitle = QT_TRANSLATE_NOOP("quintarel::TAboutBox", "for AVR microcontrollers"),
+              .version = QT_TRANSLATE_NOOP("quintarel::TAboutBox", "Version 2.0"),
+              .makerLine = QT_TRANSLATE_NOOP("quintarel::TAboutBox", "Quintarel developers"),
+              .webAddress = QT_TRANSLATE_NOOP("quintarel::TAboutBox", "quintarel.example.org"),
+              .year = QT_TRANSLATE_NOOP("quintarel::TAboutBox", "2013"),
+          },
+      .aboutPicture = ":/quintarel/about-picture.png",
+      .hasContentWindow = true,
+      .hasSupplyVoltage = true,
+      .hasAutoEraseCheck = true,
+      .portPolicy = PortPolicy::ClosePerOperation,
+      .startSpeedIndex = 1,
+      .programmingGroupName = "Panel2",
+      .windowPlace = {240, 197},
+      .places = {},
+      .windowIcon = nullptr,
   };
   return edition;
 }
