@@ -78,6 +78,16 @@ bool ChipSession::IdentifyBySignature() {
   return true;
 }
 
+bool ChipSession::ChipAnswers() {
+  return Operate([&] {
+    if (ResetAndSync(link_) != kInSync) {
+      output_.Failure(text::kNoAnswer);
+      return false;
+    }
+    return true;
+  });
+}
+
 bool ChipSession::PrepareChip() {
   if (device_ != nullptr) {
     return true;
@@ -87,6 +97,11 @@ bool ChipSession::PrepareChip() {
       return false;
     }
   } else {
+    // A named device skips identification, but a chip that does not answer would read as all
+    // 0xFF bytes and pass for a blank one.
+    if (!ChipAnswers()) {
+      return false;
+    }
     device_ = FindDeviceByName(options_.device);
   }
   return SendSetting(SendSckCommand, options_.sckValue, text::kSckFailed) &&

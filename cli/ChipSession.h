@@ -14,10 +14,10 @@ namespace quintarel {
 
 enum class MemoryKind { Flash, Eeprom };
 
-// One run of commands against one programmer. The chip is identified (or taken from --device)
-// and the SCK rate and supply voltage are sent once, before the first command that talks to
-// the chip, as the window does after a device choice. Every command is an operation of its
-// own: the port is opened for it and closed after it.
+// One run of commands against one programmer. The chip is identified (or taken from --device,
+// once it has answered) and the SCK rate and supply voltage are sent once, before the first
+// command that talks to the chip, as the window does after a device choice. Every command is an
+// operation of its own: the port is opened for it and closed after it.
 class ChipSession {
  public:
   ChipSession(ProgrammerLink& link, const CliOptions& options, CliOutput& output)
@@ -29,6 +29,8 @@ class ChipSession {
  private:
   bool PrepareChip();
   bool IdentifyBySignature();
+  // Whether the chip synchronises; the message told when not.
+  bool ChipAnswers();
   bool SendSetting(int (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
                    std::string_view failure);
   // Runs body as one operation; false without a port (then "not connected") or when body
