@@ -1,10 +1,10 @@
-#include "cli/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "cli/CommandLine.h"
 
 namespace quintarel {
 namespace {
@@ -78,12 +78,11 @@ TEST(CommandLine, GoodLinesGiveTheirOptionsAndCommandsInOrder) {
 
 TEST(CommandLine, EveryCommandWordIsKnownWithItsArguments) {
   const ParsedCommandLine parsed =
-      Parse({"devices",     "detect",        "read-id",    "read-cal",      "read-fuses",
-             "write-fuses", "00",            "11",         "22",            "verify-fuses",
-             "33",          "44",            "55",         "read-lock",     "write-lock",
-             "66",          "verify-lock",   "77",         "erase",         "read-flash",
-             "a",           "write-flash",   "b",          "verify-flash",  "c",
-             "read-eeprom", "d",             "write-eeprom", "e",           "verify-eeprom",
+      Parse({"devices", "detect",      "read-id",    "read-cal",     "read-fuses",  "write-fuses",
+             "00",      "11",          "22",         "verify-fuses", "33",          "44",
+             "55",      "read-lock",   "write-lock", "66",           "verify-lock", "77",
+             "erase",   "read-flash",  "a",          "write-flash",  "b",           "verify-flash",
+             "c",       "read-eeprom", "d",          "write-eeprom", "e",           "verify-eeprom",
              "f"});
   ASSERT_EQ(parsed.error, "");
   const std::vector<CommandKind> kinds = {
@@ -121,7 +120,8 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
       {{"write-lock"}, "write-lock needs the lock byte LB"},
       {{"read-flash"}, "read-flash needs a file name"},
       {{"write-eeprom", ""}, "write-eeprom needs a file name"},
-      {{"write-fuses", "E1", "D9", "G0"}, "write-fuses: G0 is not a byte of two hexadecimal digits"},
+      {{"write-fuses", "E1", "D9", "G0"},
+       "write-fuses: G0 is not a byte of two hexadecimal digits"},
       {{"verify-lock", "F"}, "verify-lock: F is not a byte of two hexadecimal digits"},
       {{"write-lock", "0FF"}, "write-lock: 0FF is not a byte of two hexadecimal digits"},
   };

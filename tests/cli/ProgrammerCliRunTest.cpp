@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "hexfile/HexReader.h"
+#include "tests/cli/CliProcess.h"
+#include "tests/cli/ForeignChipPort.h"
+
+namespace quintarel {
+namespace {
+
+const std::string kFixtures = QUINTAREL_HEX_FIXTURES;
+const std::string kBlinkHex = kFixtures + "/blink.hex";  // built for an ATMega8
+const std::string kBlinkEep = kFixtures + "/blink.eep";
+
+std::string Content(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::uint8_t> FlashImage(const std::string& file) {
+  std::vector<std::uint8_t> image(8192);
+  EXPECT_EQ(LoadHexImage(file, image.data(), std::int64_t(image.size())).invalidLine, 0) << file;
+  return image;
+}
+
+// Each test gets a folder of its own for the emulated chip's state file and its HEX files.
+class ProgrammerCliRun : public ::testing::Test {
+ protected:
+  ProgrammerCliRun() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quintarel-cli-XXXXXX");
+    if (mkdtemp(pattern.data()) != nullptr) {
+      folder_ = pattern;
+    }
+  }
+  ~ProgrammerCliRun() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::string In(const std::string& name) const { return (folder_ / name).string(); }
+  std::string StateFile() const { return In("chip.state"); }
+  // An ATMega8 that lives from run to run in the state file.
+  std::string ChipPort() const { return "--port=sim:ATMega8:" + StateFile(); }
+
+  CliRun Run(std::vector<std::string> args) const {
+    args.insert(args.begin(), ChipPort());
+    return RunProgrammerCli(args);
+  }
+
+  std::filesystem::path folder_;
+};
+
+void ExpectRun(const CliRun& run, int status, const std::string& out, const std::string& err) {
+  EXPECT_EQ(run.status, status);
+  EXPECT_EQ(run.out, out);
+  EXPECT_EQ(run.err, err);
+}
+
+TEST_F(ProgrammerCliRun, FlashWrittenInOneRunIsVerifiedAndReadBackInLaterRuns) {
+  ExpectRun(Run({"write-flash", kBlinkHex}), 0, "Flash-memory is written successfully\n", "");
+  ExpectRun(Run({"verify-flash", kBlinkHex}), 0, "Verification successful\n", "");
+  ExpectRun(Run({"read-flash", In("back.hex")}), 0, "FLASH-memory is read successfully\n", "");
+  EXPECT_EQ(FlashImage(In("back.hex")), FlashImage(kBlinkHex));
+  ExpectRun(Run({"--quiet", "verify-flash", In("back.hex")}), 0, "", "");
+}
+
+TEST_F(ProgrammerCliRun, FusesAndLockWrittenInOneRunAreReadInTheNext) {
+  ExpectRun(Run({"write-fuses", "e4", "D9", "ff", "write-lock", "Fc"}), 0,
+            "Fuses are written successfully\nLock bits are written successfully\n", "");
+  ExpectRun(Run({"read-fuses", "read-lock", "verify-fuses", "E4", "D9", "FF"}), 0,
+            "LF=E4 HF=D9 EF=FF\nLB=FC\nVerification successful\n", "");
+}
+
+TEST_F(ProgrammerCliRun, FlashWriteErasesTheChipFirstUnlessTold) {
+  struct Case {
+    std::vector<std::string> write;
+    int eepromVerifyStatus;
+  };
+  const Case cases[] = {
+      {{"write-flash", kBlinkHex}, 1},
+      {{"--no-erase", "write-flash", kBlinkHex}, 0},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(StateFile());
+    ASSERT_EQ(Run({"write-eeprom", kBlinkEep}).status, 0);
+    ASSERT_EQ(Run(c.write).status, 0);
+    EXPECT_EQ(Run({"verify-eeprom", kBlinkEep}).status, c.eepromVerifyStatus) << c.write[0];
+    EXPECT_EQ(Run({"verify-flash", kBlinkHex}).status, 0);
+  }
+}
+
+TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsAndExitWithOne) {
+  std::ofstream(In("broken.hex")) << ":0400000001020304F2\n:04000400GG060708D6\n:00000001FF\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"verify-flash", kBlinkHex}, "Verification failed. Lock bits may be set\n"},
+      {{"verify-fuses", "E1", "D9", "FE"},
+       "Verification failed. Lock bits may be set\nRead: LF=E1 HF=D9 EF=FF\n"},
+      {{"verify-lock", "3F"}, "Verification failed\nRead: LB=FF\n"},
+      {{"write-flash", In("broken.hex")}, "Line 2 of the file is not a valid Intel HEX record\n"},
+      {{"verify-eeprom", In("broken.hex")}, "Line 2 of the file is not a valid Intel HEX record\n"},
+      {{"write-flash", In("missing.hex")}, "File is empty\n"},
+      {{"write-flash", kFixtures + "/far.hex"},
+       "The file size exceeds the volume of Flash-memory of the controller\n"},
+      {{"read-eeprom", In("no-folder/out.eep")}, "The file could not be written\n"},
+      // The first failure ends the run: the read after it never happens.
+      {{"verify-lock", "00", "read-id"}, "Verification failed\nRead: LB=FF\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+    ExpectRun(Run(c.args), 1, "", c.err);
+    // Nothing was written to the chip.
+    EXPECT_EQ(Content(StateFile()).find("flash"), std::string::npos);
+  }
+  EXPECT_FALSE(std::filesystem::exists(In("no-folder")));
+}
+
+// With or without a named device: a chip that does not answer reads as all 0xFF bytes, which
+// must not pass for a blank chip.
+TEST_F(ProgrammerCliRun, WithoutAProgrammerOrAChipEveryCommandFails) {
+  struct Case {
+    std::string port;
+    std::string err;
+  };
+  const Case cases[] = {
+      {In("no-such-tty"),
+       "programmer port " + In("no-such-tty") + ": no such device\nControlles is not connected\n"},
+      {"sim:none", "The controller does not answer\n"},
+  };
+  for (const Case& c : cases) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"read-id"},
+          {"--device", "ATMega8", "read-fuses"},
+          {"--device", "ATMega8", "read-flash", In("blank.hex")}}) {
+      std::vector<std::string> line{"--port", c.port};
+      line.insert(line.end(), args.begin(), args.end());
+      SCOPED_TRACE(c.port + " " + args.back());
+      ExpectRun(RunProgrammerCli(line), 1, "", c.err);
+    }
+    EXPECT_FALSE(std::filesystem::exists(In("blank.hex")));
+  }
+}
+
+TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
+  struct Case {
+    std::array<std::uint8_t, 3> signature;
+    std::vector<std::string> args;
+    CliRun expected;
+  };
+  const Case cases[] = {
+      {{0x1E, 0x98, 0x01},
+       {"read-id"},
+       {1, "", "Device is not recognized, select from the list please\nSignature: 1E 98 01\n"}},
+      {{0x1E, 0x96, 0x09},
+       {"detect"},
+       {1, "", "Device is not recognized, select from the list please\nSignature: 1E 96 09\n"}},
+      {{0x12, 0x34, 0x56}, {"read-id"}, {1, "", "Device is not recognized\nSignature: 12 34 56\n"}},
+      {{0x1E, 0x98, 0x01}, {"--device", "atmega8", "read-id"}, {0, "1E 98 01\n", ""}},
+      {{0x1E, 0x93, 0x07}, {"read-id"}, {0, "1E 93 07\n", ""}},
+  };
+  for (const Case& c : cases) {
+    ForeignChipPort port(c.signature);
+    ASSERT_FALSE(port.Path().empty());
+    std::vector<std::string> line{"--port", port.Path()};
+    line.insert(line.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(line.back());
+    ExpectRun(RunProgrammerCli(line), c.expected.status, c.expected.out, c.expected.err);
+  }
+}
+
+TEST_F(ProgrammerCliRun, DetectAsJsonNamesTheChipAndItsBytes) {
+  ExpectRun(Run({"--json", "detect"}), 0,
+            R"({"device":"ATMega8","signature":"1E9307","calibration":["9A","8C","A3","95"],)"
+            R"("lf":"E1","hf":"D9","ef":"FF","lb":"FF"})"
+            "\n",
+            "");
+}
+
+TEST(ProgrammerCliPort, DefaultsToTheWindowsSetting) {
+  const CliRun run = RunProgrammerCli({"read-id"}, {"QUINTAREL_PORT=sim:ATMega16"});
+  ExpectRun(run, 0, "1E 94 03\n", "");
+}
+
+TEST(ProgrammerCliUsage, UsageErrorsExitWithTwoAndShowTheUsage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"flash-it"}, "unknown command flash-it"},
+      {{"write-fuses", "E1", "D9"}, "write-fuses needs three bytes LF HF EF"},
+      {{"--voltage", "12", "read-id"}, "--voltage takes 3.3 or 5, not 12"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunProgrammerCli(c.args);
+    EXPECT_EQ(run.status, 2) << c.error;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("programmer-cli: " + c.error + "\n\nUsage: programmer-cli"))
+        << run.err;
+  }
+  const CliRun help = RunProgrammerCli({"read-id", "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: programmer-cli")) << help.out;
+  EXPECT_EQ(help.err, "");
+}
+
+// What the program wrote to a terminal as its standard error.
+std::string TerminalText(const std::vector<std::string>& args) {
+  int master = -1;
+  int slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+    return "no terminal";
+  }
+  const CliRun run = RunProgrammerCli(args, {}, slave);
+  EXPECT_EQ(run.status, 0);
+  close(slave);
+  std::string text;
+  char buffer[4096];
+  ssize_t count = 0;
+  while ((count = read(master, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+    text.append(buffer, std::size_t(std::max<ssize_t>(count, 0)));
+  }
+  close(master);
+  return text;
+}
+
+TEST_F(ProgrammerCliRun, ProgressBarOnlyOnATerminalAndNotWhenQuiet) {
+  const std::string bar = TerminalText({ChipPort(), "read-flash", In("a.hex")});
+  EXPECT_NE(bar.find("] 50%"), std::string::npos) << bar;
+  EXPECT_NE(bar.find("[########################################] 100%"), std::string::npos);
+  EXPECT_EQ(TerminalText({ChipPort(), "--quiet", "read-flash", In("a.hex")}), "");
+  // Not a terminal: the runs above compare standard error whole, so a bar would show there.
+}
+
+}  // namespace
+}  // namespace quintarel
