@@ -1,7 +1,219 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "link/ChipBytes.h"
+#include "link/FuseOrder.h"
+#include "link/OperationBracket.h"
+#include "link/ProgrammingMode.h"
+#include "link/ResultCodes.h"
+#include "ui/ByteEditorRules.h"
 #include "ui/Mainform.h"
 
 namespace quintarel {
 
-void TForm1::BindChipBytes() {}
+namespace {
+
+QString HexText(std::uint8_t value) {
+  return QString::fromStdString(FormatHexByte(value));
+}
+
+// Bit 0 first, each change running the box's toggle rule.
+void UncheckBoxes(TForm1& form, ConfigByte byte) {
+  for (int bit = 0; bit < 8; ++bit) {
+    form.SetBoxChecked({byte, bit}, false);
+  }
+}
+
+// Bit 7 first, disabled boxes included; a checked box is a 0 bit.
+void ShowBitsOf(TForm1& form, ConfigByte byte, std::uint8_t value) {
+  for (int bit = 7; bit >= 0; --bit) {
+    form.SetBoxChecked({byte, bit}, ((value >> bit) & 1) == 0);
+  }
+}
+
+bool Shows(const TForm1& form, ConfigByte byte, std::uint8_t value) {
+  return form.Edit(byte)->text() == HexText(value);
+}
+
+bool ShowsFuses(const TForm1& form, const FuseBytes& fuses) {
+  return Shows(form, ConfigByte::HF, fuses.high) && Shows(form, ConfigByte::LF, fuses.low) &&
+         Shows(form, ConfigByte::EF, fuses.extended);
+}
+
+// The byte that an edit's text names, or none when the text is not two valid digits; the
+// form has then told the user. A bad text is never written to the chip as 255: a low fuse
+// of FF selects an external clock, which can leave the chip unreachable.
+std::optional<std::uint8_t> TypedByte(TForm1& form, ConfigByte byte) {
+  const QString text = form.Edit(byte)->text();
+  const std::uint8_t value = form.ParseHexByte(text);
+  if (!ReadHexByte(text.left(2).toLatin1().toStdString()).valid) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+void TForm1::BindChipBytes() {
+  const std::pair<QPushButton*, void (TForm1::*)()> bindings[] = {
+      {DefaultFuse, &TForm1::DefaultFuseClick}, {DefaultLock, &TForm1::DefaultLockClick},
+      {ReadID, &TForm1::ReadIDClick},           {ReadCal, &TForm1::ReadCalClick},
+      {ReadFuse, &TForm1::ReadFuseClick},       {ReadLock, &TForm1::ReadLockClick},
+      {VerifyFuse, &TForm1::VerifyFuseClick},   {VerifyLock, &TForm1::VerifyLockClick},
+      {WriteFuse, &TForm1::WriteFuseClick},     {WriteLock, &TForm1::WriteLockClick},
+  };
+  for (const auto& [button, handler] : bindings) {
+    connect(button, &QPushButton::clicked, this, handler);
+  }
+}
+
+void TForm1::DefaultFuseClick() {
+  // The profile leaves disabled boxes as they are, so they start from a known state.
+  for (ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF}) {
+    UncheckBoxes(*this, byte);
+  }
+  ApplyDeviceProfile(Profile, *this);
+  for (ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF}) {
+    CommitByte(byte);
+  }
+  dialogs_.ShowMessage(
+      tr("The Fuses are set by default. To write them to the controller, use the Write button"));
+}
+
+void TForm1::DefaultLockClick() {
+  UncheckBoxes(*this, ConfigByte::LB);
+  LB->setText(QStringLiteral("FF"));
+  CommitByte(ConfigByte::LB);
+  dialogs_.ShowMessage(tr(
+      "The Lock bits are set by default. To write them to the controller, use the Write button"));
+}
+
+void TForm1::ReadIDClick() {
+  RunOperation(Link, FinalBreak::Yes, [this] {
+    ResetAndSync(Link);
+    std::array<std::uint8_t, 3> signature{};
+    if (ReadSignatureBytes(Link, signature) != kDone) {
+      return;
+    }
+    ID->setText(QStringLiteral("%1 %2 %3")
+                    .arg(HexText(signature[0]), HexText(signature[1]), HexText(signature[2])));
+  });
+}
+
+void TForm1::ReadCalClick() {
+  RunOperation(Link, FinalBreak::Yes, [this] {
+    ResetAndSync(Link);
+    std::array<std::uint8_t, 4> calibration{};
+    if (ReadCalibration(Link, Profile.CalCount, calibration) != kDone) {
+      return;
+    }
+    QString text;
+    for (std::size_t i = 0; i < std::min<std::size_t>(Profile.CalCount, calibration.size()); ++i) {
+      text += HexText(calibration[i]) + QLatin1Char(' ');
+    }
+    CalCell->setText(text);
+  });
+}
+
+void TForm1::ReadFuseClick() {
+  RunOperation(Link, FinalBreak::Yes, [this] {
+    std::array<std::uint8_t, 3> read{};
+    if (ReadFuseBytes(Link, read) != kDone) {
+      return;
+    }
+    const FuseBytes fuses = FusesFromReadOrder(read);
+    ShowBitsOf(*this, ConfigByte::HF, fuses.high);
+    ShowBitsOf(*this, ConfigByte::LF, fuses.low);
+    ShowBitsOf(*this, ConfigByte::EF, fuses.extended);
+    // The toggle rules rewrote the texts along the way; these are the ones that stay.
+    HF->setText(HexText(fuses.high));
+    LF->setText(HexText(fuses.low));
+    EF->setText(HexText(fuses.extended));
+  });
+}
+
+void TForm1::ReadLockClick() {
+  RunOperation(Link, FinalBreak::Yes, [this] {
+    std::uint8_t lock = 0xFF;
+    if (ReadLockByte(Link, lock) != kDone) {
+      return;
+    }
+    ShowBitsOf(*this, ConfigByte::LB, lock);
+    LB->setText(HexText(lock));
+  });
+}
+
+void TForm1::VerifyFuseClick() {
+  RunOperation(Link, FinalBreak::Yes, [this] {
+    std::array<std::uint8_t, 3> read{};
+    if (ReadFuseBytes(Link, read) != kDone) {
+      return;
+    }
+    dialogs_.ShowMessage(ShowsFuses(*this, FusesFromReadOrder(read))
+                             ? tr("Verification successful")
+                             : tr("Verification failed. Lock bits may be set"));
+  });
+}
+
+void TForm1::VerifyLockClick() {
+  RunOperation(Link, FinalBreak::Yes, [this] {
+    std::uint8_t lock = 0xFF;
+    if (ReadLockByte(Link, lock) != kDone) {
+      return;
+    }
+    dialogs_.ShowMessage(Shows(*this, ConfigByte::LB, lock) ? tr("Verification successful")
+                                                            : tr("Verification failed"));
+  });
+}
+
+void TForm1::WriteFuseClick() {
+  const std::optional<std::uint8_t> low = TypedByte(*this, ConfigByte::LF);
+  const std::optional<std::uint8_t> high = TypedByte(*this, ConfigByte::HF);
+  const std::optional<std::uint8_t> extended = TypedByte(*this, ConfigByte::EF);
+  if (!low || !high || !extended) {
+    return;
+  }
+  RunOperation(Link, FinalBreak::Yes, [&] {
+    FuseBytes readBack;
+    if (WriteFusesAndReadBack(Link, {.high = *high, .low = *low, .extended = *extended},
+                              readBack) != kDone) {
+      return;
+    }
+    if (ShowsFuses(*this, readBack)) {
+      dialogs_.ShowMessage(tr("Fuses are written successfully"));
+      return;
+    }
+    dialogs_.ShowMessage(tr("Writing failed. Lock bits may be set"));
+    // Each read is an operation of its own: the first closes the port this one opened.
+    ReadFuseClick();
+    ReadFuseClick();
+  });
+}
+
+void TForm1::WriteLockClick() {
+  const std::optional<std::uint8_t> lock = TypedByte(*this, ConfigByte::LB);
+  if (!lock) {
+    return;
+  }
+  RunOperation(Link, FinalBreak::Yes, [&] {
+    std::uint8_t readBack = 0xFF;
+    if (WriteLockAndReadBack(Link, *lock, readBack) != kDone) {
+      return;
+    }
+    if (Shows(*this, ConfigByte::LB, readBack)) {
+      dialogs_.ShowMessage(tr("Lock bits are written successfully"));
+      return;
+    }
+    dialogs_.ShowMessage(tr("Writing failed. Lock bits may be already set"));
+    ReadLockClick();
+    ReadLockClick();
+  });
+}
 
 }  // namespace quintarel
