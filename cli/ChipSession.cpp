@@ -104,8 +104,11 @@ bool ChipSession::PrepareChip() {
     }
     device_ = FindDeviceByName(options_.device);
   }
-  return SendSetting(SendSckCommand, options_.sckValue, text::kSckFailed) &&
-         SendSetting(SendVoltageCommand, options_.voltageValue, text::kVoltageFailed);
+  // As in the window, a failed SCK command does not keep the voltage command back.
+  const bool sckSent = SendSetting(SendSckCommand, options_.sckValue, text::kSckFailed);
+  const bool voltageSent =
+      SendSetting(SendVoltageCommand, options_.voltageValue, text::kVoltageFailed);
+  return sckSent && voltageSent;
 }
 
 bool ChipSession::Run(const Command& command) {

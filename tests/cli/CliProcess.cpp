@@ -50,7 +50,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 }  // namespace
 
 CliRun RunProgrammerCli(const std::vector<std::string>& args,
-                        const std::vector<std::string>& environment, int errTerminal) {
+                        const std::vector<std::string>& environment, CliStreams streams) {
   CliRun run;
   File out(std::tmpfile(), &std::fclose);
   File err(std::tmpfile(), &std::fclose);
@@ -64,8 +64,9 @@ CliRun RunProgrammerCli(const std::vector<std::string>& args,
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, errTerminal >= 0 ? errTerminal : fileno(err.get()),
+  posix_spawn_file_actions_adddup2(&actions, streams.out >= 0 ? streams.out : fileno(out.get()),
+                                   STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, streams.err >= 0 ? streams.err : fileno(err.get()),
                                    STDERR_FILENO);
   pid_t child = -1;
   const int spawned = posix_spawn(&child, argv.front().c_str(), &actions, nullptr,

@@ -12,10 +12,16 @@ struct CliRun {
   std::string err;
 };
 
+// Where the program's output goes instead of being captured: open descriptors, -1 to capture.
+struct CliStreams {
+  int out = -1;
+  int err = -1;
+};
+
 // Runs the program with args, in the test's environment without QUINTAREL_PORT plus the
-// NAME=VALUE entries of environment. Standard error goes to errTerminal when it is given (then
-// err stays empty), otherwise it is captured like standard output.
+// NAME=VALUE entries of environment. A stream given in streams is not captured: its text in
+// the result stays empty.
 CliRun RunProgrammerCli(const std::vector<std::string>& args,
-                        const std::vector<std::string>& environment = {}, int errTerminal = -1);
+                        const std::vector<std::string>& environment = {}, CliStreams streams = {});
 
 }  // namespace quintarel

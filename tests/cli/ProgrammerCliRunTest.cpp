@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <unistd.h>
@@ -219,6 +220,15 @@ TEST(ProgrammerCliUsage, UsageErrorsExitWithTwoAndShowTheUsage) {
   EXPECT_EQ(help.err, "");
 }
 
+TEST(ProgrammerCliOutput, ResultsThatCannotBeWrittenAreNoSuccess) {
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  const CliRun run = RunProgrammerCli({"devices"}, {}, {.out = full});
+  close(full);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "programmer-cli: standard output could not be written\n");
+}
+
 // What the program wrote to a terminal as its standard error.
 std::string TerminalText(const std::vector<std::string>& args) {
   int master = -1;
@@ -226,7 +236,7 @@ std::string TerminalText(const std::vector<std::string>& args) {
   if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
     return "no terminal";
   }
-  const CliRun run = RunProgrammerCli(args, {}, slave);
+  const CliRun run = RunProgrammerCli(args, {}, {.err = slave});
   EXPECT_EQ(run.status, 0);
   close(slave);
   std::string text;
