@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,7 +34,11 @@ TForm1::TForm1(const FormServices& services)
   setWindowTitle(tr(edition_.windowCaption));
   setFont(WindowFont());
   setFixedSize(729, 536);
-  move(240, 197);
+  move(edition_.windowPlace);
+  if (edition_.windowIcon != nullptr) {
+    setWindowIcon(QIcon(QString::fromLatin1(edition_.windowIcon)));
+  }
+  Link.policy = edition_.portPolicy;
   CreateControls();
   BindEditor();
   BindDetection();
@@ -48,8 +53,10 @@ TForm1::TForm1(const FormServices& services)
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-  SCK->setCurrentIndex(1);
-  Voltage->setCurrentIndex(1);
+  SCK->setCurrentIndex(edition_.startSpeedIndex);
+  if (Voltage != nullptr) {
+    Voltage->setCurrentIndex(1);
+  }
   Link.port.handle.reset();
   Link.port.openedOnDemand = false;
   ControllerRecognised = false;

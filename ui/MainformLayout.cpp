@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <span>
 #include <vector>
 
 #include "ui/Controls.h"
@@ -69,6 +70,18 @@ QRect LockBoxPlace(int bit) {
   return {columns[(7 - bit) % 4], bit >= 4 ? 16 : 32, 105, 17};
 }
 
+// The edition's own places; a label keeps the size of its text.
+void MoveControls(QWidget& form, std::span<const ControlPlace> places) {
+  for (const ControlPlace& place : places) {
+    auto* control = form.findChild<QWidget*>(QString::fromLatin1(place.objectName));
+    if (qobject_cast<QLabel*>(control) != nullptr) {
+      control->move(place.place.topLeft());
+    } else if (control != nullptr) {
+      control->setGeometry(place.place);
+    }
+  }
+}
+
 }  // namespace
 
 void TForm1::CreateControls() {
@@ -102,9 +115,14 @@ void TForm1::CreateControls() {
   SCK = PlaceList(GroupBox1, "SCK", {616, 14, 81, 21},
                   {tr("1 MHz"), tr("250 kHz"), tr("50 kHz"), tr("10 kHz"), tr("2 kHz")},
                   tr("SCK signal frequency"));
-  Label14 = PlaceLabel(GroupBox1, "Label14", {536, 44}, tr("Supply voltage"), tr("Supply voltage"));
-  Voltage = PlaceList(GroupBox1, "Voltage", {616, 38, 81, 21}, {tr("3.3 V"), tr("5 V")},
-                      tr("Supply voltage"));
+  Label14 = nullptr;
+  Voltage = nullptr;
+  if (edition_.hasSupplyVoltage) {
+    Label14 =
+        PlaceLabel(GroupBox1, "Label14", {536, 44}, tr("Supply voltage"), tr("Supply voltage"));
+    Voltage = PlaceList(GroupBox1, "Voltage", {616, 38, 81, 21}, {tr("3.3 V"), tr("5 V")},
+                        tr("Supply voltage"));
+  }
 
   const QString idHint = tr("Identifier that is unique for each type of controller");
   Label1 = PlaceLabel(GroupBox1, "Label1", {16, 46}, tr("Identifier"), idHint);
@@ -124,10 +142,12 @@ void TForm1::CreateControls() {
                          tr("Values of the fuses in form of separate bits and bytes in whole"));
   GroupBox6 = PlaceGroup(GroupBox1, "GroupBox6", {8, 224, 697, 81}, tr("Lock Byte"),
                          tr("Value of the lock cell in form of separate bits and byte in whole"));
-  Panel2 = PlaceGroup(GroupBox1, "Panel2", {8, 304, 697, 201}, tr("Programming"));
+  Panel2 =
+      PlaceGroup(GroupBox1, edition_.programmingGroupName, {8, 304, 697, 201}, tr("Programming"));
   CreateFuseGroup();
   CreateLockGroup();
   CreateProgrammingGroup();
+  MoveControls(*this, edition_.places);
   SetTabOrder();
 }
 
@@ -184,9 +204,12 @@ void TForm1::CreateProgrammingGroup() {
   Erase = PlaceButton(
       Panel2, "Erase", {8, 15, 150, 25}, tr("Chip Erase"),
       tr("Full erase of the chip including flash-memory, EEPROM-memory and lock bits"), false);
-  AutoEraseCheck = PlaceControl<FullAreaCheckBox>(Panel2, "AutoEraseCheck", {176, 20, 257, 17});
-  AutoEraseCheck->setText(tr("Automatically erase the chip before programming"));
-  AutoEraseCheck->setChecked(true);
+  AutoEraseCheck = nullptr;
+  if (edition_.hasAutoEraseCheck) {
+    AutoEraseCheck = PlaceControl<FullAreaCheckBox>(Panel2, "AutoEraseCheck", {176, 20, 257, 17});
+    AutoEraseCheck->setText(tr("Automatically erase the chip before programming"));
+    AutoEraseCheck->setChecked(true);
+  }
   GroupBox4 = PlaceGroup(Panel2, "GroupBox4", {8, 40, 681, 73}, tr("FLASH Programming"));
   GroupBox5 = PlaceGroup(Panel2, "GroupBox5", {8, 120, 681, 73}, tr("EEPROM Programming"));
 
@@ -199,16 +222,11 @@ void TForm1::CreateProgrammingGroup() {
                            "read from flash-memory of the controller"));
   ReadFlash = PlaceButton(GroupBox4, "ReadFlash", {8, 42, 150, 25}, tr("Read to file"),
                           tr("Reading flash-memory of the controller to the selected file"), false);
-  ReadFlashScr = PlaceButton(
-      GroupBox4, "ReadFlashScr", {168, 42, 113, 25}, tr("Read to screen"),
-      tr("Reading flash-memory of the controller and display its contents on the screen"), false);
   WriteFlash = PlaceButton(GroupBox4, "WriteFlash", {288, 42, 105, 25}, tr("Write"),
                            tr("Write the selected file to flash-memory of the controller"), false);
   VerifyFlash = PlaceButton(
       GroupBox4, "VerifyFlash", {400, 42, 113, 25}, tr("Verify"),
       tr("Verification of flash-memory of the controller with the selected file"), false);
-  ShowFlash = PlaceButton(GroupBox4, "ShowFlash", {520, 42, 150, 25}, tr("Show content"),
-                          tr("Show the contents of the selected HEX file"), true);
 
   OpenEEP = PlaceButton(GroupBox5, "OpenEEP", {8, 16, 150, 25}, tr("EEP File"),
                         tr("Selecting a file for programming EEPROM-memory of the controller, or "
@@ -219,16 +237,29 @@ void TForm1::CreateProgrammingGroup() {
                          "read from EEPROM-memory of the controller"));
   ReadEEP = PlaceButton(GroupBox5, "ReadEEP", {8, 42, 150, 25}, tr("Read to file"),
                         tr("Reading EEPROM-memory controller to the selected file"), false);
-  ReadEEPScr = PlaceButton(
-      GroupBox5, "ReadEEPScr", {168, 42, 113, 25}, tr("Read to screen"),
-      tr("Reading EEPROM-memory of the controller and display its contents on the screen"), false);
   WriteEEP = PlaceButton(GroupBox5, "WriteEEP", {288, 42, 105, 25}, tr("Write"),
                          tr("Write the selected file to EEPROM-memory of the controller"), false);
   VerifyEEP = PlaceButton(
       GroupBox5, "VerifyEEP", {400, 42, 113, 25}, tr("Verify"),
       tr("Verification of EEPROM-memory of the controller with the selected file"), false);
-  ShowEEP = PlaceButton(GroupBox5, "ShowEEP", {520, 42, 150, 25}, tr("Show content"),
-                        tr("Show the contents of the selected EEP file"), true);
+
+  ReadFlashScr = nullptr;
+  ShowFlash = nullptr;
+  ReadEEPScr = nullptr;
+  ShowEEP = nullptr;
+  if (edition_.hasContentWindow) {
+    ReadFlashScr = PlaceButton(
+        GroupBox4, "ReadFlashScr", {168, 42, 113, 25}, tr("Read to screen"),
+        tr("Reading flash-memory of the controller and display its contents on the screen"), false);
+    ShowFlash = PlaceButton(GroupBox4, "ShowFlash", {520, 42, 150, 25}, tr("Show content"),
+                            tr("Show the contents of the selected HEX file"), true);
+    ReadEEPScr = PlaceButton(
+        GroupBox5, "ReadEEPScr", {168, 42, 113, 25}, tr("Read to screen"),
+        tr("Reading EEPROM-memory of the controller and display its contents on the screen"),
+        false);
+    ShowEEP = PlaceButton(GroupBox5, "ShowEEP", {520, 42, 150, 25}, tr("Show content"),
+                          tr("Show the contents of the selected EEP file"), true);
+  }
 
   // Tab passes over the file names; a click still reaches them.
   FlashFile->setFocusPolicy(Qt::ClickFocus);
@@ -252,6 +283,8 @@ void TForm1::SetTabOrder() {
   }
   chain.insert(chain.end(), {LB, ReadLock, WriteLock, VerifyLock, DefaultLock, ReadID, ReadCal, SCK,
                              Voltage, ProgressBar1, Button1});
+  // The controls that the edition lacks.
+  std::erase(chain, nullptr);
   for (std::size_t i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);
   }
