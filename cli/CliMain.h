@@ -8,8 +8,8 @@ namespace quintarel {
 
 // The whole program over its arguments (without the program name): the usage text for --help
 // and usage errors, the programmer on the real clock through the port named by --port or the
-// windows' setting (an emulated chip with a state file saves itself whenever its line closes).
-// The exit status.
+// windows' setting. An emulated chip with a state file is saved whenever its line closes and
+// once more at the end, where a failed save fails the run. The exit status.
 int ProgrammerCliMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                       bool errIsTerminal);
 

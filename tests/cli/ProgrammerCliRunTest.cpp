@@ -156,6 +156,32 @@ TEST_F(ProgrammerCliRun, WithoutAProgrammerOrAChipEveryCommandFails) {
   }
 }
 
+TEST_F(ProgrammerCliRun, StateFilesThatCannotServeFailTheRunAndAreKept) {
+  struct Case {
+    std::string state;  // the file's content before the run; none for a missing folder
+    std::string out;
+    std::string errEnd;
+  };
+  const Case cases[] = {
+      {"device ATMega8\nfuses E1 D9\n", "",
+       "line 2: not a line of a chip state\nControlles is not connected\n"},
+      {"device ATMega16\n", "",
+       "line 1: the state belongs to ATMega16, not to ATMega8\nControlles is not connected\n"},
+      {"", "1E 93 07\n", "programmer-cli: the emulated chip could not be saved: "},
+  };
+  for (const Case& c : cases) {
+    const std::string state = c.state.empty() ? In("no-folder/chip.state") : StateFile();
+    if (!c.state.empty()) {
+      std::ofstream(state) << c.state;
+    }
+    const CliRun run = RunProgrammerCli({"--port", "sim:ATMega8:" + state, "read-id"});
+    EXPECT_EQ(run.status, 1) << c.errEnd;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_NE(run.err.rfind(c.errEnd), std::string::npos) << run.err;
+    EXPECT_EQ(Content(state), c.state);
+  }
+}
+
 TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
   struct Case {
     std::array<std::uint8_t, 3> signature;
