@@ -1,0 +1,446 @@
+#include <QGroupBox>
+#include <QPushButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "devices/DeviceProfile.h"
+#include "tests/ui/FormFixture.h"
+
+namespace quintarel {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr ConfigByte kAllBytes[] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
+
+Lines Concat(std::initializer_list<Lines> parts) {
+  Lines lines;
+  for (const Lines& part : parts) {
+    lines.insert(lines.end(), part.begin(), part.end());
+  }
+  return lines;
+}
+
+const Lines kEntry = {"break set", "break clear", "AC 53 00 00"};
+const Lines kFuseReads = {"58 08 00 00", "50 00 00 00", "50 08 00 00"};
+const Lines kLockRead = {"58 00 00 00"};
+const Lines kEnd = {"break set", "close"};
+
+// One operation of its own on the line: opened, entered, the frames, break and closed.
+Lines Operation(const Lines& frames) {
+  return Concat({{"open"}, kEntry, frames, kEnd});
+}
+
+// The edit shows the byte as text, and its boxes bit by bit: checked for a 0 bit.
+void ExpectShows(const TForm1& form, ConfigByte byte, std::uint8_t value) {
+  EXPECT_EQ(form.Edit(byte)->text(), QString::asprintf("%02X", value));
+  for (int bit = 0; bit < 8; ++bit) {
+    EXPECT_EQ(form.Box({byte, bit})->isChecked(), ((value >> bit) & 1) == 0) << "bit " << bit;
+  }
+}
+
+// Everything that the operations may change on the window.
+struct WindowState {
+  QStringList texts;
+  std::vector<bool> checked;
+  friend bool operator==(const WindowState&, const WindowState&) = default;
+};
+
+WindowState StateOf(const TForm1& form) {
+  WindowState state{{form.ID->text(), form.CalCell->text()}, {}};
+  for (ConfigByte byte : kAllBytes) {
+    state.texts.append(form.Edit(byte)->text());
+    for (int bit = 0; bit < 8; ++bit) {
+      state.checked.push_back(form.Box({byte, bit})->isChecked());
+    }
+  }
+  return state;
+}
+
+class ChipByteOperationsTest : public FormFixture {
+ protected:
+  ChipByteOperationsTest() {
+    // What a device choice does for these buttons.
+    for (QPushButton* button :
+         {form.DefaultFuse, form.DefaultLock, form.ReadID, form.ReadCal, form.ReadFuse,
+          form.ReadLock, form.VerifyFuse, form.VerifyLock, form.WriteFuse, form.WriteLock}) {
+      button->setEnabled(true);
+    }
+    Chip().lowFuse = 0xE4;
+    Chip().highFuse = 0xC9;
+  }
+
+  // The editor as a manual choice of the device leaves it: boxes cleared, the device's
+  // profile applied, every byte committed. Nothing is sent.
+  void Choose(const char* device) {
+    ASSERT_NE(FindDeviceByName(device), nullptr);
+    for (ConfigByte byte : kAllBytes) {
+      for (int bit = 0; bit < 8; ++bit) {
+        form.SetBoxChecked({byte, bit}, false);
+      }
+    }
+    form.Profile.DeviceName = device;
+    ApplyDeviceProfile(form.Profile, form);
+    for (ConfigByte byte : kAllBytes) {
+      form.CommitByte(byte);
+    }
+  }
+
+  // Edit texts as left by a commit.
+  void Type(ConfigByte byte, const char* text) {
+    form.Edit(byte)->setText(QString::fromLatin1(text));
+    form.CommitByte(byte);
+  }
+
+  EmulatedChip& Chip() { return *programmer.Chip(); }
+
+  // What went over the line, without replies and busy polls.
+  Lines Script() {
+    Lines lines;
+    for (std::string line : programmer.Log().Lines()) {
+      line = line.substr(0, line.find(" -> "));
+      if (line != "F0 00 00 00") {
+        lines.push_back(line);
+      }
+    }
+    return lines;
+  }
+
+  int FramesSoFar() { return int(programmer.Log().SentFrames().size()); }
+};
+
+struct ReadCase {
+  const char* device;
+  std::uint8_t high, low, extended, lock;
+};
+
+TEST_F(ChipByteOperationsTest, ReadsSetEveryBoxAndTextFromTheChip) {
+  const ReadCase cases[] = {
+      {"ATMega8", 0xD9, 0xE4, 0xFF, 0xFC},
+      {"ATMega88", 0xDF, 0x62, 0xF9, 0xFF},
+      // Disabled boxes follow the chip too.
+      {"ATTiny13", 0x00, 0x6A, 0x00, 0x00},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.device);
+    Choose(c.device);
+    Chip().highFuse = c.high;
+    Chip().lowFuse = c.low;
+    Chip().extendedFuse = c.extended;
+    Chip().lockByte = c.lock;
+    programmer.Log().Clear();
+
+    form.ReadFuse->click();
+    form.ReadLock->click();
+
+    ExpectShows(form, ConfigByte::HF, c.high);
+    ExpectShows(form, ConfigByte::LF, c.low);
+    ExpectShows(form, ConfigByte::EF, c.extended);
+    ExpectShows(form, ConfigByte::LB, c.lock);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(Script(), Concat({Operation(kFuseReads), Operation(kLockRead)}));
+  }
+}
+
+TEST_F(ChipByteOperationsTest, IdentityShowsTheSignatureWithoutLookingItUp) {
+  Choose("ATMega8");
+  const QString caption = form.GroupBox1->title();
+  form.ReadID->click();
+  EXPECT_EQ(form.ID->text(), QStringLiteral("1E 93 07"));
+
+  Chip().signature = {0x1E, 0x98, 0x01};
+  programmer.Log().Clear();
+  form.ReadID->click();
+
+  EXPECT_EQ(form.ID->text(), QStringLiteral("1E 98 01"));
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(form.Profile.DeviceName, "ATMega8");
+  EXPECT_FALSE(form.ControllerRecognised);
+  EXPECT_FALSE(form.ControllerIdentified);
+  EXPECT_EQ(form.GroupBox1->title(), caption);
+  EXPECT_EQ(Script(), Operation({"30 00 00 00", "30 00 01 00", "30 00 02 00"}));
+}
+
+TEST_F(ChipByteOperationsTest, CalibrationShowsCalCountBytesEachFollowedByABlank) {
+  const struct {
+    const char* device;
+    const char* shown;
+    Lines frames;
+  } cases[] = {
+      {"ATMega88", "A1 ", {"38 00 00 00"}},
+      {"ATMega8", "A1 9C B2 C0 ", {"38 00 00 00", "38 00 01 00", "38 00 02 00", "38 00 03 00"}},
+  };
+  Chip().calibration = {0xA1, 0x9C, 0xB2, 0xC0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    Choose(c.device);
+    programmer.Log().Clear();
+    form.ReadCal->click();
+    EXPECT_EQ(form.CalCell->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(Script(), Operation(c.frames));
+  }
+}
+
+struct DefaultCase {
+  const char* name;
+  const char* device;  // null: no device chosen yet
+  QPushButton* TForm1::*button;
+  std::uint8_t low, high, extended, lock;
+  const char* message;
+};
+
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DefaultButtonTest : public ChipByteOperationsTest,
+                          public ::testing::WithParamInterface<DefaultCase> {};
+
+TEST_P(DefaultButtonTest, FillsTheEditorWithoutTalkingToTheChip) {
+  const DefaultCase& c = GetParam();
+  if (c.device != nullptr) {
+    Choose(c.device);
+  }
+  Chip().lockByte = 0xFC;
+  form.ReadFuse->click();
+  form.ReadLock->click();
+  programmer.Log().Clear();
+
+  (form.*c.button)->click();
+
+  ExpectShows(form, ConfigByte::LF, c.low);
+  ExpectShows(form, ConfigByte::HF, c.high);
+  ExpectShows(form, ConfigByte::EF, c.extended);
+  ExpectShows(form, ConfigByte::LB, c.lock);
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
+  EXPECT_TRUE(programmer.Log().Events().empty());
+}
+
+constexpr const char* kFuseDefaultMessage =
+    "The Fuses are set by default. To write them to the controller, use the Write button";
+constexpr const char* kLockDefaultMessage =
+    "The Lock bits are set by default. To write them to the controller, use the Write button";
+
+INSTANTIATE_TEST_SUITE_P(
+    BothButtons, DefaultButtonTest,
+    ::testing::Values(DefaultCase{"FuseDevice", "ATMega16", &TForm1::DefaultFuse, 0xE1, 0x99, 0xFF,
+                                  0xFC, kFuseDefaultMessage},
+                      DefaultCase{"FuseNoDevice", nullptr, &TForm1::DefaultFuse, 0xFF, 0xFF, 0xFF,
+                                  0xFC, kFuseDefaultMessage},
+                      DefaultCase{"Lock", "ATMega16", &TForm1::DefaultLock, 0xE4, 0xC9, 0xFF, 0xFF,
+                                  kLockDefaultMessage}),
+    [](const ::testing::TestParamInfo<DefaultCase>& info) { return info.param.name; });
+
+TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
+  const struct {
+    const char* name;
+    const char *low, *high, *extended, *lock;
+    QPushButton* TForm1::*button;
+    const char* message;
+    Lines script;
+    std::uint8_t chipLow, chipHigh, chipLock;
+  } cases[] = {
+      {"fuses low, high, extended", "E1", "D9", "FF", "FF", &TForm1::WriteFuse,
+       "Fuses are written successfully",
+       Concat({{"open"},
+               kEntry,
+               {"AC A0 00 E1", "AC A8 00 D9", "AC A4 00 FF"},
+               kEntry,
+               kFuseReads,
+               kEnd}),
+       0xE1, 0xD9, 0xFF},
+      {"lock byte", "E4", "C9", "FF", "FC", &TForm1::WriteLock,
+       "Lock bits are written successfully",
+       Concat({{"open"}, kEntry, {"AC E0 00 FC"}, kEntry, kLockRead, kEnd}), 0xE1, 0xD9, 0xFC},
+  };
+  Choose("ATMega8");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Type(ConfigByte::LF, c.low);
+    Type(ConfigByte::HF, c.high);
+    Type(ConfigByte::EF, c.extended);
+    Type(ConfigByte::LB, c.lock);
+    const WindowState before = StateOf(form);
+    dialogs.messages.clear();
+    programmer.Log().Clear();
+
+    (form.*c.button)->click();
+
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
+    EXPECT_EQ(Script(), c.script);
+    EXPECT_EQ(StateOf(form), before);
+    EXPECT_EQ(Chip().lowFuse, c.chipLow);
+    EXPECT_EQ(Chip().highFuse, c.chipHigh);
+    EXPECT_EQ(Chip().lockByte, c.chipLock);
+  }
+}
+
+TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) {
+  // A locked chip keeps its fuses and cannot be unlocked but by an erase.
+  const struct {
+    const char* name;
+    QPushButton* TForm1::*button;
+    Lines written;
+    Lines reads;
+    const char* message;
+    std::vector<std::pair<ConfigByte, std::uint8_t>> shown;
+  } cases[] = {
+      {"fuses",
+       &TForm1::WriteFuse,
+       {"AC A0 00 E1", "AC A8 00 D9", "AC A4 00 FF"},
+       kFuseReads,
+       "Writing failed. Lock bits may be set",
+       {{ConfigByte::LF, 0xE4}, {ConfigByte::HF, 0xC9}, {ConfigByte::EF, 0xFF}}},
+      {"lock byte",
+       &TForm1::WriteLock,
+       {"AC E0 00 FF"},
+       kLockRead,
+       "Writing failed. Lock bits may be already set",
+       {{ConfigByte::LB, 0xFC}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose("ATMega8");
+    Chip().lockByte = 0xFC;
+    dialogs.messages.clear();
+    programmer.Log().Clear();
+
+    (form.*c.button)->click();
+
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
+    // The first read uses and closes the port that the write opened; the second opens anew.
+    EXPECT_EQ(Script(), Concat({{"open"},
+                                kEntry,
+                                c.written,
+                                kEntry,
+                                c.reads,
+                                kEntry,
+                                c.reads,
+                                kEnd,
+                                Operation(c.reads)}));
+    for (const auto& [byte, value] : c.shown) {
+      ExpectShows(form, byte, value);
+    }
+    EXPECT_FALSE(programmer.LineOpen());
+  }
+}
+
+TEST_F(ChipByteOperationsTest, AWriteOfAnUnreadableTextIsNotSent) {
+  const struct {
+    const char* name;
+    ConfigByte byte;
+    const char* text;
+    QPushButton* TForm1::*button;
+  } cases[] = {
+      {"high fuse", ConfigByte::HF, "zz", &TForm1::WriteFuse},
+      {"extended fuse, empty", ConfigByte::EF, "", &TForm1::WriteFuse},
+      {"lower case lock", ConfigByte::LB, "fc", &TForm1::WriteLock},
+  };
+  Choose("ATMega8");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.Edit(c.byte)->setText(QString::fromLatin1(c.text));
+    dialogs.messages.clear();
+    programmer.Log().Clear();
+
+    (form.*c.button)->click();
+
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
+    EXPECT_TRUE(programmer.Log().Events().empty());
+    form.Edit(c.byte)->setText(QStringLiteral("FF"));
+  }
+  EXPECT_EQ(Chip().lowFuse, 0xE4);
+  EXPECT_EQ(Chip().highFuse, 0xC9);
+  EXPECT_EQ(Chip().lockByte, 0xFF);
+}
+
+TEST_F(ChipByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
+  const struct {
+    const char* name;
+    ConfigByte byte;
+    const char* text;
+    QPushButton* TForm1::*button;
+    const char* message;
+    Lines reads;
+  } cases[] = {
+      {"fuses equal", ConfigByte::LF, "E4", &TForm1::VerifyFuse, "Verification successful",
+       kFuseReads},
+      {"extended fuse differs", ConfigByte::EF, "FE", &TForm1::VerifyFuse,
+       "Verification failed. Lock bits may be set", kFuseReads},
+      {"low fuse differs", ConfigByte::LF, "E1", &TForm1::VerifyFuse,
+       "Verification failed. Lock bits may be set", kFuseReads},
+      {"lock equal", ConfigByte::LB, "FF", &TForm1::VerifyLock, "Verification successful",
+       kLockRead},
+      {"lock differs", ConfigByte::LB, "FC", &TForm1::VerifyLock, "Verification failed", kLockRead},
+  };
+  Choose("ATMega88");  // one with an extended fuse to type
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Type(ConfigByte::LF, "E4");
+    Type(ConfigByte::HF, "C9");
+    Type(ConfigByte::EF, "FF");
+    Type(ConfigByte::LB, "FF");
+    Type(c.byte, c.text);
+    const WindowState before = StateOf(form);
+    dialogs.messages.clear();
+    programmer.Log().Clear();
+
+    (form.*c.button)->click();
+
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
+    EXPECT_EQ(StateOf(form), before);
+    EXPECT_EQ(Script(), Operation(c.reads));
+  }
+}
+
+TEST_F(ChipByteOperationsTest, AFailedTransferChangesNothingAndShowsNothing) {
+  // failingFrame counts the operation's frames from 1; the first is Programming Enable.
+  const struct {
+    QPushButton* TForm1::*button;
+    int failingFrame;
+    bool shortReply;
+  } cases[] = {
+      {&TForm1::ReadID, 3, false},    {&TForm1::ReadCal, 2, true},
+      {&TForm1::ReadFuse, 4, false},  {&TForm1::ReadLock, 2, true},
+      {&TForm1::VerifyFuse, 2, true}, {&TForm1::VerifyLock, 2, false},
+      {&TForm1::WriteFuse, 2, false}, {&TForm1::WriteLock, 2, true},
+  };
+  Choose("ATMega8");
+  Chip().lockByte = 0xFC;
+  Chip().calibration = {0xA1, 0x9C, 0xB2, 0xC0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE((form.*c.button)->objectName().toStdString());
+    const WindowState before = StateOf(form);
+    const int frame = FramesSoFar() + c.failingFrame;
+    (c.shortReply ? programmer.Faults().shortReplyAtFrame : programmer.Faults().noReplyAtFrame) =
+        frame;
+
+    (form.*c.button)->click();
+
+    EXPECT_EQ(StateOf(form), before);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(programmer.LineOpen());
+    const Lines script = Script();
+    EXPECT_EQ(Lines(script.end() - 2, script.end()), kEnd);
+    EXPECT_EQ(FramesSoFar(), frame);
+  }
+}
+
+TEST_F(ChipByteOperationsTest, WithoutAProgrammerNoButtonSendsOrShowsAnything) {
+  Choose("ATMega8");
+  programmer.Faults().noPort = true;
+  const WindowState before = StateOf(form);
+  QPushButton* TForm1::*const buttons[] = {
+      &TForm1::ReadID,     &TForm1::ReadCal,    &TForm1::ReadFuse,  &TForm1::ReadLock,
+      &TForm1::VerifyFuse, &TForm1::VerifyLock, &TForm1::WriteFuse, &TForm1::WriteLock};
+  for (const auto button : buttons) {
+    (form.*button)->click();
+  }
+  EXPECT_EQ(StateOf(form), before);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(Script(), Lines(8, "open refused"));
+}
+
+}  // namespace
+}  // namespace quintarel
