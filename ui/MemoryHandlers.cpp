@@ -1,7 +1,228 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "hexfile/FileReplacement.h"
+#include "hexfile/HexWriter.h"
+#include "link/ChipBytes.h"
+#include "link/MemoryTransfers.h"
+#include "link/OperationBracket.h"
+#include "link/ResultCodes.h"
+#include "link/TransferRules.h"
+#include "ui/ImageFile.h"
 #include "ui/Mainform.h"
 
 namespace quintarel {
 
-void TForm1::BindMemory() {}
+namespace {
+
+// What differs between the flash and the EEPROM operations.
+struct MemorySide {
+  bool flash;
+  std::int32_t size;
+  std::int32_t pages;
+  std::int32_t step;  // page words for flash, page bytes for EEPROM
+  QString tooLarge;
+  QString writeFailed;
+  QString written;
+  QString read;
+};
+
+MemorySide FlashSide(const DeviceProfile& profile) {
+  return {true,
+          profile.FlashSize,
+          profile.FlashPages,
+          profile.FlashPageWords,
+          TForm1::tr("The file size exceeds the volume of Flash-memory of the controller"),
+          TForm1::tr("Flash-memory writting failed"),
+          TForm1::tr("Flash-memory is written successfully"),
+          TForm1::tr("FLASH-memory is read successfully")};
+}
+
+MemorySide EepromSide(const DeviceProfile& profile) {
+  return {false,
+          profile.EEPSize,
+          profile.EEPPages,
+          profile.EEPPageSize,
+          TForm1::tr("The file size exceeds the volume of EEPROM-memory of the controller"),
+          TForm1::tr("EEPROM-memory writting failed"),
+          TForm1::tr("EEPROM-memory is written successfully"),
+          TForm1::tr("EEPROM-memory is read successfully")};
+}
+
+// Loads the file for a write or a verify and says why it is refused, before anything is sent.
+// Verify refuses what Write refuses: an image that does not fit is not this memory's content.
+bool LoadForTransfer(Dialogs& dialogs, const QString& name, const MemorySide& side,
+                     FileImage& image) {
+  image = LoadFileImage(name, side.size);
+  if (image.invalidLine != 0) {
+    dialogs.ShowMessage(InvalidLineMessage(image.invalidLine));
+    return false;
+  }
+  switch (CheckWriteLength(image.length, side.size)) {
+    case ImageAnswer::Transfer:
+      return true;
+    case ImageAnswer::Empty:
+      dialogs.ShowMessage(TForm1::tr("File is empty"));
+      return false;
+    case ImageAnswer::TooLarge:
+      dialogs.ShowMessage(side.tooLarge);
+      return false;
+  }
+  return false;
+}
+
+std::int32_t ProgressMax(const MemorySide& side, std::int32_t length) {
+  return side.flash ? FlashProgressMax(length, side.step) : EepromProgressMax(length, side.step);
+}
+
+void WriteFromFile(TForm1& form, Dialogs& dialogs, const QString& name, const MemorySide& side,
+                   bool eraseFirst) {
+  FileImage image;
+  if (LoadForTransfer(dialogs, name, side, image)) {
+    if (eraseFirst && EraseChip(form.Link) != kDone) {
+      dialogs.ShowMessage(TForm1::tr("Chip erasing failed"));
+    } else {
+      form.ProgressBar1->setMaximum(ProgressMax(side, image.length));
+      const Progress step = [&form] { form.AdvanceProgress(); };
+      const int result =
+          side.flash
+              ? WriteFlashMemory(form.Link, image.bytes, FlashWriteLength(image.length, side.step),
+                                 side.step, step)
+              : WriteEepromMemory(form.Link, image.bytes,
+                                  EepromWriteLength(image.length, side.step), side.step, step);
+      dialogs.ShowMessage(result == kDone ? side.written : side.writeFailed);
+    }
+  }
+  form.ProgressBar1->setValue(0);
+}
+
+void VerifyWithFile(TForm1& form, Dialogs& dialogs, const QString& name, const MemorySide& side) {
+  FileImage image;
+  if (LoadForTransfer(dialogs, name, side, image)) {
+    form.ProgressBar1->setMaximum(ProgressMax(side, image.length));
+    const Progress step = [&form] { form.AdvanceProgress(); };
+    const int result =
+        side.flash ? VerifyFlashMemory(form.Link, image.bytes, image.length, side.step, step)
+                   : VerifyEepromMemory(form.Link, image.bytes, image.length, side.step, step);
+    dialogs.ShowMessage(result == kDone ? TForm1::tr("Verification successful")
+                                        : TForm1::tr("Verification failed. Lock bits may be set"));
+  }
+  form.ProgressBar1->setValue(0);
+}
+
+bool WriteWhole(FileReplacement& file, const std::vector<std::uint8_t>& image) {
+  std::ostringstream text;
+  return WriteHexImage(text, image.data(), std::int64_t(image.size())) && file.Commit(text.str());
+}
+
+// The new content goes to a file beside the target, which replaces it only once the chip was
+// read and the file written whole: a failed read or write leaves the target as it was.
+void ReadToFile(TForm1& form, Dialogs& dialogs, const QString& name, const MemorySide& side) {
+  FileReplacement file(FilePath(name));
+  // An empty name or a folder that takes no file: nothing to read into, and nothing to say.
+  if (!file.Ready()) {
+    return;
+  }
+  std::vector<std::uint8_t> image(std::size_t(std::max<std::int32_t>(side.size, 0)), 0xFF);
+  form.ProgressBar1->setMaximum(side.pages);
+  const Progress step = [&form] { form.AdvanceProgress(); };
+  const int result = side.flash ? ReadFlashMemory(form.Link, image, side.size, side.step, step)
+                                : ReadEepromMemory(form.Link, image, side.size, side.step, step);
+  if (result != kDone) {
+    dialogs.ShowMessage(TForm1::tr("Reading failed. Lock bits may be set"));
+  } else if (!WriteWhole(file, image)) {
+    dialogs.ShowMessage(FileNotWrittenMessage());
+  } else {
+    dialogs.ShowMessage(side.read);
+  }
+  form.ProgressBar1->setValue(0);
+}
+
+}  // namespace
+
+void TForm1::BindMemory() {
+  const std::pair<QPushButton*, void (TForm1::*)()> bindings[] = {
+      {Erase, &TForm1::EraseClick},         {OpenHEX, &TForm1::OpenHEXClick},
+      {OpenEEP, &TForm1::OpenEEPClick},     {ReadFlash, &TForm1::ReadFlashClick},
+      {ReadEEP, &TForm1::ReadEEPClick},     {WriteFlash, &TForm1::WriteFlashClick},
+      {WriteEEP, &TForm1::WriteEEPClick},   {VerifyFlash, &TForm1::VerifyFlashClick},
+      {VerifyEEP, &TForm1::VerifyEEPClick},
+  };
+  for (const auto& [button, handler] : bindings) {
+    if (button != nullptr) {
+      connect(button, &QPushButton::clicked, this, handler);
+    }
+  }
+}
+
+void TForm1::EraseClick() {
+  RunOperation(Link, FinalBreak::Yes, [this] {
+    if (EraseChip(Link) != kDone) {
+      dialogs_.ShowMessage(tr("Chip erasing failed"));
+      return;
+    }
+    dialogs_.ShowMessage(tr("Chip erased successfully"));
+    // The window then shows the erased chip's bytes; each read is an operation of its own.
+    for (int pass = 0; pass < 2; ++pass) {
+      ReadCalClick();
+      ReadFuseClick();
+      ReadLockClick();
+    }
+  });
+}
+
+void TForm1::OpenHEXClick() {
+  const QString name = dialogs_.ChooseFileToOpen(OpenDialog1);
+  if (!name.isEmpty()) {
+    FlashFile->setText(name);
+  }
+}
+
+void TForm1::OpenEEPClick() {
+  const QString name = dialogs_.ChooseFileToOpen(OpenDialog2);
+  if (!name.isEmpty()) {
+    EEPFile->setText(name);
+  }
+}
+
+void TForm1::ReadFlashClick() {
+  RunOperation(Link, FinalBreak::Yes,
+               [this] { ReadToFile(*this, dialogs_, FlashFile->text(), FlashSide(Profile)); });
+}
+
+void TForm1::ReadEEPClick() {
+  RunOperation(Link, FinalBreak::Yes,
+               [this] { ReadToFile(*this, dialogs_, EEPFile->text(), EepromSide(Profile)); });
+}
+
+void TForm1::WriteFlashClick() {
+  RunOperation(Link, FinalBreak::Yes, [this] {
+    // An edition without the check box always erases before it programs.
+    const bool eraseFirst = AutoEraseCheck == nullptr || AutoEraseCheck->isChecked();
+    WriteFromFile(*this, dialogs_, FlashFile->text(), FlashSide(Profile), eraseFirst);
+  });
+}
+
+void TForm1::WriteEEPClick() {
+  RunOperation(Link, FinalBreak::Yes, [this] {
+    WriteFromFile(*this, dialogs_, EEPFile->text(), EepromSide(Profile), false);
+  });
+}
+
+void TForm1::VerifyFlashClick() {
+  RunOperation(Link, FinalBreak::Yes,
+               [this] { VerifyWithFile(*this, dialogs_, FlashFile->text(), FlashSide(Profile)); });
+}
+
+void TForm1::VerifyEEPClick() {
+  RunOperation(Link, FinalBreak::Yes,
+               [this] { VerifyWithFile(*this, dialogs_, EEPFile->text(), EepromSide(Profile)); });
+}
 
 }  // namespace quintarel
