@@ -1,0 +1,500 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "devices/DeviceTable.h"
+#include "emulator/EmulatedProgrammer.h"
+#include "emulator/VirtualClock.h"
+#include "hexfile/HexReader.h"
+#include "ui/Mainform.h"
+#include "ui/RecordingDialogs.h"
+
+namespace quintarel {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Handler = void (TForm1::*)();
+
+Bytes Fixture(const char* name) {
+  std::ifstream in(std::string(QUINTAREL_HEX_FIXTURES) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in.is_open()) << name;
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+QString FixturePath(const char* name) {
+  return QString::fromUtf8(QUINTAREL_HEX_FIXTURES) + "/" + QString::fromUtf8(name);
+}
+
+// A memory of `size` bytes holding `raw` from address 0 and 0xFF after it.
+Bytes Padded(const Bytes& raw, std::size_t size) {
+  Bytes image(size, 0xFF);
+  std::copy(raw.begin(), raw.end(), image.begin());
+  return image;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+// The main window on the emulated programmer with the named chip attached and chosen.
+class Bench {
+ public:
+  explicit Bench(const char* device) : programmer(clock, FindDeviceByName(device)) {
+    form.Profile.DeviceName = device;
+    ApplyDeviceProfile(form.Profile, form);
+    QObject::connect(form.ProgressBar1, &QProgressBar::valueChanged,
+                     [this](int value) { highestProgress = std::max(highestProgress, value); });
+  }
+
+  EmulatedChip& Chip() { return *programmer.Chip(); }
+
+  QString File(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+  QString WriteFile(const char* name, const QByteArray& content) const {
+    QFile file(File(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return file.fileName();
+  }
+
+  // Runs one operation with a fresh wire log and message list.
+  void Run(Handler handler) {
+    programmer.Log().Clear();
+    dialogs.messages.clear();
+    highestProgress = 0;
+    (form.*handler)();
+  }
+
+  std::vector<Bytes> Frames() { return programmer.Log().SentFrames(); }
+  std::vector<Bytes> FramesOf(std::uint8_t instruction) {
+    std::vector<Bytes> frames;
+    for (const Bytes& frame : Frames()) {
+      if (frame.size() == 4 && frame[0] == instruction) {
+        frames.push_back(frame);
+      }
+    }
+    return frames;
+  }
+  // Frames other than those of entering programming mode.
+  std::size_t WorkFrames() { return Frames().size() - FramesOf(0xAC).size(); }
+  int Count(WireEvent::Kind kind) {
+    const auto& events = programmer.Log().Events();
+    return int(std::count_if(events.begin(), events.end(),
+                             [kind](const WireEvent& event) { return event.kind == kind; }));
+  }
+
+  QTemporaryDir folder;
+  VirtualClock clock;
+  EmulatedProgrammer programmer;
+  RecordingDialogs dialogs;
+  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
+  int highestProgress = 0;
+};
+
+const QString kWritten = QStringLiteral("Flash-memory is written successfully");
+const QString kVerified = QStringLiteral("Verification successful");
+const QString kVerifyFailed = QStringLiteral("Verification failed. Lock bits may be set");
+const QString kFlashRead = QStringLiteral("FLASH-memory is read successfully");
+const QString kReadFailed = QStringLiteral("Reading failed. Lock bits may be set");
+const QString kFlashTooLarge =
+    QStringLiteral("The file size exceeds the volume of Flash-memory of the controller");
+const QString kEepromTooLarge =
+    QStringLiteral("The file size exceeds the volume of EEPROM-memory of the controller");
+const QString kEmpty = QStringLiteral("File is empty");
+
+TEST(MemoryOperations, ButtonsRunTheirHandlers) {
+  Bench bench("ATMega8");
+  bench.form.FlashFile->setText(bench.File("absent.hex"));
+  bench.form.EEPFile->setText(bench.File("absent.eep"));
+  struct Case {
+    QPushButton* button;
+    QString message;
+  };
+  const Case cases[] = {
+      {bench.form.Erase, QStringLiteral("Chip erased successfully")},
+      {bench.form.WriteFlash, kEmpty},
+      {bench.form.VerifyFlash, kEmpty},
+      {bench.form.WriteEEP, kEmpty},
+      {bench.form.VerifyEEP, kEmpty},
+      {bench.form.ReadFlash, kFlashRead},
+      {bench.form.ReadEEP, QStringLiteral("EEPROM-memory is read successfully")},
+  };
+  for (const Case& c : cases) {
+    bench.dialogs.messages.clear();
+    c.button->setEnabled(true);
+    QTest::mouseClick(c.button, Qt::LeftButton);
+    ASSERT_FALSE(bench.dialogs.messages.isEmpty()) << c.button->objectName().toStdString();
+    EXPECT_EQ(bench.dialogs.messages.first(), c.message) << c.button->objectName().toStdString();
+  }
+
+  bench.dialogs.AnswerFileDialogs({"/x/a.hex", "/x/b.eep", "", ""});
+  for (int i = 0; i < 2; ++i) {
+    QTest::mouseClick(bench.form.OpenHEX, Qt::LeftButton);
+    QTest::mouseClick(bench.form.OpenEEP, Qt::LeftButton);
+  }
+  // A cancelled dialog leaves the name as it was.
+  EXPECT_EQ(bench.form.FlashFile->text(), QStringLiteral("/x/a.hex"));
+  EXPECT_EQ(bench.form.EEPFile->text(), QStringLiteral("/x/b.eep"));
+  ASSERT_EQ(bench.dialogs.fileRequests.size(), 4u);
+  EXPECT_FALSE(bench.dialogs.fileRequests[0].save);
+  EXPECT_EQ(bench.dialogs.fileRequests[0].options.defaultSuffix, QStringLiteral("hex"));
+  EXPECT_EQ(bench.dialogs.fileRequests[1].options.defaultSuffix, QStringLiteral("eep"));
+}
+
+// A toolchain-built file goes to the chip, compares equal, and comes back to a file that
+// loads to exactly the image that was written.
+TEST(MemoryOperations, ToolchainFilesWriteVerifyAndReadBack) {
+  struct Case {
+    const char* device;
+    const char* hexFile;
+    const char* rawFile;
+    bool flash;
+  };
+  const Case cases[] = {
+      {"ATMega8", "blink.hex", "blink.bin", true},
+      {"ATMega8", "blink.eep", "blink.eep.bin", false},
+      {"ATMega128", "far.hex", "far.bin", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hexFile);
+    Bench bench(c.device);
+    QLineEdit* name = c.flash ? bench.form.FlashFile : bench.form.EEPFile;
+    const Bytes image = Padded(Fixture(c.rawFile),
+                               c.flash ? bench.Chip().flash.size() : bench.Chip().eeprom.size());
+    name->setText(FixturePath(c.hexFile));
+    bench.Run(c.flash ? &TForm1::WriteFlashClick : &TForm1::WriteEEPClick);
+    EXPECT_EQ(bench.dialogs.messages,
+              QStringList(
+                  {c.flash ? kWritten : QStringLiteral("EEPROM-memory is written successfully")}));
+    EXPECT_EQ(c.flash ? bench.Chip().flash : bench.Chip().eeprom, image);
+
+    bench.Run(c.flash ? &TForm1::VerifyFlashClick : &TForm1::VerifyEEPClick);
+    EXPECT_EQ(bench.dialogs.messages, QStringList({kVerified}));
+
+    name->setText(bench.File("back.hex"));
+    bench.Run(c.flash ? &TForm1::ReadFlashClick : &TForm1::ReadEEPClick);
+    EXPECT_EQ(
+        bench.dialogs.messages,
+        QStringList({c.flash ? kFlashRead : QStringLiteral("EEPROM-memory is read successfully")}));
+    Bytes loaded(image.size());
+    const HexLoadResult result = LoadHexImage(bench.File("back.hex").toStdString(), loaded.data(),
+                                              std::int64_t(loaded.size()));
+    EXPECT_EQ(result, (HexLoadResult{std::int64_t(image.size()), 0}));
+    EXPECT_EQ(loaded, image);
+    EXPECT_EQ(QDir(bench.folder.path()).entryList(QDir::Files), QStringList({"back.hex"}));
+  }
+}
+
+// Pages that are 0xFF throughout are skipped: no frame at all is sent for them.
+TEST(MemoryOperations, FlashWriteSendsNothingForBlankPages) {
+  Bench bench("ATMega128");
+  const Bytes raw = Fixture("far.bin");
+  const Bytes image = Padded(raw, bench.Chip().flash.size());
+  bench.form.FlashFile->setText(FixturePath("far.hex"));
+  bench.Run(&TForm1::WriteFlashClick);
+
+  const std::size_t pageBytes = 256;
+  std::vector<Bytes> commits;
+  std::size_t loads = 0;
+  for (std::size_t page = 0; page * pageBytes < raw.size(); ++page) {
+    const auto first = image.begin() + std::ptrdiff_t(page * pageBytes);
+    if (std::all_of(first, first + std::ptrdiff_t(pageBytes),
+                    [](std::uint8_t b) { return b == 0xFF; })) {
+      continue;
+    }
+    const std::size_t lastWord = page * 128 + 127;
+    commits.push_back({0x4C, std::uint8_t(lastWord >> 8), std::uint8_t(lastWord), 0x00});
+    loads += 256;
+  }
+  ASSERT_LT(commits.size(), 257u) << "the fixture has blank pages between its parts";
+  EXPECT_EQ(bench.FramesOf(0x4C), commits);
+  EXPECT_EQ(bench.FramesOf(0x40).size() + bench.FramesOf(0x48).size(), loads);
+  EXPECT_EQ(bench.highestProgress, int(commits.size()));
+}
+
+TEST(MemoryOperations, LockedChipFailsVerification) {
+  Bench bench("ATMega8");
+  bench.form.FlashFile->setText(FixturePath("blink.hex"));
+  bench.form.EEPFile->setText(FixturePath("blink.eep"));
+  bench.Run(&TForm1::WriteFlashClick);
+  bench.Run(&TForm1::WriteEEPClick);
+  bench.Chip().lockByte = 0xFC;
+  for (Handler verify : {&TForm1::VerifyFlashClick, &TForm1::VerifyEEPClick}) {
+    bench.Run(verify);
+    EXPECT_EQ(bench.dialogs.messages, QStringList({kVerifyFailed}));
+  }
+}
+
+// Whatever goes wrong, the file named for the read keeps its content, a new name leaves no
+// file behind, and no temporary file stays in the folder.
+TEST(MemoryOperations, ReadToFileNeverDamagesTheTarget) {
+  struct Case {
+    const char* what;
+    bool existing;
+    bool targetIsFolder;
+    int noReplyAtFrame;
+    QStringList messages;
+  };
+  const Case cases[] = {
+      {"failed read, existing file", true, false, 20, {kReadFailed}},
+      {"failed read, new name", false, false, 20, {kReadFailed}},
+      {"file not writable whole",
+       false,
+       true,
+       0,
+       {QStringLiteral("The file could not be written")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench bench("ATMega8");
+    const QString target = bench.File("target.hex");
+    if (c.existing) {
+      bench.WriteFile("target.hex", ":00000001FF\n");
+    }
+    if (c.targetIsFolder) {
+      ASSERT_TRUE(QDir(bench.folder.path()).mkdir("target.hex"));
+    }
+    bench.programmer.Faults().noReplyAtFrame = c.noReplyAtFrame;
+    bench.form.FlashFile->setText(target);
+    bench.Run(&TForm1::ReadFlashClick);
+    EXPECT_EQ(bench.dialogs.messages, c.messages);
+    EXPECT_EQ(QDir(bench.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              c.existing || c.targetIsFolder ? QStringList({"target.hex"}) : QStringList());
+    if (c.existing) {
+      EXPECT_EQ(ReadAll(target), QByteArray(":00000001FF\n"));
+    }
+    EXPECT_EQ(bench.form.ProgressBar1->value(), 0);
+  }
+}
+
+TEST(MemoryOperations, ReadToAFileThatCannotBeCreatedDoesNothing) {
+  Bench bench("ATMega8");
+  for (const QString& name : {QString(), bench.File("missing/target.hex")}) {
+    bench.form.FlashFile->setText(name);
+    bench.Run(&TForm1::ReadFlashClick);
+    EXPECT_TRUE(bench.dialogs.messages.isEmpty());
+    EXPECT_EQ(bench.WorkFrames(), 0u);
+    EXPECT_FALSE(bench.programmer.LineOpen());
+  }
+}
+
+// The bar's maximum as each operation sets it, the steps it takes, and its return to 0.
+TEST(MemoryOperations, ProgressRunsToTheOperationsMaximumAndBackToZero) {
+  struct Case {
+    const char* what;
+    QByteArray file;  // empty: the blink fixture; for a read, the file is a new one
+    bool flash;
+    Handler before;  // run first, or null
+    Handler handler;
+    int maximum;
+    int steps;
+  };
+  const QByteArray sixteenBytes = ":10000000000102030405060708090A0B0C0D0E0F78\n:00000001FF\n";
+  const QByteArray tenBytes = ":0A00000000010203040506070809C9\n:00000001FF\n";
+  const Case cases[] = {
+      {"read flash", {}, true, nullptr, &TForm1::ReadFlashClick, 128, 128},
+      {"read EEPROM", {}, false, nullptr, &TForm1::ReadEEPClick, 128, 128},
+      {"write flash", {}, true, nullptr, &TForm1::WriteFlashClick, 2, 2},
+      {"verify flash", {}, true, &TForm1::WriteFlashClick, &TForm1::VerifyFlashClick, 2, 2},
+      {"write one record", sixteenBytes, true, nullptr, &TForm1::WriteFlashClick, 0, 1},
+      {"write EEPROM of 10 bytes", tenBytes, false, nullptr, &TForm1::WriteEEPClick, 2, 4},
+      {"verify EEPROM of 10 bytes", tenBytes, false, &TForm1::WriteEEPClick,
+       &TForm1::VerifyEEPClick, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench bench("ATMega8");
+    const bool read = c.handler == &TForm1::ReadFlashClick || c.handler == &TForm1::ReadEEPClick;
+    const QString file = read               ? bench.File("read")
+                         : c.file.isEmpty() ? FixturePath("blink.hex")
+                                            : bench.WriteFile("f", c.file);
+    (c.flash ? bench.form.FlashFile : bench.form.EEPFile)->setText(file);
+    if (c.before != nullptr) {
+      bench.Run(c.before);
+    }
+    bench.Run(c.handler);
+    ASSERT_EQ(bench.dialogs.messages.size(), 1);
+    EXPECT_EQ(bench.form.ProgressBar1->maximum(), c.maximum);
+    // The bar holds a position past its maximum at the maximum; a maximum of 0 holds any.
+    EXPECT_EQ(bench.highestProgress, c.maximum == 0 ? c.steps : std::min(c.steps, c.maximum));
+    EXPECT_EQ(bench.form.ProgressBar1->value(), 0);
+  }
+}
+
+// Write lengths are whole pages, programmed from the image's 0xFF fill past the file's end.
+TEST(MemoryOperations, WritesRoundTheLengthUpToWholePages) {
+  Bench bench("ATMega8");
+  bench.form.FlashFile->setText(
+      bench.WriteFile("one.hex", ":10000000000102030405060708090A0B0C0D0E0F78\n:00000001FF\n"));
+  bench.Run(&TForm1::WriteFlashClick);
+  EXPECT_EQ(bench.FramesOf(0x40).size(), 32u);
+  EXPECT_EQ(bench.FramesOf(0x4C), std::vector<Bytes>({{0x4C, 0x00, 0x1F, 0x00}}));
+
+  bench.form.EEPFile->setText(
+      bench.WriteFile("ten.eep", ":0A00000000010203040506070809C9\n:00000001FF\n"));
+  bench.Run(&TForm1::WriteEEPClick);
+  std::vector<Bytes> expected;
+  for (std::uint8_t address = 0; address < 16; ++address) {
+    expected.push_back({0xC0, 0x00, address, std::uint8_t(address < 10 ? address : 0xFF)});
+  }
+  EXPECT_EQ(bench.FramesOf(0xC0), expected);
+}
+
+// Files that are refused are refused before anything is sent, the erase included.
+TEST(MemoryOperations, RefusedFilesSendNothing) {
+  struct Case {
+    const char* what;
+    QByteArray content;  // empty: no such file
+    QString flashAnswer;
+    QString eepromAnswer;
+  };
+  const Case cases[] = {
+      {"no such file", {}, kEmpty, kEmpty},
+      {"end record first", ":00000001FF\n:10000000000102030405060708090A0B0C0D0E0F78\n", kEmpty,
+       kEmpty},
+      {"no end record", ":10000000000102030405060708090A0B0C0D0E0F78\n", kFlashTooLarge,
+       kEepromTooLarge},
+      {"last record beyond the memory",
+       ":10201000000102030405060708090A0B0C0D0E0F48\n:00000001FF\n", kFlashTooLarge,
+       kEepromTooLarge},
+      {"data at 2 GB and beyond",
+       ":0200000480007A\n:10000000000102030405060708090A0B0C0D0E0F78\n:00000001FF\n",
+       kFlashTooLarge, kEepromTooLarge},
+      {"malformed second line",
+       ":10000000000102030405060708090A0B0C0D0E0F78\n:10001000zz0102030405060708090A0B0C0D0E0F68\n"
+       ":00000001FF\n",
+       QStringLiteral("Line 2 of the file is not a valid Intel HEX record"),
+       QStringLiteral("Line 2 of the file is not a valid Intel HEX record")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench bench("ATMega8");
+    const QString file =
+        c.content.isEmpty() ? bench.File("absent") : bench.WriteFile("f", c.content);
+    bench.form.FlashFile->setText(file);
+    bench.form.EEPFile->setText(file);
+    const std::pair<Handler, QString> runs[] = {{&TForm1::WriteFlashClick, c.flashAnswer},
+                                                {&TForm1::VerifyFlashClick, c.flashAnswer},
+                                                {&TForm1::WriteEEPClick, c.eepromAnswer},
+                                                {&TForm1::VerifyEEPClick, c.eepromAnswer}};
+    for (const auto& [handler, answer] : runs) {
+      bench.Run(handler);
+      EXPECT_EQ(bench.dialogs.messages, QStringList({answer}));
+      EXPECT_TRUE(bench.Frames().empty());
+      EXPECT_EQ(bench.form.ProgressBar1->value(), 0);
+    }
+  }
+}
+
+TEST(MemoryOperations, FileEndingAtTheEndOfTheMemoryIsWritten) {
+  Bench bench("ATMega8");
+  bench.form.FlashFile->setText(
+      bench.WriteFile("end.hex", ":101FF000000102030405060708090A0B0C0D0E0F69\n:00000001FF\n"));
+  bench.Run(&TForm1::WriteFlashClick);
+  EXPECT_EQ(bench.dialogs.messages, QStringList({kWritten}));
+  EXPECT_EQ(bench.FramesOf(0x4C), std::vector<Bytes>({{0x4C, 0x0F, 0xFF, 0x00}}));
+  EXPECT_EQ(bench.Chip().flash[0x1FFF], 0x0F);
+}
+
+// The automatic erase: on, the chip is erased first; off, the file's pages are programmed over
+// what the chip held; a failed erase programs nothing.
+TEST(MemoryOperations, FlashWriteErasesFirstOnlyWhenAsked) {
+  struct Case {
+    const char* what;
+    bool autoErase;
+    bool eraseFails;
+    QString message;
+    std::size_t eraseFrames;
+    bool programmed;
+  };
+  const Case cases[] = {
+      {"erase first", true, false, kWritten, 1, true},
+      {"no erase", false, false, kWritten, 0, true},
+      {"erase fails", true, true, QStringLiteral("Chip erasing failed"), 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bench bench("ATMega8");
+    const Bytes blink = Fixture("blink.bin");
+    bench.Chip().flash[0x1000] = 0x12;
+    // Frame 2 is the erase, after the first Programming Enable.
+    bench.programmer.Faults().noReplyAtFrame = c.eraseFails ? 2 : 0;
+    bench.form.AutoEraseCheck->setChecked(c.autoErase);
+    bench.form.FlashFile->setText(FixturePath("blink.hex"));
+    bench.Run(&TForm1::WriteFlashClick);
+    EXPECT_EQ(bench.dialogs.messages, QStringList({c.message}));
+    const std::vector<Bytes> erases = [&] {
+      std::vector<Bytes> found;
+      for (const Bytes& frame : bench.FramesOf(0xAC)) {
+        if (frame[1] == 0x80) {
+          found.push_back(frame);
+        }
+      }
+      return found;
+    }();
+    EXPECT_EQ(erases.size(), c.eraseFrames);
+    EXPECT_EQ(bench.FramesOf(0x40).empty(), !c.programmed);
+    EXPECT_EQ(std::equal(blink.begin(), blink.end(), bench.Chip().flash.begin()), c.programmed);
+    // A lost reply says nothing of whether the chip erased, so only a sent erase is asked.
+    if (!c.eraseFails) {
+      EXPECT_EQ(bench.Chip().flash[0x1000] == 0x12, !c.autoErase);
+    }
+  }
+}
+
+// After a successful erase the calibration, fuses and lock byte are read twice, each read an
+// operation of its own; a failed erase reads nothing.
+TEST(MemoryOperations, EraseReadsTheChipsBytesTwiceAfterSuccess) {
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "erase fails" : "erase succeeds");
+    Bench bench("ATMega8");
+    bench.programmer.Faults().noReplyAtFrame = fails ? 2 : 0;
+    bench.Chip().lockByte = 0xFC;
+    bench.form.LB->setText("00");
+    bench.Run(&TForm1::EraseClick);
+    ASSERT_FALSE(bench.dialogs.messages.isEmpty());
+    EXPECT_EQ(bench.dialogs.messages.first(), fails ? QStringLiteral("Chip erasing failed")
+                                                    : QStringLiteral("Chip erased successfully"));
+    const std::size_t reads = fails ? 0 : 2;
+    EXPECT_EQ(bench.FramesOf(0x38).size(), reads * 4);  // ATMega8: four calibration bytes
+    EXPECT_EQ(bench.FramesOf(0x58).size(), reads * 2);  // high fuse and lock byte
+    EXPECT_EQ(bench.FramesOf(0x50).size(), reads * 2);  // low and extended fuse
+    EXPECT_EQ(bench.Count(WireEvent::Kind::Open), fails ? 1 : 6);
+    EXPECT_EQ(bench.Count(WireEvent::Kind::Close), fails ? 1 : 6);
+    EXPECT_FALSE(bench.programmer.LineOpen());
+    EXPECT_EQ(bench.form.LB->text(), fails ? QStringLiteral("00") : QStringLiteral("FF"));
+  }
+}
+
+TEST(MemoryOperations, WithoutAProgrammerNothingIsShown) {
+  Bench bench("ATMega8");
+  bench.programmer.Faults().noPort = true;
+  bench.form.FlashFile->setText(FixturePath("blink.hex"));
+  bench.form.EEPFile->setText(bench.File("new.eep"));
+  for (Handler handler : {&TForm1::EraseClick, &TForm1::ReadFlashClick, &TForm1::ReadEEPClick,
+                          &TForm1::WriteFlashClick, &TForm1::WriteEEPClick,
+                          &TForm1::VerifyFlashClick, &TForm1::VerifyEEPClick}) {
+    bench.Run(handler);
+    EXPECT_TRUE(bench.dialogs.messages.isEmpty());
+    EXPECT_TRUE(bench.Frames().empty());
+  }
+  EXPECT_FALSE(QFile::exists(bench.File("new.eep")));
+}
+
+}  // namespace
+}  // namespace quintarel
