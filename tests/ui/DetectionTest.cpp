@@ -1,0 +1,328 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <cstdint>
+
+#include "devices/DeviceTable.h"
+#include "emulator/EmulatedProgrammer.h"
+#include "emulator/VirtualClock.h"
+#include "tests/ui/WireScript.h"
+#include "ui/ByteEditorRules.h"
+#include "ui/Mainform.h"
+#include "ui/RecordingDialogs.h"
+
+namespace quintarel {
+namespace {
+
+using Signature = std::array<std::uint8_t, 3>;
+
+// The main window on an emulated programmer with the named chip attached (null: none).
+struct Window {
+  explicit Window(const char* chip = "ATMega8")
+      : programmer(clock, chip != nullptr ? FindDeviceByName(chip) : nullptr) {}
+
+  EmulatedChip& Chip() { return *programmer.Chip(); }
+  std::vector<QPushButton*> OperationButtons() const {
+    return {form.WriteFuse,    form.VerifyFuse,  form.DefaultFuse, form.WriteLock,  form.VerifyLock,
+            form.DefaultLock,  form.ReadFuse,    form.ReadLock,    form.WriteFlash, form.ReadFlash,
+            form.ReadFlashScr, form.VerifyFlash, form.ReadEEP,     form.ReadEEPScr, form.WriteEEP,
+            form.VerifyEEP,    form.Erase,       form.ReadID,      form.ReadCal};
+  }
+  void ExpectButtonsEnabled(bool enabled) const {
+    for (const QPushButton* button : OperationButtons()) {
+      EXPECT_EQ(button->isEnabled(), enabled) << button->objectName().toStdString();
+    }
+  }
+  // Manual as a list to choose from (true) or showing a detected name, disabled (false).
+  void ExpectManualChoosable(bool choosable) const {
+    EXPECT_EQ(form.Manual->isEditable(), !choosable);
+    EXPECT_EQ(form.Manual->isEnabled(), choosable);
+  }
+  QString Text(ConfigByte byte) const { return form.Edit(byte)->text(); }
+
+  VirtualClock clock;
+  EmulatedProgrammer programmer;
+  RecordingDialogs dialogs;
+  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
+};
+
+QString Hex(std::uint8_t byte) {
+  return QString::fromStdString(FormatHexByte(byte));
+}
+
+const Script kEntry{"break set", "break clear", "AC 53 00 00"};
+const Script kSignatureReads{"30 00 00 00", "30 00 01 00", "30 00 02 00"};
+
+TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
+  const struct {
+    const char* name;
+    const char* chip;
+    void (*fault)(Window&);
+    QStringList messages;
+    Script script;
+  } cases[] = {
+      {"no programmer",
+       "ATMega8",
+       [](Window& w) { w.programmer.Faults().noPort = true; },
+       {"Controlles is not connected"},
+       {"open refused"}},
+      {"no chip",
+       nullptr,
+       [](Window&) {},
+       {},
+       Joined({{"open"},
+               Joined({kEntry, kEntry, kEntry, kEntry, kEntry}),
+               Joined({kEntry, kEntry, kEntry, kEntry, kEntry}),
+               {"break set", "close"}})},
+      {"signature transfer fails",
+       "ATMega8",
+       [](Window& w) { w.programmer.Faults().shortReplyAtFrame = 2; },
+       {},
+       {"open", "break set", "break clear", "AC 53 00 00", "30 00 00 00", "break set", "close"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w(c.chip);
+    c.fault(w);
+
+    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+
+    EXPECT_EQ(w.dialogs.messages, c.messages);
+    EXPECT_EQ(WireScript(w.programmer), c.script);
+    EXPECT_EQ(w.form.ID->text(), QStringLiteral("No"));
+    EXPECT_EQ(w.form.GroupBox1->title(), QStringLiteral("No controller"));
+    EXPECT_FALSE(w.form.ControllerRecognised);
+    EXPECT_FALSE(w.form.ControllerIdentified);
+    EXPECT_TRUE(w.form.Profile.DeviceName.empty());
+    w.ExpectButtonsEnabled(false);
+    w.ExpectManualChoosable(true);
+    EXPECT_EQ(w.form.Manual->currentIndex(), -1);
+    EXPECT_FALSE(w.programmer.LineOpen());
+  }
+}
+
+TEST(Autodetect, TableSignatureIdentifiesTheDeviceAndReadsItsBytes) {
+  const struct {
+    const char* chip;
+    const char* id;
+    const char* calibration;
+  } cases[] = {
+      {"ATMega8", "1E 93 07", "A1 9C B2 C0 "},
+      {"ATMega328P", "1E 95 0F", "A1 "},
+      {"ATMega328", "1E 95 14", "A1 "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chip);
+    Window w(c.chip);
+    w.Chip().calibration = {0xA1, 0x9C, 0xB2, 0xC0};
+    w.Chip().lowFuse = 0xE4;
+    w.Chip().highFuse = 0xC9;
+    w.Chip().lockByte = 0xFC;
+    w.form.SCK->setCurrentIndex(3);
+    w.form.Voltage->setCurrentIndex(0);
+
+    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+
+    const QString name = QString::fromLatin1(c.chip);
+    EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(w.form.ID->text(), QString::fromLatin1(c.id));
+    EXPECT_EQ(w.form.Profile.DeviceName, c.chip);
+    EXPECT_EQ(w.form.Profile.FlashSize, FindDeviceByName(c.chip)->flashSize);
+    EXPECT_EQ(w.form.GroupBox1->title(), name + QStringLiteral(" controller is connected"));
+    EXPECT_TRUE(w.form.ControllerRecognised);
+    EXPECT_TRUE(w.form.ControllerIdentified);
+    w.ExpectButtonsEnabled(true);
+    w.ExpectManualChoosable(false);
+    EXPECT_EQ(w.form.Manual->currentText(), name);
+    EXPECT_EQ(w.programmer.SckValue(), 0x32);
+    EXPECT_EQ(w.programmer.VoltageValue(), 0x00);
+    EXPECT_EQ(w.form.CalCell->text(), QString::fromLatin1(c.calibration));
+    EXPECT_EQ(w.Text(ConfigByte::LF), Hex(w.Chip().lowFuse));
+    EXPECT_EQ(w.Text(ConfigByte::HF), Hex(w.Chip().highFuse));
+    EXPECT_EQ(w.Text(ConfigByte::EF), Hex(w.Chip().extendedFuse));
+    EXPECT_EQ(w.Text(ConfigByte::LB), Hex(w.Chip().lockByte));
+    EXPECT_FALSE(w.programmer.LineOpen());
+  }
+}
+
+// The flag is not a count: the speed command uses and closes the detection's port, and every
+// later step is an operation of its own; the detection's own break then meets no port.
+TEST(Autodetect, NestedStepsEachRunAsAnOperationOfTheirOwn) {
+  Window w;
+  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  EXPECT_EQ(
+      WireScript(w.programmer),
+      Joined({{"open"},
+              kEntry,
+              kSignatureReads,
+              {"EE 02", "close"},
+              {"open", "EF 01", "close"},
+              {"open"},
+              kEntry,
+              {"38 00 00 00", "38 00 01 00", "38 00 02 00", "38 00 03 00", "break set", "close"},
+              {"open"},
+              kEntry,
+              {"58 08 00 00", "50 00 00 00", "50 08 00 00", "break set", "close"},
+              {"open"},
+              kEntry,
+              {"58 00 00 00", "break set", "close"}}));
+}
+
+TEST(Autodetect, MakerSignatureOutsideTheTableAsksForAManualChoice) {
+  const struct {
+    const char* why;
+    Signature signature;
+    const char* id;
+  } cases[] = {
+      {"family byte of no entry", {0x1E, 0x98, 0x01}, "1E 98 01"},
+      {"part byte of no entry", {0x1E, 0x96, 0x09}, "1E 96 09"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Window w;
+    w.Chip().signature = c.signature;
+
+    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+
+    EXPECT_EQ(w.dialogs.messages,
+              QStringList{"Device is not recognized, select from the list please"});
+    EXPECT_EQ(w.form.ID->text(), QString::fromLatin1(c.id));
+    EXPECT_EQ(w.form.GroupBox1->title(), QStringLiteral("Unknown controller"));
+    EXPECT_TRUE(w.form.ControllerRecognised);
+    EXPECT_FALSE(w.form.ControllerIdentified);
+    EXPECT_TRUE(w.form.Profile.DeviceName.empty());
+    EXPECT_EQ(w.form.Profile.FlashSize, 0);
+    w.ExpectButtonsEnabled(true);
+    w.ExpectManualChoosable(true);
+    EXPECT_EQ(WireScript(w.programmer),
+              Joined({{"open"}, kEntry, kSignatureReads, {"break set", "close"}}));
+  }
+}
+
+TEST(Autodetect, ForeignMakerOnTheFirstAutodetectEnablesNothing) {
+  Window w;
+  w.Chip().signature = {0x3B, 0x93, 0x07};
+  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  EXPECT_EQ(w.dialogs.messages, QStringList{"Device is not recognized"});
+  EXPECT_EQ(w.form.ID->text(), QStringLiteral("3B 93 07"));
+  EXPECT_EQ(w.form.GroupBox1->title(), QStringLiteral("Unknown controller"));
+  EXPECT_FALSE(w.form.ControllerRecognised);
+  EXPECT_FALSE(w.form.ControllerIdentified);
+  w.ExpectButtonsEnabled(false);
+  w.ExpectManualChoosable(true);
+}
+
+TEST(Autodetect, UnknownSignatureAfterAnIdentificationMakesManualChoosableAgain) {
+  Window w;
+  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  w.Chip().signature = {0x1E, 0x98, 0x01};
+  w.programmer.Log().Clear();
+
+  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+
+  EXPECT_EQ(w.dialogs.messages,
+            QStringList{"Device is not recognized, select from the list please"});
+  EXPECT_EQ(w.form.Profile.DeviceName, "ATMega8");
+  EXPECT_FALSE(w.form.ControllerIdentified);
+  w.ExpectManualChoosable(true);
+  EXPECT_EQ(WireScript(w.programmer),
+            Joined({{"open"}, kEntry, kSignatureReads, {"break set", "close"}}));
+}
+
+// The flags outlive the Autodetect that set them: one that fails early, or reads a foreign
+// maker, applies the identified device again and reads its bytes anew.
+TEST(Autodetect, LaterAutodetectEndingEarlyRereadsTheIdentifiedDevice) {
+  const struct {
+    const char* name;
+    void (*fault)(Window&);
+    QStringList messages;
+  } cases[] = {
+      {"foreign maker",
+       [](Window& w) {
+         w.Chip().signature = {0x00, 0x01, 0x02};
+       },
+       {"Device is not recognized"}},
+      {"chip never syncs on detection", [](Window& w) { w.Chip().syncMisses = 10; }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window w;
+    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+    w.Chip().lowFuse = 0xD4;
+    c.fault(w);
+
+    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+
+    EXPECT_EQ(w.dialogs.messages, c.messages);
+    EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("D4"));
+    EXPECT_TRUE(w.form.ControllerIdentified);
+    w.ExpectManualChoosable(false);
+    EXPECT_EQ(w.form.Manual->currentText(), QStringLiteral("ATMega8"));
+  }
+}
+
+TEST(ManualChoice, AppliesTheDeviceThenSendsSpeedAndVoltageInOpeningsOfTheirOwn) {
+  Window w;
+  Pick(w.form.Manual, QStringLiteral("ATMega8"));
+  w.form.Box({ConfigByte::LB, 0})->setChecked(true);
+  w.form.SCK->setCurrentIndex(2);
+  w.programmer.Log().Clear();
+
+  Pick(w.form.Manual, QStringLiteral("ATTiny13"));
+
+  EXPECT_EQ(WireScript(w.programmer), (Script{"open", "EE 0A", "close", "open", "EF 01", "close"}));
+  EXPECT_TRUE(w.dialogs.messages.isEmpty());
+  EXPECT_EQ(w.form.Profile.DeviceName, "ATTiny13");
+  EXPECT_EQ(w.form.Profile.FlashSize, FindDeviceByName("ATTiny13")->flashSize);
+  EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("6A"));
+  EXPECT_EQ(w.Text(ConfigByte::HF), QStringLiteral("FF"));
+  EXPECT_EQ(w.Text(ConfigByte::EF), QStringLiteral("FF"));
+  EXPECT_EQ(w.Text(ConfigByte::LB), QStringLiteral("FF"));
+  EXPECT_TRUE(w.form.Box({ConfigByte::LF, 7})->isChecked());
+  EXPECT_FALSE(w.form.Box({ConfigByte::LF, 7})->isEnabled());
+  EXPECT_FALSE(w.form.Box({ConfigByte::LB, 0})->isChecked());
+  w.ExpectButtonsEnabled(true);
+  w.ExpectManualChoosable(true);
+  EXPECT_FALSE(w.form.ControllerRecognised);
+  EXPECT_FALSE(w.form.ControllerIdentified);
+  EXPECT_EQ(w.form.GroupBox1->title(), QStringLiteral("No controller"));
+  EXPECT_EQ(w.form.ID->text(), QStringLiteral("No"));
+  EXPECT_EQ(w.form.CalCell->text(), QStringLiteral("No"));
+  EXPECT_FALSE(w.programmer.LineOpen());
+}
+
+TEST(ManualChoice, FailedSpeedCommandDoesNotStopTheVoltage) {
+  Window w;
+  w.programmer.Faults().shortReplyAtFrame = 1;
+  Pick(w.form.Manual, QStringLiteral("ATMega16"));
+  EXPECT_EQ(w.dialogs.messages, QStringList{"Error changing SCK speed"});
+  EXPECT_EQ(WireScript(w.programmer), (Script{"open", "EE 02", "close", "open", "EF 01", "close"}));
+}
+
+// Without a programmer the device is still applied; every device then shows exactly its
+// default texts, whatever the previous one left in the editor.
+TEST(ManualChoice, WithoutProgrammerEveryDeviceShowsItsDefaults) {
+  Window w;
+  w.programmer.Faults().noPort = true;
+  for (const DeviceEntry& device : DeviceTable()) {
+    SCOPED_TRACE(std::string(device.name));
+    w.programmer.Log().Clear();
+    Pick(w.form.Manual, QString::fromLatin1(device.name.data(), qsizetype(device.name.size())));
+    EXPECT_EQ(WireScript(w.programmer), Script{"open refused"});
+    EXPECT_EQ(w.form.Profile.DeviceName, device.name);
+    EXPECT_EQ(w.form.Profile.EEPSize, device.eepSize);
+    EXPECT_EQ(w.Text(ConfigByte::LF).toStdString(), device.lfDefault);
+    EXPECT_EQ(w.Text(ConfigByte::HF).toStdString(), device.hfDefault);
+    EXPECT_EQ(w.Text(ConfigByte::EF).toStdString(), device.efDefault);
+    EXPECT_EQ(w.Text(ConfigByte::LB), QStringLiteral("FF"));
+  }
+  EXPECT_TRUE(w.dialogs.messages.isEmpty());
+  w.ExpectButtonsEnabled(true);
+}
+
+}  // namespace
+}  // namespace quintarel
