@@ -59,5 +59,37 @@ TEST(PortFailureReason, HeldDeviceNamesTheProgramThatHoldsIt) {
             "held by another program (" + self + ", process " + std::to_string(getpid()) + ")");
 }
 
+TEST(PortFailureReason, WindowsGetTheReasonBackInParts) {
+  using Kind = PortFailure::Kind;
+  const std::string device = TempDevice("quintarel-reason-parts");
+  std::ifstream holder(device);
+  std::string self;
+  std::getline(std::ifstream("/proc/self/comm"), self);
+  const struct {
+    std::string reason;
+    Kind kind;
+    std::string group;
+    std::string program;
+    std::string process;
+  } cases[] = {
+      {OpenFailureReason(device, ENOENT), Kind::NoDevice, "", "", ""},
+      {OpenFailureReason(device, EACCES), Kind::PermissionRefused, GroupOf(device), "", ""},
+      {OpenFailureReason("/dev/quintarel-no-such-device", EACCES), Kind::PermissionRefused, "", "",
+       ""},
+      {OpenFailureReason(device, EBUSY), Kind::Held, "", self, std::to_string(getpid())},
+      {"held by another program", Kind::Held, "", "", ""},
+      {OpenFailureReason(device, EIO), Kind::Other, "", "", ""},
+      {"not a serial line", Kind::Other, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const PortFailure failure = DescribePortFailure(c.reason);
+    EXPECT_EQ(failure.kind, c.kind) << c.reason;
+    EXPECT_EQ(failure.group, c.group) << c.reason;
+    EXPECT_EQ(failure.program, c.program) << c.reason;
+    EXPECT_EQ(failure.process, c.process) << c.reason;
+    EXPECT_EQ(failure.text, c.reason);
+  }
+}
+
 }  // namespace
 }  // namespace quintarel
