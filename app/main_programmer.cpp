@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     ProgrammerLineOpener lineOpener(clock);
     TForm1 Form1({dialogs, lineOpener, clock, EnglishEdition()});
     TAboutBox AboutBox(EnglishEdition());
-    TFlashForm FlashForm;
+    TFlashForm FlashForm(Form1, dialogs);
     Form1.AboutBox = &AboutBox;
     Form1.FlashForm = &FlashForm;
     Form1.show();
