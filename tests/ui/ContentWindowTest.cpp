@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <vector>
+
+#include "devices/DeviceTable.h"
+#include "emulator/EmulatedProgrammer.h"
+#include "emulator/VirtualClock.h"
+#include "hexfile/HexReader.h"
+#include "ui/Flash.h"
+#include "ui/Mainform.h"
+#include "ui/RecordingDialogs.h"
+
+namespace quintarel {
+namespace {
+
+// The main window and the content window on an emulated ATTiny13: 1024 bytes of flash in
+// pages of 16 words, 64 bytes of EEPROM in pages of 4 bytes.
+class ContentWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.FlashForm = &window;
+    ASSERT_TRUE(dir.isValid());
+  }
+
+  void ChooseDevice() {
+    form.Manual->setCurrentIndex(form.Manual->findText(QStringLiteral("ATTiny13")));
+    form.ManualChange();
+  }
+
+  // A flash whose word at each even address a holds a / 2, so every record line differs.
+  void FillChipFlash() {
+    std::vector<std::uint8_t>& flash = programmer.Chip()->flash;
+    for (std::size_t i = 0; i < flash.size(); ++i) {
+      flash[i] = std::uint8_t(i % 2 == 0 ? i / 2 : i / 512);
+    }
+  }
+
+  QString Path(const QString& name) const { return dir.filePath(name); }
+
+  QByteArray FileBytes(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  QString WriteFile(const QString& name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return Path(name);
+  }
+
+  QStringList MemoLines() const { return window.Memo1->toPlainText().split(u'\n'); }
+
+  VirtualClock clock;
+  EmulatedProgrammer programmer{clock, FindDeviceByName("ATTiny13")};
+  RecordingDialogs dialogs;
+  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
+  TFlashForm window{form, dialogs};
+  QTemporaryDir dir;
+};
+
+TEST_F(ContentWindowTest, IsAHiddenFixedDialogWithItsControlsInPlace) {
+  EXPECT_TRUE(window.isHidden());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Flash content"));
+  EXPECT_EQ(window.minimumSize(), QSize(377, 497));
+  EXPECT_EQ(window.maximumSize(), QSize(377, 497));
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(window.windowModality(), Qt::NonModal);
+
+  EXPECT_EQ(window.Memo1->geometry(), QRect(0, 0, 377, 473));
+  EXPECT_TRUE(window.Memo1->isReadOnly());
+  EXPECT_EQ(window.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_TRUE(window.Memo1->font().fixedPitch());
+
+  const struct {
+    QPushButton* button;
+    const char* name;
+    const char* caption;
+    QRect place;
+  } buttons[] = {
+      {window.Button1, "Button1", "Save", {0, 472, 73, 25}},
+      {window.Button2, "Button2", "Open", {72, 472, 73, 25}},
+      {window.Button3, "Button3", "Write to memory", {144, 472, 113, 25}},
+      {window.Button4, "Button4", "Read from memory", {256, 472, 121, 25}},
+  };
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.Memo1->setFocus(Qt::TabFocusReason);
+  for (const auto& expected : buttons) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), expected.button) << expected.name;
+    EXPECT_EQ(expected.button->objectName(), QString::fromLatin1(expected.name));
+    EXPECT_EQ(expected.button->text(), QString::fromLatin1(expected.caption));
+    EXPECT_EQ(expected.button->geometry(), expected.place) << expected.name;
+    EXPECT_TRUE(expected.button->isEnabled()) << expected.name;
+  }
+}
+
+TEST_F(ContentWindowTest, ReadToScreenListsTheWholeMemoryUnderTheCaptionOfItsMode) {
+  ChooseDevice();
+  FillChipFlash();
+  std::fill(programmer.Chip()->eeprom.begin(), programmer.Chip()->eeprom.end(), 0x5A);
+  form.FlashFile->setText(QStringLiteral("kept.hex"));
+  form.EEPFile->setText(QStringLiteral("kept.eep"));
+
+  const struct {
+    QPushButton* button;
+    const char* caption;
+    int records;
+    int progressMax;
+    const char* lastRecord;
+  } cases[] = {
+      {form.ReadFlashScr, "Flash content", 64, 32, ":1003F000F801F901FA01FB01FC01FD01FE01FF0119"},
+      {form.ReadEEPScr, "EEPROM content", 4, 16, ":100030005A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A20"},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.caption);
+    window.hide();
+    QTest::mouseClick(expected.button, Qt::LeftButton);
+    const QStringList lines = MemoLines();
+    // Every line, the end record included, ends in a line break.
+    ASSERT_EQ(lines.size(), expected.records + 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral(":10000000")));
+    EXPECT_EQ(lines[expected.records - 1], QString::fromLatin1(expected.lastRecord));
+    EXPECT_EQ(lines[expected.records], QStringLiteral(":00000001FF"));
+    EXPECT_EQ(lines.last(), QString());
+    EXPECT_EQ(window.windowTitle(), QString::fromLatin1(expected.caption));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(form.ProgressBar1->maximum(), expected.progressMax);
+    EXPECT_EQ(form.ProgressBar1->value(), 0);
+    EXPECT_FALSE(programmer.LineOpen());
+  }
+  EXPECT_EQ(form.FlashFile->text(), QStringLiteral("kept.hex"));
+  EXPECT_EQ(form.EEPFile->text(), QStringLiteral("kept.eep"));
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ContentWindowTest, AFailedReadTellsSoAndLeavesTheWindowAsItWas) {
+  ChooseDevice();
+  form.ReadEEPScrClick();
+  const QString listing = window.Memo1->toPlainText();
+  window.hide();
+  form.EEPFile->setText(QStringLiteral("a.eep"));
+
+  programmer.Faults().noReplyAtFrame = int(programmer.Log().SentFrames().size()) + 20;
+  window.Button4Click();
+  programmer.Faults().noReplyAtFrame = int(programmer.Log().SentFrames().size()) + 20;
+  form.ReadFlashScrClick();
+  EXPECT_EQ(dialogs.messages,
+            QStringList(2, QStringLiteral("Reading failed. Lock bits may be set")));
+  EXPECT_EQ(window.Memo1->toPlainText(), listing);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
+  EXPECT_TRUE(window.isHidden());
+  EXPECT_EQ(form.ProgressBar1->value(), 0);
+  // "Read from memory" empties the edit whatever the read gave.
+  EXPECT_EQ(form.EEPFile->text(), QString());
+}
+
+TEST_F(ContentWindowTest,
+       WithoutAProgrammerTheReadsShowNothingButReadFromMemoryStillEmptiesTheEdit) {
+  ChooseDevice();
+  programmer.Faults().noPort = true;
+  form.EEPFile->setText(QStringLiteral("a.eep"));
+  form.ReadFlashScrClick();
+  form.ReadEEPScrClick();
+  EXPECT_TRUE(window.isHidden());
+  window.setWindowTitle(QStringLiteral("EEPROM content"));
+  window.Button4Click();
+  EXPECT_TRUE(window.isHidden());
+  EXPECT_EQ(form.EEPFile->text(), QString());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ContentWindowTest, ShowContentShowsAFilesTextWithAnyLineEndsAndNeedsNoDevice) {
+  const QString flashFile = WriteFile("f.hex", "first\r\nsecond\nthird\rfourth");
+  const QString eepFile = WriteFile("e.eep", ":00000001FF\r\n");
+  form.FlashFile->setText(flashFile);
+  form.EEPFile->setText(eepFile);
+
+  QTest::mouseClick(form.ShowFlash, Qt::LeftButton);
+  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("first\nsecond\nthird\nfourth"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Flash content"));
+  EXPECT_TRUE(window.isVisible());
+
+  QTest::mouseClick(form.ShowEEP, Qt::LeftButton);
+  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral(":00000001FF\n"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
+  EXPECT_TRUE(programmer.Log().Events().empty());
+}
+
+TEST_F(ContentWindowTest, ShowContentOfAFileThatCannotBeReadDoesNothing) {
+  form.EEPFile->setText(WriteFile("e.eep", "shown"));
+  form.ShowEEPClick();
+  window.hide();
+  for (const QString& name : {QString(), Path("missing.hex"), dir.path()}) {
+    form.FlashFile->setText(name);
+    form.ShowFlashClick();
+    EXPECT_TRUE(window.isHidden()) << name.toStdString();
+    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("shown"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
+  }
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ContentWindowTest, SaveWritesTheTextWithCrLfAndAddsTheExtensionOnlyWhenMissing) {
+  ChooseDevice();
+  const struct {
+    const char* caption;
+    const char* chosen;
+    const char* saved;
+    const char* filter;
+  } cases[] = {
+      {"Flash content", "a", "a.hex", "Firmware files *.hex|*.hex"},
+      {"Flash content", "b.hex", "b.hex", "Firmware files *.hex|*.hex"},
+      {"Flash content", "c.HeX", "c.HeX", "Firmware files *.hex|*.hex"},
+      {"Flash content", "d.eep", "d.eep.hex", "Firmware files *.hex|*.hex"},
+      {"EEPROM content", "e", "e.eep", "EEPROM files *.eep|*.eep"},
+      {"EEPROM content", "f.EEP", "f.EEP", "EEPROM files *.eep|*.eep"},
+      {"EEPROM content", "g.hex", "g.hex.eep", "EEPROM files *.eep|*.eep"},
+  };
+  form.ReadEEPScrClick();
+  QByteArray listing = window.Memo1->toPlainText().toLatin1();
+  listing.replace("\n", "\r\n");
+  ASSERT_TRUE(listing.endsWith(":00000001FF\r\n"));
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.chosen);
+    window.setWindowTitle(QString::fromLatin1(expected.caption));
+    const bool flash = window.windowTitle() == QStringLiteral("Flash content");
+    QLineEdit* edit = flash ? form.FlashFile : form.EEPFile;
+    QLineEdit* other = flash ? form.EEPFile : form.FlashFile;
+    other->setText(QStringLiteral("other"));
+    dialogs.fileRequests.clear();
+    dialogs.AnswerFileDialogs({Path(QString::fromLatin1(expected.chosen))});
+
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_TRUE(dialogs.fileRequests[0].save);
+    EXPECT_EQ(dialogs.fileRequests[0].options.filter, QString::fromLatin1(expected.filter));
+    EXPECT_EQ(dialogs.fileRequests[0].options.defaultSuffix, QString());
+    const QString saved = Path(QString::fromLatin1(expected.saved));
+    EXPECT_EQ(FileBytes(saved), listing);
+    EXPECT_EQ(edit->text(), saved);
+    EXPECT_EQ(other->text(), QStringLiteral("other"));
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), qsizetype(std::size(cases)));
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ContentWindowTest, SaveReplacesAnExistingFileAndKeepsTheLineEndsOfAnOpenedText) {
+  const QString target = WriteFile("t.hex", "old content that is longer than the new one");
+  form.FlashFile->setText(WriteFile("s.hex", "one\ntwo"));
+  form.ShowFlashClick();
+  dialogs.AnswerFileDialogs({target});
+  window.Button1Click();
+  EXPECT_EQ(FileBytes(target), QByteArray("one\r\ntwo"));
+  EXPECT_EQ(form.FlashFile->text(), target);
+}
+
+TEST_F(ContentWindowTest, SaveCancelledOrRefusedChangesNothing) {
+  form.FlashFile->setText(QStringLiteral("before.hex"));
+  window.Button1Click();  // no answer: cancelled
+  EXPECT_EQ(form.FlashFile->text(), QStringLiteral("before.hex"));
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+
+  const QString unreachable = Path(QStringLiteral("no-such-folder/x.hex"));
+  dialogs.AnswerFileDialogs({unreachable});
+  window.Button1Click();
+  EXPECT_EQ(dialogs.messages,
+            QStringList{QStringLiteral("Cannot create file \"%1\"").arg(unreachable)});
+  EXPECT_EQ(form.FlashFile->text(), QStringLiteral("before.hex"));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(ContentWindowTest, OpenShowsTheChosenFileAndNamesItInTheEditOfTheMode) {
+  const struct {
+    const char* caption;
+    const char* filter;
+    QLineEdit* edit;
+  } cases[] = {
+      {"Flash content", "Firmware files *.hex|*.hex", form.FlashFile},
+      {"EEPROM content", "EEPROM files*.eep|*.eep", form.EEPFile},
+  };
+  const QString file = WriteFile("any.txt", "not a record\r\n:00000001FF\n");
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.caption);
+    window.setWindowTitle(QString::fromLatin1(expected.caption));
+    dialogs.fileRequests.clear();
+    dialogs.AnswerFileDialogs({file});
+    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_FALSE(dialogs.fileRequests[0].save);
+    EXPECT_EQ(dialogs.fileRequests[0].options.filter, QString::fromLatin1(expected.filter));
+    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("not a record\n:00000001FF\n"));
+    EXPECT_EQ(window.windowTitle(), QString::fromLatin1(expected.caption));
+    EXPECT_EQ(expected.edit->text(), file);
+  }
+}
+
+TEST_F(ContentWindowTest, OpenCancelledUnreadableOrTooLargeKeepsTheTextAndTheEdit) {
+  form.FlashFile->setText(WriteFile("shown.hex", "shown"));
+  form.ShowFlashClick();
+  const QString missing = Path("missing.hex");
+  QFile large(Path("large.hex"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(large.resize(64 * 1024 * 1024));
+  large.close();
+
+  const struct {
+    QString answer;
+    QStringList messages;
+  } cases[] = {
+      {QString(), {}},
+      {missing, {QStringLiteral("Cannot open file \"%1\"").arg(missing)}},
+      {large.fileName(), {QStringLiteral("The file is too large to be shown")}},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.answer.toStdString());
+    dialogs.messages.clear();
+    dialogs.AnswerFileDialogs({expected.answer});
+    window.Button2Click();
+    EXPECT_EQ(dialogs.messages, expected.messages);
+    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("shown"));
+    EXPECT_EQ(form.FlashFile->text(), Path("shown.hex"));
+  }
+}
+
+TEST_F(ContentWindowTest, ASavedListingWrittenToMemoryProgramsExactlyTheBytesRead) {
+  ChooseDevice();
+  FillChipFlash();
+  for (std::size_t i = 0; i < programmer.Chip()->eeprom.size(); ++i) {
+    programmer.Chip()->eeprom[i] = std::uint8_t(0xA0 + i);
+  }
+  const std::vector<std::uint8_t> flash = programmer.Chip()->flash;
+  const std::vector<std::uint8_t> eeprom = programmer.Chip()->eeprom;
+
+  const struct {
+    QPushButton* read;
+    const char* file;
+    const std::vector<std::uint8_t>* expected;
+    std::vector<std::uint8_t>* memory;
+    const char* message;
+  } cases[] = {
+      {form.ReadFlashScr, "flash.hex", &flash, &programmer.Chip()->flash,
+       "Flash-memory is written successfully"},
+      {form.ReadEEPScr, "eeprom.eep", &eeprom, &programmer.Chip()->eeprom,
+       "EEPROM-memory is written successfully"},
+  };
+  for (const auto& memory : cases) {
+    SCOPED_TRACE(memory.file);
+    QTest::mouseClick(memory.read, Qt::LeftButton);
+    dialogs.AnswerFileDialogs({Path(QString::fromLatin1(memory.file))});
+    window.Button1Click();
+    std::vector<std::uint8_t> image(memory.expected->size());
+    const HexLoadResult loaded = LoadHexImage(Path(QString::fromLatin1(memory.file)).toStdString(),
+                                              image.data(), std::int64_t(image.size()));
+    EXPECT_EQ(loaded, (HexLoadResult{std::int64_t(image.size()), 0}));
+    EXPECT_EQ(image, *memory.expected);
+  }
+  // Both files are saved before either is written: the flash write's erase empties the EEPROM.
+  for (const auto& memory : cases) {
+    SCOPED_TRACE(memory.file);
+    window.setWindowTitle(memory.memory == &programmer.Chip()->flash
+                              ? QStringLiteral("Flash content")
+                              : QStringLiteral("EEPROM content"));
+    std::fill(memory.memory->begin(), memory.memory->end(), 0xFF);
+    dialogs.messages.clear();
+    QTest::mouseClick(window.Button3, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(memory.message)});
+    EXPECT_EQ(*memory.memory, *memory.expected);
+  }
+}
+
+TEST_F(ContentWindowTest, WriteToMemoryProgramsTheNamedFileNotTheTextShown) {
+  ChooseDevice();
+  const QString file = WriteFile("one.hex", ":0400000001020304F2\n:00000001FF\n");
+  form.FlashFile->setText(file);
+  form.ReadFlashScrClick();  // the blank chip's listing is shown; the edit still names the file
+  window.Button3Click();
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Flash-memory is written successfully")});
+  EXPECT_EQ(std::vector<std::uint8_t>(programmer.Chip()->flash.begin(),
+                                      programmer.Chip()->flash.begin() + 5),
+            (std::vector<std::uint8_t>{1, 2, 3, 4, 0xFF}));
+
+  // "Read from memory" replaces the text with the chip's and empties the edit.
+  window.Button4Click();
+  EXPECT_TRUE(MemoLines()[0].startsWith(QStringLiteral(":1000000001020304FF")));
+  EXPECT_EQ(form.FlashFile->text(), QString());
+  dialogs.messages.clear();
+  window.Button3Click();
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File is empty")});
+}
+
+TEST_F(ContentWindowTest, WriteToMemoryRefusesAMalformedFileBeforeSendingAnything) {
+  ChooseDevice();
+  const QString file =
+      WriteFile("bad.hex", ":0400000001020304F2\r\n:04001000zz020304F2\r\n:00000001FF\r\n");
+  for (const char* caption : {"Flash content", "EEPROM content"}) {
+    SCOPED_TRACE(caption);
+    window.setWindowTitle(QString::fromLatin1(caption));
+    dialogs.messages.clear();
+    dialogs.AnswerFileDialogs({file});
+    window.Button2Click();
+    programmer.Log().Clear();
+    window.Button3Click();
+    EXPECT_EQ(dialogs.messages,
+              QStringList{QStringLiteral("Line 2 of the file is not a valid Intel HEX record")});
+    EXPECT_TRUE(programmer.Log().SentFrames().empty());
+  }
+}
+
+TEST_F(ContentWindowTest, TheWindowIsModelessAndClosingOnlyHidesIt) {
+  form.show();
+  form.FlashFile->setText(WriteFile("a.hex", "kept"));
+  form.ShowFlashClick();
+  ASSERT_TRUE(window.isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // The main window takes input while the content window is open.
+  form.EEPFile->setText(WriteFile("b.eep", "other"));
+  QTest::mouseClick(form.ShowEEP, Qt::LeftButton);
+  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("other"));
+
+  window.close();
+  EXPECT_TRUE(window.isHidden());
+  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("other"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
+  form.ShowFlashClick();
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST(ContentWindowLargeMemoryTest, AListingAbove64KbCarriesTheBlockAddressRecord) {
+  VirtualClock clock;
+  EmulatedProgrammer programmer{clock, FindDeviceByName("ATMega128")};
+  programmer.SetLogging(false);
+  RecordingDialogs dialogs;
+  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
+  TFlashForm window{form, dialogs};
+  form.FlashForm = &window;
+  form.Manual->setCurrentIndex(form.Manual->findText(QStringLiteral("ATMega128")));
+  form.ManualChange();
+  programmer.Chip()->flash[0x10000] = 0x12;
+
+  form.ReadFlashScrClick();
+  const QStringList lines = window.Memo1->toPlainText().split(u'\n');
+  ASSERT_EQ(lines.size(), 8192 + 3);
+  EXPECT_EQ(lines[4095].left(9), QStringLiteral(":10FFF000"));
+  EXPECT_EQ(lines[4096], QStringLiteral(":020000021000EC"));
+  EXPECT_EQ(lines[4097].left(11), QStringLiteral(":1000000012"));
+  EXPECT_EQ(lines[8193], QStringLiteral(":00000001FF"));
+}
+
+}  // namespace
+}  // namespace quintarel
