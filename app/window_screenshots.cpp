@@ -2,6 +2,7 @@
 // [scene ...]. Run it on a real window system (Xvfb) so that fonts render as on a desktop.
 #include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTextStream>
 #include <functional>
 #include <memory>
@@ -12,7 +13,9 @@
 #include "link/Clock.h"
 #include "ui/About.h"
 #include "ui/Application.h"
+#include "ui/Flash.h"
 #include "ui/Mainform.h"
+#include "ui/MemoText.h"
 #include "ui/RecordingDialogs.h"
 
 namespace {
@@ -33,6 +36,7 @@ struct Services {
   NoPortOpener lineOpener;
   SteadyClock clock;
   FormServices For(const Edition& edition) { return {dialogs, lineOpener, clock, edition}; }
+  std::unique_ptr<TForm1> mainWindow;  // behind a scene of the content window
 };
 
 // The manual choice as far as the editor shows it: the device's captions, enables and defaults.
@@ -43,6 +47,21 @@ void ShowDevice(TForm1& form, const char* name) {
   for (ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB}) {
     form.CommitByte(byte);
   }
+}
+
+// The content window as "Read to screen" leaves it after reading an ATMega8 whose first 1.5 KB
+// hold a program.
+std::unique_ptr<QWidget> ContentWindow(Services& services) {
+  services.mainWindow = std::make_unique<TForm1>(services.For(EnglishEdition()));
+  ShowDevice(*services.mainWindow, "ATMega8");
+  auto window = std::make_unique<TFlashForm>(*services.mainWindow, services.dialogs);
+  std::vector<std::uint8_t> flash(std::size_t(services.mainWindow->Profile.FlashSize), 0xFF);
+  for (std::size_t i = 0; i < 1536; ++i) {
+    flash[i] = std::uint8_t(i * 37 + i / 256);
+  }
+  window->Memo1->setPlainText(MemoListing(flash.data(), std::int64_t(flash.size())));
+  window->ShowIn(ContentMode::Flash);
+  return window;
 }
 
 struct Scene {
@@ -61,6 +80,7 @@ const std::vector<Scene>& Scenes() {
          return form;
        }},
       {"about", [](Services&) { return std::make_unique<TAboutBox>(EnglishEdition()); }},
+      {"content", ContentWindow},
   };
   return scenes;
 }
