@@ -63,6 +63,12 @@ QString SignatureText(const std::array<std::uint8_t, 3>& signature) {
   return bytes.join(QLatin1Char(' '));
 }
 
+void CommitAllBytes(TForm1& form) {
+  for (ConfigByte byte : kBytes) {
+    form.CommitByte(byte);
+  }
+}
+
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -112,7 +118,9 @@ void TForm1::ConnectContrClick() {
     if (ControllerIdentified) {
       ApplyDeviceProfile(Profile, *this);
       SCKChange();
-      VoltageChange();
+      if (edition_.hasSupplyVoltage) {
+        VoltageChange();
+      }
       ReadCalClick();
       ReadFuseClick();
       ReadLockClick();
@@ -141,18 +149,25 @@ void TForm1::ManualChange() {
       SetBoxChecked({byte, bit}, false);
     }
   }
-  if (!Link.port.openedOnDemand) {
+  const bool keepOpen = Link.policy == PortPolicy::KeepOpen;
+  if (keepOpen || !Link.port.openedOnDemand) {
     ConnectProg(Link);
   }
   ApplyDeviceProfile(Profile, *this);
-  for (ConfigByte byte : kBytes) {
-    CommitByte(byte);
+  if (keepOpen) {
+    // A port kept open gets the speed before the commits, and whether or not a port is held.
+    SCKChange();
+    CommitAllBytes(*this);
+    return;
   }
+  CommitAllBytes(*this);
   if (Link.port.handle != nullptr) {
     SCKChange();
-    VoltageChange();
+    if (edition_.hasSupplyVoltage) {
+      VoltageChange();
+    }
   }
-  if (Link.port.openedOnDemand && Link.policy == PortPolicy::ClosePerOperation) {
+  if (Link.port.openedOnDemand) {
     ClosePort(Link.port);
   }
 }

@@ -19,7 +19,9 @@ constexpr std::array<std::uint8_t, 5> kSckValues{0x00, 0x02, 0x0A, 0x32, 0xFA};
 
 void TForm1::BindSpeedVoltage() {
   connect(SCK, &QComboBox::activated, this, &TForm1::SCKChange);
-  connect(Voltage, &QComboBox::activated, this, &TForm1::VoltageChange);
+  if (edition_.hasSupplyVoltage) {
+    connect(Voltage, &QComboBox::activated, this, &TForm1::VoltageChange);
+  }
 }
 
 void TForm1::SCKChange() {
@@ -35,6 +37,9 @@ void TForm1::SCKChange() {
 }
 
 void TForm1::VoltageChange() {
+  if (!edition_.hasSupplyVoltage) {
+    return;
+  }
   const int index = Voltage->currentIndex();
   if (index < 0) {
     return;

@@ -22,8 +22,9 @@ using Signature = std::array<std::uint8_t, 3>;
 
 // The main window on an emulated programmer with the named chip attached (null: none).
 struct Window {
-  explicit Window(const char* chip = "ATMega8")
-      : programmer(clock, chip != nullptr ? FindDeviceByName(chip) : nullptr) {}
+  explicit Window(const char* chip = "ATMega8", const Edition& edition = EnglishEdition())
+      : programmer(clock, chip != nullptr ? FindDeviceByName(chip) : nullptr),
+        form({dialogs, programmer, clock, edition}) {}
 
   EmulatedChip& Chip() { return *programmer.Chip(); }
   std::vector<QPushButton*> OperationButtons() const {
@@ -34,6 +35,9 @@ struct Window {
   }
   void ExpectButtonsEnabled(bool enabled) const {
     for (const QPushButton* button : OperationButtons()) {
+      if (button == nullptr) {  // not in this edition
+        continue;
+      }
       EXPECT_EQ(button->isEnabled(), enabled) << button->objectName().toStdString();
     }
   }
@@ -47,7 +51,7 @@ struct Window {
   VirtualClock clock;
   EmulatedProgrammer programmer;
   RecordingDialogs dialogs;
-  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
+  TForm1 form;
 };
 
 QString Hex(std::uint8_t byte) {
@@ -321,6 +325,76 @@ TEST(ManualChoice, WithoutProgrammerEveryDeviceShowsItsDefaults) {
     EXPECT_EQ(w.Text(ConfigByte::LB), QStringLiteral("FF"));
   }
   EXPECT_TRUE(w.dialogs.messages.isEmpty());
+  w.ExpectButtonsEnabled(true);
+}
+
+// The earlier edition: no voltage, no content window, a port kept open, and a device list
+// without the two ATMega328 types.
+const Edition& EarlierEdition() {
+  static const std::vector<std::string_view> devices = [] {
+    std::vector<std::string_view> names;
+    for (std::string_view name : ManualDeviceNames()) {
+      if (name != "ATMega328" && name != "ATMega328P") {
+        names.push_back(name);
+      }
+    }
+    return names;
+  }();
+  static const Edition edition = [] {
+    Edition e = EnglishEdition();
+    e.devices = devices;
+    e.hasSupplyVoltage = false;
+    e.hasContentWindow = false;
+    e.portPolicy = PortPolicy::KeepOpen;
+    return e;
+  }();
+  return edition;
+}
+
+TEST(EarlierEdition, AutodetectSendsNoVoltageAndKeepsThePortOpen) {
+  Window w("ATMega8", EarlierEdition());
+  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+
+  const Script once = Joined({kEntry,
+                              kSignatureReads,
+                              {"EE 02"},
+                              kEntry,
+                              {"38 00 00 00", "38 00 01 00", "38 00 02 00", "38 00 03 00"},
+                              {"break set"},
+                              kEntry,
+                              {"58 08 00 00", "50 00 00 00", "50 08 00 00"},
+                              {"break set"},
+                              kEntry,
+                              {"58 00 00 00", "break set", "break set"}});
+  EXPECT_EQ(WireScript(w.programmer), Joined({{"open"}, once, once}));
+  EXPECT_TRUE(w.programmer.LineOpen());
+  EXPECT_FALSE(w.programmer.VoltageValue().has_value());
+  EXPECT_EQ(w.form.ReadFlashScr, nullptr);
+  w.ExpectButtonsEnabled(true);
+  w.ExpectManualChoosable(false);
+}
+
+TEST(EarlierEdition, DeviceOutsideItsListIsNotRecognised) {
+  for (const char* chip : {"ATMega328P", "ATMega328"}) {
+    SCOPED_TRACE(chip);
+    Window w(chip, EarlierEdition());
+    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+    EXPECT_EQ(w.dialogs.messages,
+              QStringList{"Device is not recognized, select from the list please"});
+    EXPECT_FALSE(w.form.ControllerIdentified);
+    EXPECT_TRUE(w.form.Profile.DeviceName.empty());
+  }
+}
+
+// The speed goes out whether or not a port is held, so a missing programmer is reported.
+TEST(EarlierEdition, ManualChoiceWithoutProgrammerReportsTheSpeedAndStillApplies) {
+  Window w("ATMega8", EarlierEdition());
+  w.programmer.Faults().noPort = true;
+  Pick(w.form.Manual, QStringLiteral("ATTiny13"));
+  EXPECT_EQ(w.dialogs.messages, QStringList{"Error changing SCK speed"});
+  EXPECT_EQ(WireScript(w.programmer), Script{"open refused"});
+  EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("6A"));
   w.ExpectButtonsEnabled(true);
 }
 
