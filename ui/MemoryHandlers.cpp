@@ -204,7 +204,7 @@ void TForm1::ReadEEPClick() {
 void TForm1::WriteFlashClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     // An edition without the check box always erases before it programs.
-    const bool eraseFirst = AutoEraseCheck == nullptr || AutoEraseCheck->isChecked();
+    const bool eraseFirst = !edition_.hasAutoEraseCheck || AutoEraseCheck->isChecked();
     WriteFromFile(*this, dialogs_, FlashFile->text(), FlashSide(Profile), eraseFirst);
   });
 }

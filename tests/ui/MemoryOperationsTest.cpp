@@ -55,7 +55,8 @@ QByteArray ReadAll(const QString& path) {
 // The main window on the emulated programmer with the named chip attached and chosen.
 class Bench {
  public:
-  explicit Bench(const char* device) : programmer(clock, FindDeviceByName(device)) {
+  explicit Bench(const char* device, const Edition& edition = EnglishEdition())
+      : programmer(clock, FindDeviceByName(device)), form({dialogs, programmer, clock, edition}) {
     form.Profile.DeviceName = device;
     ApplyDeviceProfile(form.Profile, form);
     QObject::connect(form.ProgressBar1, &QProgressBar::valueChanged,
@@ -102,7 +103,7 @@ class Bench {
   VirtualClock clock;
   EmulatedProgrammer programmer;
   RecordingDialogs dialogs;
-  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
+  TForm1 form;
   int highestProgress = 0;
 };
 
@@ -416,6 +417,7 @@ TEST(MemoryOperations, FileEndingAtTheEndOfTheMemoryIsWritten) {
 TEST(MemoryOperations, FlashWriteErasesFirstOnlyWhenAsked) {
   struct Case {
     const char* what;
+    bool hasCheckBox;
     bool autoErase;
     bool eraseFails;
     QString message;
@@ -423,18 +425,25 @@ TEST(MemoryOperations, FlashWriteErasesFirstOnlyWhenAsked) {
     bool programmed;
   };
   const Case cases[] = {
-      {"erase first", true, false, kWritten, 1, true},
-      {"no erase", false, false, kWritten, 0, true},
-      {"erase fails", true, true, QStringLiteral("Chip erasing failed"), 1, false},
+      {"erase first", true, true, false, kWritten, 1, true},
+      {"no erase", true, false, false, kWritten, 0, true},
+      {"erase fails", true, true, true, QStringLiteral("Chip erasing failed"), 1, false},
+      {"always erase without the check box", false, true, false, kWritten, 1, true},
+      {"erase fails without the check box", false, true, true,
+       QStringLiteral("Chip erasing failed"), 1, false},
   };
+  Edition withoutCheckBox = EnglishEdition();
+  withoutCheckBox.hasAutoEraseCheck = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Bench bench("ATMega8");
+    Bench bench("ATMega8", c.hasCheckBox ? EnglishEdition() : withoutCheckBox);
     const Bytes blink = Fixture("blink.bin");
     bench.Chip().flash[0x1000] = 0x12;
     // Frame 2 is the erase, after the first Programming Enable.
     bench.programmer.Faults().noReplyAtFrame = c.eraseFails ? 2 : 0;
-    bench.form.AutoEraseCheck->setChecked(c.autoErase);
+    if (c.hasCheckBox) {
+      bench.form.AutoEraseCheck->setChecked(c.autoErase);
+    }
     bench.form.FlashFile->setText(FixturePath("blink.hex"));
     bench.Run(&TForm1::WriteFlashClick);
     EXPECT_EQ(bench.dialogs.messages, QStringList({c.message}));
