@@ -3,6 +3,7 @@
 
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
+#include "link/PortLocation.h"
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Flash.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     SteadyClock clock;
     ProgrammerLineOpener lineOpener(clock);
     TForm1 Form1({dialogs, lineOpener, clock, EnglishEdition()});
+    // So that nobody takes the emulated chip for a real one.
+    if (ParseEmulatorPortName(LocatePortName())) {
+      Form1.setWindowTitle(Form1.windowTitle() + QStringLiteral(" — emulated programmer"));
+    }
     TAboutBox AboutBox(EnglishEdition());
     TFlashForm FlashForm(Form1, dialogs);
     Form1.AboutBox = &AboutBox;
