@@ -234,10 +234,6 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
   return Parser(args).Run();
 }
 
-bool NeedsChip(CommandKind kind) {
-  return kind != CommandKind::Devices;
-}
-
 std::string_view UsageText() {
   return R"(Usage: programmer-cli [--port PATH | --port sim:DEVICE[:STATEFILE]] [--device NAME|auto]
                       [--sck 1MHz|250kHz|50kHz|10kHz|2kHz] [--voltage 3.3|5] [--no-erase]

@@ -60,9 +60,6 @@ struct ParsedCommandLine {
 // The first problem is the error; --help anywhere still asks for the usage text.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
-// Whether the command talks to the chip (all but the device list).
-bool NeedsChip(CommandKind kind);
-
 // The synopsis and a line per command and option.
 std::string_view UsageText();
 
