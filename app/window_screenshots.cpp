@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/DeviceProfile.h"
+#include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
 #include "ui/About.h"
 #include "ui/Application.h"
@@ -35,6 +36,7 @@ struct Services {
   RecordingDialogs dialogs;
   NoPortOpener lineOpener;
   SteadyClock clock;
+  ProgrammerLineOpener programLines{clock};  // the programs' own: QUINTAREL_PORT decides
   FormServices For(const Edition& edition) { return {dialogs, lineOpener, clock, edition}; }
   std::unique_ptr<TForm1> mainWindow;  // behind a scene of the content window
 };
@@ -64,6 +66,18 @@ std::unique_ptr<QWidget> ContentWindow(Services& services) {
   return window;
 }
 
+// The window after Autodetect on the programs' line opener, so that with
+// QUINTAREL_PORT=sim:ATMega328P it shows an identified emulated chip. Messages go to stderr.
+std::unique_ptr<QWidget> AutodetectedWindow(Services& services) {
+  auto form = std::make_unique<TForm1>(
+      FormServices{services.dialogs, services.programLines, services.clock, EnglishEdition()});
+  form->ConnectContrClick();
+  for (const QString& message : services.dialogs.messages) {
+    QTextStream(stderr) << "main-autodetect: " << message << '\n';
+  }
+  return form;
+}
+
 struct Scene {
   const char* name;
   std::function<std::unique_ptr<QWidget>(Services&)> build;
@@ -81,6 +95,7 @@ const std::vector<Scene>& Scenes() {
        }},
       {"about", [](Services&) { return std::make_unique<TAboutBox>(EnglishEdition()); }},
       {"content", ContentWindow},
+      {"main-autodetect", AutodetectedWindow},
   };
   return scenes;
 }
