@@ -276,51 +276,61 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
   }
 }
 
+// Recorded messages, each with what had gone over the line when it was shown.
+class LineMarkingDialogs : public RecordingDialogs {
+ public:
+  explicit LineMarkingDialogs(std::function<Lines()> script) : script_(std::move(script)) {}
+  void ShowMessage(const QString& text) override {
+    RecordingDialogs::ShowMessage(text);
+    scriptAtMessage.push_back(script_());
+  }
+  std::vector<Lines> scriptAtMessage;
+
+ private:
+  std::function<Lines()> script_;
+};
+
 TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) {
   // A locked chip keeps its fuses and cannot be unlocked but by an erase.
   const struct {
     const char* name;
-    QPushButton* TForm1::*button;
+    void (TForm1::*handler)();
     Lines written;
     Lines reads;
     const char* message;
     std::vector<std::pair<ConfigByte, std::uint8_t>> shown;
   } cases[] = {
       {"fuses",
-       &TForm1::WriteFuse,
-       {"AC A0 00 E1", "AC A8 00 D9", "AC A4 00 FF"},
+       &TForm1::WriteFuseClick,
+       {"AC A0 00 FF", "AC A8 00 FF", "AC A4 00 FF"},
        kFuseReads,
        "Writing failed. Lock bits may be set",
        {{ConfigByte::LF, 0xE4}, {ConfigByte::HF, 0xC9}, {ConfigByte::EF, 0xFF}}},
       {"lock byte",
-       &TForm1::WriteLock,
+       &TForm1::WriteLockClick,
        {"AC E0 00 FF"},
        kLockRead,
        "Writing failed. Lock bits may be already set",
        {{ConfigByte::LB, 0xFC}}},
   };
+  LineMarkingDialogs marking([this] { return Script(); });
+  TForm1 window{{marking, programmer, clock, EnglishEdition()}};
+  Chip().lockByte = 0xFC;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Choose("ATMega8");
-    Chip().lockByte = 0xFC;
-    dialogs.messages.clear();
+    marking.messages.clear();
+    marking.scriptAtMessage.clear();
     programmer.Log().Clear();
 
-    (form.*c.button)->click();
+    (window.*c.handler)();
 
-    EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
+    const Lines beforeMessage = Concat({{"open"}, kEntry, c.written, kEntry, c.reads});
+    EXPECT_EQ(marking.messages, QStringList{QString::fromLatin1(c.message)});
+    EXPECT_EQ(marking.scriptAtMessage, std::vector<Lines>{beforeMessage});
     // The first read uses and closes the port that the write opened; the second opens anew.
-    EXPECT_EQ(Script(), Concat({{"open"},
-                                kEntry,
-                                c.written,
-                                kEntry,
-                                c.reads,
-                                kEntry,
-                                c.reads,
-                                kEnd,
-                                Operation(c.reads)}));
+    EXPECT_EQ(Script(), Concat({beforeMessage, kEntry, c.reads, kEnd, Operation(c.reads)}));
     for (const auto& [byte, value] : c.shown) {
-      ExpectShows(form, byte, value);
+      ExpectShows(window, byte, value);
     }
     EXPECT_FALSE(programmer.LineOpen());
   }
