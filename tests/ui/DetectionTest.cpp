@@ -238,19 +238,26 @@ TEST(Autodetect, UnknownSignatureAfterAnIdentificationMakesManualChoosableAgain)
 }
 
 // The flags outlive the Autodetect that set them: one that fails early, or reads a foreign
-// maker, applies the identified device again and reads its bytes anew.
+// maker, applies the identified device again (its default texts) and reads its bytes anew,
+// which without a programmer leaves the defaults.
 TEST(Autodetect, LaterAutodetectEndingEarlyRereadsTheIdentifiedDevice) {
   const struct {
     const char* name;
     void (*fault)(Window&);
     QStringList messages;
+    const char* lowFuseText;
   } cases[] = {
       {"foreign maker",
        [](Window& w) {
          w.Chip().signature = {0x00, 0x01, 0x02};
        },
-       {"Device is not recognized"}},
-      {"chip never syncs on detection", [](Window& w) { w.Chip().syncMisses = 10; }, {}},
+       {"Device is not recognized"},
+       "D4"},
+      {"chip never syncs on detection", [](Window& w) { w.Chip().syncMisses = 10; }, {}, "D4"},
+      {"no programmer",
+       [](Window& w) { w.programmer.Faults().noPort = true; },
+       {"Controlles is not connected"},
+       "E1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -262,10 +269,11 @@ TEST(Autodetect, LaterAutodetectEndingEarlyRereadsTheIdentifiedDevice) {
     QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
 
     EXPECT_EQ(w.dialogs.messages, c.messages);
-    EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("D4"));
+    EXPECT_EQ(w.Text(ConfigByte::LF), QString::fromLatin1(c.lowFuseText));
     EXPECT_TRUE(w.form.ControllerIdentified);
     w.ExpectManualChoosable(false);
     EXPECT_EQ(w.form.Manual->currentText(), QStringLiteral("ATMega8"));
+    EXPECT_FALSE(w.programmer.LineOpen());
   }
 }
 
