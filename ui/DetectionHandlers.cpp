@@ -118,9 +118,7 @@ void TForm1::ConnectContrClick() {
     if (ControllerIdentified) {
       ApplyDeviceProfile(Profile, *this);
       SCKChange();
-      if (edition_.hasSupplyVoltage) {
-        VoltageChange();
-      }
+      VoltageChange();
       ReadCalClick();
       ReadFuseClick();
       ReadLockClick();
@@ -163,9 +161,7 @@ void TForm1::ManualChange() {
   CommitAllBytes(*this);
   if (Link.port.handle != nullptr) {
     SCKChange();
-    if (edition_.hasSupplyVoltage) {
-      VoltageChange();
-    }
+    VoltageChange();
   }
   if (Link.port.openedOnDemand) {
     ClosePort(Link.port);

@@ -37,6 +37,7 @@ void TForm1::SCKChange() {
 }
 
 void TForm1::VoltageChange() {
+  // An edition without the voltage choice never sends one, not even for a detected device.
   if (!edition_.hasSupplyVoltage) {
     return;
   }
