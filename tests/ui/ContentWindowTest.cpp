@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -183,6 +182,16 @@ TEST_F(ContentWindowTest,
   EXPECT_TRUE(window.isHidden());
   EXPECT_EQ(form.EEPFile->text(), QString());
   EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(ContentWindowTest, BeforeAnyDeviceReadFromMemoryListsOnlyTheEndRecord) {
+  form.FlashFile->setText(QStringLiteral("a.hex"));
+  window.Button4Click();
+  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral(":00000001FF\n"));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(form.FlashFile->text(), QString());
+  window.Button3Click();
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File is empty")});
 }
 
 TEST_F(ContentWindowTest, ShowContentShowsAFilesTextWithAnyLineEndsAndNeedsNoDevice) {
