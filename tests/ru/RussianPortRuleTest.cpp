@@ -1,0 +1,183 @@
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/ru/RussianFormFixture.h"
+
+namespace quintarel {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// What went over the line since the last look, without the reply bytes and the pauses.
+Lines TakeWire(EmulatedProgrammer& programmer) {
+  Lines lines;
+  for (const std::string& line : programmer.Log().Lines()) {
+    if (!line.starts_with("pause")) {
+      lines.push_back(line.substr(0, line.find(" -> ")));
+    }
+  }
+  programmer.Log().Clear();
+  return lines;
+}
+
+int Count(const Lines& lines, const std::string& line) {
+  return int(std::count(lines.begin(), lines.end(), line));
+}
+
+bool HasFrameOf(const Lines& lines, const std::string& instruction) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& line) { return line.starts_with(instruction + " "); });
+}
+
+// The user picking a device: the selection moves, then the change handler runs.
+void Choose(TForm1& form, const char* device) {
+  const int index = form.Manual->findText(QString::fromLatin1(device));
+  ASSERT_GE(index, 0) << device;
+  form.Manual->setCurrentIndex(index);
+  emit form.Manual->activated(index);
+}
+
+QString Ru(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+TEST(RussianPortRule, TheFirstChoiceOpensThePortAndSendsTheFastestSpeed) {
+  RussianForm w;
+  Choose(w.form, "ATMega8");
+  const Lines wire = TakeWire(w.programmer);
+  EXPECT_EQ(Count(wire, "open"), 1);
+  EXPECT_EQ(Count(wire, "close"), 0);
+  EXPECT_EQ(Count(wire, "EE 00"), 1);
+  EXPECT_FALSE(HasFrameOf(wire, "EF")) << "no voltage in this edition";
+  EXPECT_EQ(w.programmer.SckValue(), 0x00);
+  EXPECT_TRUE(w.programmer.LineOpen());
+  EXPECT_TRUE(w.form.Link.port.openedOnDemand) << "the port-open flag";
+  EXPECT_TRUE(w.form.ReadFlash->isEnabled());
+  EXPECT_TRUE(w.dialogs.messages.isEmpty());
+}
+
+TEST(RussianPortRule, LaterChoicesAndAutodetectUseTheOpenPort) {
+  RussianForm w;
+  Choose(w.form, "ATMega8");
+  TakeWire(w.programmer);
+
+  Choose(w.form, "ATMega16");
+  Lines wire = TakeWire(w.programmer);
+  EXPECT_EQ(Count(wire, "open"), 0);
+  EXPECT_EQ(Count(wire, "close"), 0);
+  EXPECT_EQ(Count(wire, "EE 00"), 1);
+
+  w.form.ConnectContrClick();
+  wire = TakeWire(w.programmer);
+  EXPECT_EQ(Count(wire, "open"), 0);
+  EXPECT_EQ(Count(wire, "close"), 0);
+  EXPECT_FALSE(HasFrameOf(wire, "EF"));
+  EXPECT_EQ(w.form.GroupBox1->title(), Ru("Подключен контроллер ATMega8"));
+  EXPECT_TRUE(w.programmer.LineOpen());
+  EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
+}
+
+TEST(RussianPortRule, BetweenOperationsThePortStaysOpenWithTheBreakSet) {
+  RussianForm w;
+  Choose(w.form, "ATMega8");
+  TakeWire(w.programmer);
+  for (void (TForm1::*operation)() : {&TForm1::ReadFuseClick, &TForm1::ReadLockClick}) {
+    (w.form.*operation)();
+    const Lines wire = TakeWire(w.programmer);
+    EXPECT_EQ(Count(wire, "open") + Count(wire, "close"), 0);
+    ASSERT_FALSE(wire.empty());
+    EXPECT_EQ(wire.back(), "break set");
+    EXPECT_TRUE(w.programmer.LineOpen());
+  }
+  EXPECT_EQ(w.form.LF->text(), QStringLiteral("E1"));
+}
+
+TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {
+  RussianForm w;
+  w.programmer.Faults().noPort = true;
+  Choose(w.form, "ATMega8");
+  EXPECT_EQ(w.form.Link.port.handle, nullptr);
+  EXPECT_FALSE(w.form.Link.port.openedOnDemand);
+  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Ошибка изменения скорости программирования")});
+  for (const QPushButton* button : {w.form.ReadID, w.form.Erase, w.form.VerifyEEP}) {
+    EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+  }
+  w.dialogs.messages.clear();
+  w.form.ConnectContrClick();
+  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Контроллер не подключен")});
+}
+
+TEST(RussianPortRule, TheATMega328SignaturesNameNoDevice) {
+  for (const char* chip : {"ATMega328P", "ATMega328"}) {
+    SCOPED_TRACE(chip);
+    RussianForm w(chip);
+    w.form.ConnectContrClick();
+    EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Устройство не опознано, выберите из списка")});
+    EXPECT_EQ(w.form.GroupBox1->title(), Ru("Неизвестный контроллер"));
+    EXPECT_TRUE(w.form.ID->text().startsWith(QStringLiteral("1E 95 ")));
+    EXPECT_TRUE(w.form.Profile.DeviceName.empty());
+  }
+}
+
+TEST(RussianPortRule, ABadByteTextIsReportedInRussian) {
+  RussianForm w;
+  w.form.HF->setText(QStringLiteral("7f"));
+  w.form.CommitByte(ConfigByte::HF);
+  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Неверный формат числа")});
+  EXPECT_EQ(w.form.HF->text(), QStringLiteral("FF"));
+}
+
+struct FlashWriteCase {
+  const char* name;
+  bool eraseFails;
+  const char* message;
+  bool written;
+};
+
+TEST(RussianPortRule, AFlashWriteAlwaysErasesFirstAndStopsWhenTheEraseFails) {
+  const FlashWriteCase cases[] = {
+      {"erase succeeds", false, "Flash-память успешно записана", true},
+      {"erase fails", true, "Ошибка стирания кристалла", false},
+  };
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("four.hex"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(":0400000001020304F2\n:00000001FF\n");
+  file.close();
+  for (const FlashWriteCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RussianForm w("ATMega88");
+    Choose(w.form, "ATMega88");
+    w.programmer.Chip()->flash[0x100] = 0x55;
+    w.programmer.Chip()->staysBusy = c.eraseFails;
+    w.form.FlashFile->setText(path);
+    w.dialogs.messages.clear();
+    TakeWire(w.programmer);
+    w.form.WriteFlashClick();
+    const Lines wire = TakeWire(w.programmer);
+    const auto erase = std::find(wire.begin(), wire.end(), "AC 80 00 00");
+    ASSERT_NE(erase, wire.end());
+    EXPECT_EQ(std::find_if(wire.begin(), erase,
+                           [](const std::string& line) { return line.starts_with("40 "); }),
+              erase)
+        << "nothing is loaded before the erase";
+    EXPECT_EQ(HasFrameOf(wire, "40"), c.written);
+    EXPECT_EQ(w.dialogs.messages, QStringList{Ru(c.message)});
+    EXPECT_EQ(wire.back(), "break set");
+    EXPECT_EQ(w.programmer.Chip()->flash[0] == 0x01, c.written);
+    EXPECT_EQ(w.form.ProgressBar1->value(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace quintarel

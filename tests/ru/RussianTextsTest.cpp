@@ -1,0 +1,243 @@
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "tests/ru/RussianFormFixture.h"
+#include "ui/About.h"
+
+namespace quintarel {
+namespace {
+
+enum class Shown { Caption, Hint };
+
+struct TextRow {
+  const char* control;
+  Shown shown;
+  const char* russian;
+};
+
+QString CaptionOf(const QWidget* control) {
+  if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+    return group->title();
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(control)) {
+    return label->text();
+  }
+  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
+    return edit->text();
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+    return button->text();
+  }
+  return {};
+}
+
+constexpr const char* kIdHint = "Идентификатор, уникальный для каждого типа контроллера";
+constexpr const char* kCalHint =
+    "Калибровочные ячейки для подстройки частоты встроенного RC-генератора";
+constexpr const char* kManualHint =
+    "Выбор типа подключенного контроллера вручную. При этом значения конфигурационных ячеек и "
+    "битов защиты устанавливаются по умолчанию";
+
+TEST(RussianTexts, EveryControlShowsItsRussianCaptionAndHint) {
+  using enum Shown;
+  const TextRow rows[] = {
+      {"Label6", Caption, "Процесс выполнения"},
+      {"GroupBox1", Caption, "Контроллер отсутствует"},
+      {"Label1", Caption, "Идентификатор"},
+      {"Label1", Hint, kIdHint},
+      {"Label5", Caption, "Калибровочные ячейки"},
+      {"Label5", Hint, kCalHint},
+      {"Label12", Caption, "Ручной выбор контроллера"},
+      {"Label12", Hint, kManualHint},
+      {"Label13", Caption, "Частота тактового сигнала"},
+      {"Label13", Hint, "Частота сигнала SCK"},
+      {"ID", Hint, kIdHint},
+      {"ID", Caption, "Отстутствует"},
+      {"GroupBox2", Caption, "Конфигурационные ячейки"},
+      {"GroupBox2", Hint,
+       "Значения конфигурационных ячеек, представленные в виде отдельных битов и целого байта"},
+      {"Label2", Caption, "Старший конфигурационный байт"},
+      {"Label3", Caption, "Младший конфигурационный байт"},
+      {"Label4", Caption, "Дополнительный конфигурационный байт"},
+      {"HF", Hint, "Значение старшего конфигурационного байта в виде шестнадцатиричного числа"},
+      {"LF", Hint, "Значение младшего конфигурационного байта в виде шестнадцатиричного числа"},
+      {"EF", Hint,
+       "Значение дополнительного конфигурационного байта в виде шестнадцатиричного числа"},
+      {"ReadFuse", Caption, "Чтение"},
+      {"ReadFuse", Hint, "Чтение конфигурационных ячеек из контроллера"},
+      {"WriteFuse", Caption, "Запись"},
+      {"WriteFuse", Hint, "Запись конфигурационных ячеек в контроллер"},
+      {"VerifyFuse", Caption, "Верификация"},
+      {"VerifyFuse", Hint, "Верификация конфигурационных ячеек"},
+      {"DefaultFuse", Caption, "По умолчанию"},
+      {"DefaultFuse", Hint,
+       "Установка конфигурационных ячеек по умолчанию для данного типа контроллера"},
+      {"CalCell", Hint, kCalHint},
+      {"CalCell", Caption, "Отстутствует"},
+      {"GroupBox3", Caption, "Программирование"},
+      {"Erase", Caption, "Стирание кристалла"},
+      {"Erase", Hint,
+       "Полное стирание кристалла включая flash-память, eeprom-память и биты защиты"},
+      {"GroupBox4", Caption, "Программирование FLASH"},
+      {"OpenHEX", Caption, "Файл HEX"},
+      {"OpenHEX", Hint,
+       "Выбор файла для программирования flash-памяти контроллера либо для чтения из "
+       "flash-памяти контроллера"},
+      {"FlashFile", Hint,
+       "Имя файла для программирования flash-памяти контроллера либо для чтения из flash-памяти "
+       "контроллера"},
+      {"WriteFlash", Caption, "Запись"},
+      {"WriteFlash", Hint, "Запись выбранного файла в flash-память контроллера"},
+      {"ReadFlash", Caption, "Чтение"},
+      {"ReadFlash", Hint, "Чтение flash-памяти контроллера в выбранный файл"},
+      {"VerifyFlash", Caption, "Верификация"},
+      {"VerifyFlash", Hint, "Верификация flash-памяти контроллера с выбранным файлом"},
+      {"GroupBox5", Caption, "Программирование EEPROM"},
+      {"OpenEEP", Caption, "Файл EEP"},
+      {"OpenEEP", Hint,
+       "Выбор файла для программирования eeprom-памяти контроллера либо для чтения из "
+       "eeprom-памяти контроллера"},
+      {"EEPFile", Hint,
+       "Имя файла для программирования eeprom-памяти контроллера либо для чтения из "
+       "eeprom-памяти контроллера"},
+      {"WriteEEP", Caption, "Запись"},
+      {"WriteEEP", Hint, "Запись выбранного файла в eeprom-память контроллера"},
+      {"ReadEEP", Caption, "Чтение"},
+      {"ReadEEP", Hint, "Чтение eeprom-памяти контроллера в выбранный файл"},
+      {"VerifyEEP", Caption, "Верификация"},
+      {"VerifyEEP", Hint, "Верификация eeprom-памяти контроллера с выбранным файлом"},
+      {"Manual", Hint, kManualHint},
+      {"ConnectContr", Caption, "Автоопределение"},
+      {"ConnectContr", Hint,
+       "Автоопределение типа контроллера, автоматическое считывание идентификатора, "
+       "калибровочных и конфигурационных ячеек и битов защиты"},
+      {"GroupBox6", Caption, "Ячейка защиты"},
+      {"GroupBox6", Hint,
+       "Значение ячейки защиты, представленное в виде отдельных битов и целого байта"},
+      {"Label10", Caption, "Биты защиты"},
+      {"LB", Hint, "Значение байта защиты в виде шестнадцатиричного числа"},
+      {"ReadLock", Caption, "Чтение"},
+      {"ReadLock", Hint, "Чтение битов защиты из контроллера"},
+      {"WriteLock", Caption, "Запись"},
+      {"WriteLock", Hint, "Запись битов защиты в контроллер"},
+      {"VerifyLock", Caption, "Верификация"},
+      {"VerifyLock", Hint, "Верификация битов защиты"},
+      {"DefaultLock", Caption, "По умолчанию"},
+      {"DefaultLock", Hint, "Установка битов защиты по умолчанию (нет защиты)"},
+      {"ReadID", Caption, "Чтение"},
+      {"ReadID", Hint, "Чтение идентификатора из контроллера"},
+      {"ReadCal", Caption, "Чтение"},
+      {"ReadCal", Hint, "Чтение калибровочных ячеек из контроллера"},
+      {"SCK", Hint, "Частота сигнала SCK"},
+      // The same in both editions.
+      {"Label7", Caption, "HEX"},
+      {"Button1", Caption, "?"},
+      {"HF", Caption, "FF"},
+      {"LB", Caption, "FF"},
+  };
+  RussianForm w;
+  for (const TextRow& row : rows) {
+    SCOPED_TRACE(row.control);
+    const auto* control = w.form.findChild<QWidget*>(QString::fromLatin1(row.control));
+    ASSERT_NE(control, nullptr);
+    const QString shown = row.shown == Caption ? CaptionOf(control) : control->toolTip();
+    EXPECT_EQ(shown, QString::fromUtf8(row.russian));
+  }
+  EXPECT_EQ(w.form.windowTitle(), QStringLiteral("Quintarel for AVR"));
+}
+
+TEST(RussianTexts, SpeedsAndFileFiltersAreRussian) {
+  RussianForm w;
+  QStringList speeds;
+  for (int i = 0; i < w.form.SCK->count(); ++i) {
+    speeds.append(w.form.SCK->itemText(i));
+  }
+  EXPECT_EQ(speeds, QStringList({"1 МГц", "250 кГц", "50 кГц", "10 кГц", "2 кГц"}));
+  EXPECT_EQ(w.form.OpenDialog1.filter, QStringLiteral("Файлы прошивки *.hex|*.hex"));
+  EXPECT_EQ(w.form.OpenDialog1.defaultSuffix, QStringLiteral("hex"));
+  EXPECT_EQ(w.form.OpenDialog2.filter, QStringLiteral("Файлы EEPROM *.eep|*.eep"));
+  EXPECT_EQ(w.form.OpenDialog2.defaultSuffix, QStringLiteral("eep"));
+}
+
+TEST(RussianTexts, TheAboutBoxGivesTheEarlierVersionAndYear) {
+  const TAboutBox about(RussianEdition());
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("О программе"));
+  struct Row {
+    const QLabel* label;
+    const char* text;
+  };
+  const Row rows[] = {
+      {about.ProductName, "Программатор QUINTAREL "},
+      {about.Label1, "для микроконтроллеров AVR"},
+      {about.Version, "Версия 1.0"},
+      {about.Label2, "2011 г."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
+    EXPECT_EQ(row.label->size(), row.label->sizeHint()) << "sized to its text";
+  }
+  EXPECT_FALSE(about.MakerLine->text().isEmpty());
+  EXPECT_EQ(about.OKButton->text(), QStringLiteral("OK"));
+}
+
+// Each message of the operations, by the English text that its handler shows.
+TEST(RussianTexts, EveryMessageOfTheOperationsHasItsRussianText) {
+  struct Message {
+    const char* english;
+    const char* russian;
+  };
+  const Message messages[] = {
+      {"Illegal number format", "Неверный формат числа"},
+      {"Device is not recognized", "Устройство не опознано"},
+      {"Device is not recognized, select from the list please",
+       "Устройство не опознано, выберите из списка"},
+      {"Controlles is not connected", "Контроллер не подключен"},
+      {"The Fuses are set by default. To write them to the controller, use the Write button",
+       "Конфигурационные ячейки установлены по умолчанию. Для записи в контроллер используйте "
+       "кнопку Запись"},
+      {"The Lock bits are set by default. To write them to the controller, use the Write button",
+       "Биты защиты установлены по умолчанию. Для записи в контроллер используйте кнопку Запись"},
+      {"Verification successful", "Верификация успешна"},
+      {"Verification failed. Lock bits may be set",
+       "Верификация не удалась. Возможно, установлены биты защиты"},
+      {"Verification failed", "Верификация не удалась"},
+      {"Fuses are written successfully", "Конфигурационные ячейки успешно записаны"},
+      {"Writing failed. Lock bits may be set", "Ошибка записи. Возможно, установлены биты защиты"},
+      {"Lock bits are written successfully", "Биты защиты успешно записаны"},
+      {"Writing failed. Lock bits may be already set",
+       "Ошибка записи. Возможно, биты защиты уже установлены"},
+      {"Chip erased successfully", "Стирание кристалла прошло успешно"},
+      {"Chip erasing failed", "Ошибка стирания кристалла"},
+      {"Reading failed. Lock bits may be set",
+       "Чтение не удалось. Возможно, установлены биты защиты"},
+      {"FLASH-memory is read successfully", "FLASH-память успешно считана"},
+      {"EEPROM-memory is read successfully", "EEPROM-память успешно считана"},
+      {"The file size exceeds the volume of Flash-memory of the controller",
+       "Объем файла превышает объем Flash-памяти контроллера"},
+      {"File is empty", "Файл пуст"},
+      {"Flash-memory writting failed", "Ошибка записи Flash-памяти"},
+      {"Flash-memory is written successfully", "Flash-память успешно записана"},
+      {"The file size exceeds the volume of EEPROM-memory of the controller",
+       "Объем файла превышает объем EEPROM-памяти контроллера"},
+      {"EEPROM-memory writting failed", "Ошибка записи EEPROM-памяти"},
+      {"EEPROM-memory is written successfully", "EEPROM-память успешно записана"},
+      {"Error changing SCK speed", "Ошибка изменения скорости программирования"},
+      {"Unknown controller", "Неизвестный контроллер"},
+      {"The file could not be written", "Не удалось записать файл"},
+      {"Line %1 of the file is not a valid Intel HEX record",
+       "Строка %1 файла не является записью Intel HEX"},
+  };
+  for (const Message& message : messages) {
+    SCOPED_TRACE(message.english);
+    EXPECT_EQ(QCoreApplication::translate("quintarel::TForm1", message.english),
+              QString::fromUtf8(message.russian));
+  }
+}
+
+}  // namespace
+}  // namespace quintarel
