@@ -6,12 +6,15 @@
 #include <QTextStream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "devices/DeviceProfile.h"
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
+#include "ru/RussianEdition.h"
+#include "ru/RussianTranslation.h"
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/Flash.h"
@@ -81,6 +84,7 @@ std::unique_ptr<QWidget> AutodetectedWindow(Services& services) {
 struct Scene {
   const char* name;
   std::function<std::unique_ptr<QWidget>(Services&)> build;
+  bool russian = false;  // built and rendered with the Russian texts
 };
 
 const std::vector<Scene>& Scenes() {
@@ -96,11 +100,26 @@ const std::vector<Scene>& Scenes() {
       {"about", [](Services&) { return std::make_unique<TAboutBox>(EnglishEdition()); }},
       {"content", ContentWindow},
       {"main-autodetect", AutodetectedWindow},
+      {"ru-main",
+       [](Services& services) { return std::make_unique<TForm1>(services.For(RussianEdition())); },
+       true},
+      {"ru-main-device",
+       [](Services& services) {
+         auto form = std::make_unique<TForm1>(services.For(RussianEdition()));
+         ShowDevice(*form, "ATMega128");
+         return form;
+       },
+       true},
+      {"ru-about", [](Services&) { return std::make_unique<TAboutBox>(RussianEdition()); }, true},
   };
   return scenes;
 }
 
 bool Render(const Scene& scene, const QDir& folder) {
+  std::optional<RussianTranslation> translation;
+  if (scene.russian) {
+    translation.emplace();
+  }
   Services services;
   std::unique_ptr<QWidget> window = scene.build(services);
   window->show();

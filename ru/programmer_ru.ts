@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Quintarel developers</source>
-        <translation>Разработчики программы Quintarel</translation>
+        <translation>Разработчики Quintarel</translation>
     </message>
     <message>
         <source>quintarel.example.org</source>
