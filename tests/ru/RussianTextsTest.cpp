@@ -1,7 +1,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -237,6 +239,16 @@ TEST(RussianTexts, EveryMessageOfTheOperationsHasItsRussianText) {
     EXPECT_EQ(QCoreApplication::translate("quintarel::TForm1", message.english),
               QString::fromUtf8(message.russian));
   }
+}
+
+TEST(RussianTexts, QtsOwnDialogTextsAreRussianWhereQtShipsThem) {
+  const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!QFile::exists(qtTranslations + QStringLiteral("/qtbase_ru.qm"))) {
+    GTEST_SKIP() << "Qt's Russian translation is not installed";
+  }
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"),
+            QStringLiteral("&Имя файла:"));
 }
 
 }  // namespace
