@@ -40,8 +40,9 @@ class TForm1 : public QWidget, public ByteEditor {
   explicit TForm1(const FormServices& services);
   ~TForm1() override;
 
-  // Selects "250 kHz" and "5 V" without running their change handlers and clears the
-  // program-wide state. Runs once, from the constructor.
+  // Selects the edition's start speed ("250 kHz", or "1 MHz") and "5 V" where there is a
+  // voltage, without running their change handlers, and clears the program-wide state. Runs
+  // once, from the constructor.
   void FormCreate();
   // The "?" button: the About box, modally.
   void Button1Click();
