@@ -1,7 +1,11 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
 
 #include "tests/ui/FormFixture.h"
 #include "ui/QtDialogs.h"
@@ -61,16 +65,16 @@ TEST_F(MainformStartTest, StartsWithNoDeviceAndTheOperationsDisabled) {
   EXPECT_EQ(form.ProgressBar1->value(), 0);
 
   const QPushButton* operations[] = {
-      form.ReadID,     form.ReadCal,     form.ReadFuse,   form.WriteFuse,    form.VerifyFuse,
-      form.DefaultFuse, form.ReadLock,   form.WriteLock,  form.VerifyLock,   form.DefaultLock,
-      form.Erase,      form.ReadFlash,   form.ReadFlashScr, form.WriteFlash, form.VerifyFlash,
-      form.ReadEEP,    form.ReadEEPScr,  form.WriteEEP,   form.VerifyEEP};
+      form.ReadID,      form.ReadCal,    form.ReadFuse,     form.WriteFuse,  form.VerifyFuse,
+      form.DefaultFuse, form.ReadLock,   form.WriteLock,    form.VerifyLock, form.DefaultLock,
+      form.Erase,       form.ReadFlash,  form.ReadFlashScr, form.WriteFlash, form.VerifyFlash,
+      form.ReadEEP,     form.ReadEEPScr, form.WriteEEP,     form.VerifyEEP};
   for (const QPushButton* button : operations) {
     EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
   }
   for (const QWidget* usable : std::initializer_list<const QWidget*>{
-           form.OpenHEX, form.OpenEEP, form.ShowFlash, form.ShowEEP, form.Manual,
-           form.ConnectContr, form.SCK, form.Voltage}) {
+           form.OpenHEX, form.OpenEEP, form.ShowFlash, form.ShowEEP, form.Manual, form.ConnectContr,
+           form.SCK, form.Voltage}) {
     EXPECT_TRUE(usable->isEnabled()) << usable->objectName().toStdString();
   }
 }
@@ -102,6 +106,21 @@ TEST_F(MainformStartTest, EachProgressStepAddsOneUpToTheMaximum) {
     form.AdvanceProgress();
     EXPECT_EQ(form.ProgressBar1->value(), expected);
   }
+}
+
+TEST(ApplicationTest, AnExceptionFromAnEventHandlerIsShownAndTheLoopGoesOn) {
+  QString shown;
+  bool later = false;
+  QTimer::singleShot(0, [] { throw std::runtime_error("the handler failed"); });
+  QTimer::singleShot(0, [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  QTimer::singleShot(0, [&later] { later = true; });
+  EXPECT_TRUE(QTest::qWaitFor([&later] { return later; }));
+  EXPECT_EQ(shown, QStringLiteral("the handler failed"));
 }
 
 }  // namespace
