@@ -112,6 +112,10 @@ TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {
     EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
   }
   w.dialogs.messages.clear();
+  w.form.SCK->setCurrentIndex(2);
+  emit w.form.SCK->activated(2);
+  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Ошибка изменения скорости программирования")});
+  w.dialogs.messages.clear();
   w.form.ConnectContrClick();
   EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Контроллер не подключен")});
 }
