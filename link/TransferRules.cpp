@@ -25,17 +25,6 @@ ImageAnswer CheckWriteLength(std::int32_t length, std::int32_t capacity) {
   return length == 0 ? ImageAnswer::Empty : ImageAnswer::Transfer;
 }
 
-ImageAnswer CheckVerifyLength(std::int32_t length, std::int32_t capacity) {
-  if (length == 0) {
-    return ImageAnswer::Empty;
-  }
-  return length < 0 || capacity <= 0 ? ImageAnswer::TooLarge : ImageAnswer::Transfer;
-}
-
-std::int32_t VerifyLength(std::int32_t length, std::int32_t capacity) {
-  return std::clamp<std::int32_t>(length, 0, std::max<std::int32_t>(capacity, 0));
-}
-
 std::int32_t FlashWriteLength(std::int32_t length, std::int32_t flashPageWords) {
   return RoundUp(length, 2 * std::int64_t(flashPageWords));
 }

@@ -11,14 +11,9 @@ namespace quintarel {
 // What a write or verify does with an image length.
 enum class ImageAnswer { Transfer, Empty, TooLarge };
 
-// Write: too large (also without an end record, or beyond 2 GB) before empty; capacity itself
-// fits.
+// Write and verify alike: too large (also without an end record, or beyond 2 GB) before empty;
+// capacity itself fits. A verify never compares past the end of the memory.
 ImageAnswer CheckWriteLength(std::int32_t length, std::int32_t capacity);
-// Verify has no size test of its own: a longer image is compared up to the end of the memory
-// (VerifyLength), but one that lies wholly beyond it, or a memory of no size, is too large.
-ImageAnswer CheckVerifyLength(std::int32_t length, std::int32_t capacity);
-// The bytes a verify compares: the length, cut at the end of the memory.
-std::int32_t VerifyLength(std::int32_t length, std::int32_t capacity);
 
 // Write lengths rounded up to whole pages: 2 x page words bytes for flash, 2 x page size bytes
 // for EEPROM.

@@ -33,23 +33,20 @@ TEST(TransferRules, ImageLengthAnswers) {
   const struct {
     std::int32_t length;
     std::int32_t capacity;
-    ImageAnswer write, verify;
-    std::int32_t verifyLength;
+    ImageAnswer answer;
   } cases[] = {
-      {kCapacity, kCapacity, ImageAnswer::Transfer, ImageAnswer::Transfer, kCapacity},
-      {kCapacity + 1, kCapacity, ImageAnswer::TooLarge, ImageAnswer::Transfer, kCapacity},
-      {1, kCapacity, ImageAnswer::Transfer, ImageAnswer::Transfer, 1},
-      {0, kCapacity, ImageAnswer::Empty, ImageAnswer::Empty, 0},
-      {-1, kCapacity, ImageAnswer::TooLarge, ImageAnswer::TooLarge, 0},
-      {std::numeric_limits<std::int32_t>::min(), kCapacity, ImageAnswer::TooLarge,
-       ImageAnswer::TooLarge, 0},
-      {100, 0, ImageAnswer::TooLarge, ImageAnswer::TooLarge, 0},  // no device chosen
+      {kCapacity, kCapacity, ImageAnswer::Transfer},
+      {kCapacity + 1, kCapacity, ImageAnswer::TooLarge},
+      {1, kCapacity, ImageAnswer::Transfer},
+      {0, kCapacity, ImageAnswer::Empty},
+      {-1, kCapacity, ImageAnswer::TooLarge},
+      {std::numeric_limits<std::int32_t>::min(), kCapacity, ImageAnswer::TooLarge},
+      {100, 0, ImageAnswer::TooLarge},  // no device chosen
+      {0, 0, ImageAnswer::Empty},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.length << " into " << c.capacity);
-    EXPECT_EQ(CheckWriteLength(c.length, c.capacity), c.write);
-    EXPECT_EQ(CheckVerifyLength(c.length, c.capacity), c.verify);
-    EXPECT_EQ(VerifyLength(c.length, c.capacity), c.verifyLength);
+    EXPECT_EQ(CheckWriteLength(c.length, c.capacity), c.answer);
   }
 }
 
