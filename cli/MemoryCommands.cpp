@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -45,13 +43,6 @@ std::int32_t ProgressMax(MemoryKind memory, std::int32_t length, std::int32_t st
                                      : EepromProgressMax(length, step);
 }
 
-// Image lengths beyond 32 bits are beyond every memory: they stay beyond it, and negative stays
-// negative.
-std::int32_t Narrow(std::int64_t length) {
-  return std::int32_t(std::clamp<std::int64_t>(length, std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max()));
-}
-
 }  // namespace
 
 bool ChipSession::LoadImage(MemoryKind memory, const std::string& file,
@@ -64,7 +55,7 @@ bool ChipSession::LoadImage(MemoryKind memory, const std::string& file,
                     std::string(text::kInvalidLineAfter));
     return false;
   }
-  length = Narrow(loaded.length);
+  length = Length32(loaded);
   // Verify refuses what Write refuses: a file that does not fit is not this memory's content.
   switch (CheckWriteLength(length, side.size)) {
     case ImageAnswer::Transfer:

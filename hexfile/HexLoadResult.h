@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace quintarel {
 
@@ -20,5 +22,13 @@ struct HexLoadResult {
 
   friend bool operator==(const HexLoadResult&, const HexLoadResult&) = default;
 };
+
+// The length in the 32 bits of the transfer rules: beyond every memory stays beyond it, and
+// negative stays negative, so the rules refuse both.
+inline std::int32_t Length32(const HexLoadResult& loaded) {
+  return std::int32_t(std::clamp<std::int64_t>(loaded.length,
+                                               std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max()));
+}
 
 }  // namespace quintarel

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <limits>
 
 #include "hexfile/HexReader.h"
 #include "ui/Mainform.h"
@@ -18,9 +17,7 @@ FileImage LoadFileImage(const QString& name, std::int32_t capacity) {
   image.bytes.assign(std::size_t(std::max<std::int32_t>(capacity, 0)), 0xFF);
   const HexLoadResult loaded =
       LoadHexImage(FilePath(name), image.bytes.data(), std::int64_t(image.bytes.size()));
-  image.length =
-      std::int32_t(std::clamp<std::int64_t>(loaded.length, std::numeric_limits<std::int32_t>::min(),
-                                            std::numeric_limits<std::int32_t>::max()));
+  image.length = Length32(loaded);
   image.invalidLine = loaded.invalidLine;
   return image;
 }
