@@ -4,13 +4,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <span>
 #include <vector>
 
 #include "ui/Controls.h"
 #include "ui/Mainform.h"
+#include "ui/TProgressBar.h"
 
 namespace quintarel {
 
@@ -86,7 +86,7 @@ void MoveControls(QWidget& form, std::span<const ControlPlace> places) {
 
 void TForm1::CreateControls() {
   GroupBox1 = PlaceGroup(this, "GroupBox1", {8, 0, 714, 513}, tr("No controller"));
-  ProgressBar1 = PlaceControl<QProgressBar>(this, "ProgressBar1", {128, 515, 577, 17});
+  ProgressBar1 = PlaceControl<TProgressBar>(this, "ProgressBar1", {128, 515, 577, 17});
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
