@@ -521,5 +521,25 @@
         <source>Error changing supply voltage</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The programmer&apos;s port does not exist: is the programmer plugged in?</source>
+        <translation>Порт программатора не существует: подключён ли программатор?</translation>
+    </message>
+    <message>
+        <source>Access to the programmer&apos;s port is refused</source>
+        <translation>Доступ к порту программатора запрещён</translation>
+    </message>
+    <message>
+        <source>Access to the programmer&apos;s port is refused: join the group %1 and log in again</source>
+        <translation>Доступ к порту программатора запрещён: вступите в группу %1 и войдите в систему заново</translation>
+    </message>
+    <message>
+        <source>The programmer&apos;s port is held by another program</source>
+        <translation>Порт программатора занят другой программой</translation>
+    </message>
+    <message>
+        <source>The programmer&apos;s port is held by another program: %1 (process %2)</source>
+        <translation>Порт программатора занят другой программой: %1 (процесс %2)</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "link/ResultCodes.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/Mainform.h"
+#include "ui/PortFailureText.h"
 
 namespace quintarel {
 
@@ -85,7 +86,11 @@ void TForm1::ConnectContrClick() {
     ConnectProg(Link);
   }
   if (Link.port.handle == nullptr) {
-    dialogs_.ShowMessage(tr("Controlles is not connected"));
+    // The second line says why, so that a user can mend it (plug in, join a group, close the
+    // other program).
+    const QString reason = PortFailureText(Link.lastOpenFailure);
+    dialogs_.ShowMessage(reason.isEmpty() ? tr("Controlles is not connected")
+                                          : tr("Controlles is not connected") + '\n' + reason);
   } else {
     const Detection detection = DetectChip(Link, edition_);
     if (detection.outcome != Detection::Outcome::NoAnswer) {

@@ -117,7 +117,10 @@ TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {
   EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Ошибка изменения скорости программирования")});
   w.dialogs.messages.clear();
   w.form.ConnectContrClick();
-  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Контроллер не подключен")});
+  // The reason follows in Russian too.
+  EXPECT_EQ(w.dialogs.messages,
+            QStringList{Ru("Контроллер не подключен\n"
+                           "Порт программатора не существует: подключён ли программатор?")});
 }
 
 TEST(RussianPortRule, TheATMega328SignaturesNameNoDevice) {

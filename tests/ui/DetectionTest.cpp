@@ -58,6 +58,11 @@ QString Hex(std::uint8_t byte) {
   return QString::fromStdString(FormatHexByte(byte));
 }
 
+// The emulated programmer's missing port is a missing device, and the box says so.
+const QString kNotConnectedNoDevice =
+    "Controlles is not connected\n"
+    "The programmer's port does not exist: is the programmer plugged in?";
+
 const Script kEntry{"break set", "break clear", "AC 53 00 00"};
 const Script kSignatureReads{"30 00 00 00", "30 00 01 00", "30 00 02 00"};
 
@@ -72,7 +77,7 @@ TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
       {"no programmer",
        "ATMega8",
        [](Window& w) { w.programmer.Faults().noPort = true; },
-       {"Controlles is not connected"},
+       {kNotConnectedNoDevice},
        {"open refused"}},
       {"no chip",
        nullptr,
@@ -256,7 +261,7 @@ TEST(Autodetect, LaterAutodetectEndingEarlyRereadsTheIdentifiedDevice) {
       {"chip never syncs on detection", [](Window& w) { w.Chip().syncMisses = 10; }, {}, "D4"},
       {"no programmer",
        [](Window& w) { w.programmer.Faults().noPort = true; },
-       {"Controlles is not connected"},
+       {kNotConnectedNoDevice},
        "E1"},
   };
   for (const auto& c : cases) {
