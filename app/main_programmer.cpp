@@ -6,6 +6,7 @@
 #include "link/PortLocation.h"
 #include "ui/About.h"
 #include "ui/Application.h"
+#include "ui/EmulatedCaption.h"
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/QtDialogs.h"
@@ -18,9 +19,8 @@ int main(int argc, char** argv) {
     SteadyClock clock;
     ProgrammerLineOpener lineOpener(clock);
     TForm1 Form1({dialogs, lineOpener, clock, EnglishEdition()});
-    // So that nobody takes the emulated chip for a real one.
     if (ParseEmulatorPortName(LocatePortName())) {
-      Form1.setWindowTitle(Form1.windowTitle() + QStringLiteral(" — emulated programmer"));
+      MarkCaptionEmulated(Form1);
     }
     TAboutBox AboutBox(EnglishEdition());
     TFlashForm FlashForm(Form1, dialogs);

@@ -4,10 +4,12 @@
 
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
+#include "link/PortLocation.h"
 #include "ru/RussianEdition.h"
 #include "ru/RussianTranslation.h"
 #include "ui/About.h"
 #include "ui/Application.h"
+#include "ui/EmulatedCaption.h"
 #include "ui/Mainform.h"
 #include "ui/QtDialogs.h"
 
@@ -22,6 +24,9 @@ int main(int argc, char** argv) {
     SteadyClock clock;
     ProgrammerLineOpener lineOpener(clock);
     TForm1 Form1({dialogs, lineOpener, clock, edition});
+    if (ParseEmulatorPortName(LocatePortName())) {
+      MarkCaptionEmulated(Form1);
+    }
     TAboutBox AboutBox(edition);
     Form1.AboutBox = &AboutBox;
     Form1.show();

@@ -541,5 +541,9 @@
         <source>The programmer&apos;s port is held by another program: %1 (process %2)</source>
         <translation>Порт программатора занят другой программой: %1 (процесс %2)</translation>
     </message>
+    <message>
+        <source> — emulated programmer</source>
+        <translation> — эмулятор программатора</translation>
+    </message>
 </context>
 </TS>

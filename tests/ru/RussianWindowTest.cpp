@@ -10,6 +10,7 @@
 
 #include "devices/DeviceProfile.h"
 #include "tests/ru/RussianFormFixture.h"
+#include "ui/EmulatedCaption.h"
 
 namespace quintarel {
 namespace {
@@ -147,6 +148,12 @@ TEST(RussianWindow, TabVisitsTheControlsOfTheEditionInTheirOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   } while (QApplication::focusWidget() != w.form.ConnectContr && visited.size() <= expected.size());
   EXPECT_EQ(visited, expected);
+}
+
+TEST(RussianWindow, TheCaptionSaysInRussianThatTheProgrammerIsEmulated) {
+  RussianForm w;
+  MarkCaptionEmulated(w.form);
+  EXPECT_EQ(w.form.windowTitle(), QString::fromUtf8("Quintarel for AVR — эмулятор программатора"));
 }
 
 }  // namespace
