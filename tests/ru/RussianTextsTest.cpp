@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "tests/ru/RussianFormFixture.h"
+#include "tests/ui/ShownText.h"
 #include "ui/About.h"
 
 namespace quintarel {
@@ -20,22 +21,6 @@ struct TextRow {
   Shown shown;
   const char* russian;
 };
-
-QString CaptionOf(const QWidget* control) {
-  if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
-    return group->title();
-  }
-  if (const auto* label = qobject_cast<const QLabel*>(control)) {
-    return label->text();
-  }
-  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-    return edit->text();
-  }
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-    return button->text();
-  }
-  return {};
-}
 
 constexpr const char* kIdHint = "Идентификатор, уникальный для каждого типа контроллера";
 constexpr const char* kCalHint =
@@ -146,7 +131,7 @@ TEST(RussianTexts, EveryControlShowsItsRussianCaptionAndHint) {
     SCOPED_TRACE(row.control);
     const auto* control = w.form.findChild<QWidget*>(QString::fromLatin1(row.control));
     ASSERT_NE(control, nullptr);
-    const QString shown = row.shown == Caption ? CaptionOf(control) : control->toolTip();
+    const QString shown = row.shown == Caption ? ShownText(control) : control->toolTip();
     EXPECT_EQ(shown, QString::fromUtf8(row.russian));
   }
   EXPECT_EQ(w.form.windowTitle(), QStringLiteral("Quintarel for AVR"));

@@ -10,6 +10,7 @@
 
 #include "devices/DeviceProfile.h"
 #include "tests/ui/FormFixture.h"
+#include "tests/ui/ShownText.h"
 
 namespace quintarel {
 namespace {
@@ -347,25 +348,6 @@ std::vector<ControlRow> BitBoxes() {
     }
   }
   return rows;
-}
-
-QString ShownText(const QWidget* control) {
-  if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
-    return group->title();
-  }
-  if (const auto* label = qobject_cast<const QLabel*>(control)) {
-    return label->text();
-  }
-  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-    return edit->text();
-  }
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-    return button->text();
-  }
-  if (const auto* list = qobject_cast<const QComboBox*>(control)) {
-    return list->currentText();
-  }
-  return {};
 }
 
 class MainformLayoutTest : public FormFixture {
