@@ -7,6 +7,15 @@
 #include "emulator/ChipStateFile.h"
 
 namespace quintarel {
+namespace {}  // namespace
+
+// Where the chip is saved, and the failure last reported, so that a run whose every close
+// fails alike says so once, not at every operation.
+struct ChipStateTarget {
+  std::string path;
+  std::string reportedFailure;
+};
+
 namespace {
 
 // A line of the emulated programmer that saves the chip to its state file when it closes. It
@@ -14,13 +23,16 @@ namespace {
 class StateSavingLine final : public SerialLine {
  public:
   StateSavingLine(std::unique_ptr<SerialLine> line, std::shared_ptr<EmulatedProgrammer> programmer,
-                  std::string path)
-      : line_(std::move(line)), programmer_(std::move(programmer)), path_(std::move(path)) {}
+                  std::shared_ptr<ChipStateTarget> target)
+      : line_(std::move(line)), programmer_(std::move(programmer)), target_(std::move(target)) {}
   ~StateSavingLine() override {
     line_.reset();
     std::string reason;
-    if (!SaveChipState(*programmer_->Chip(), path_, reason)) {
+    if (SaveChipState(*programmer_->Chip(), target_->path, reason)) {
+      target_->reportedFailure.clear();
+    } else if (reason != target_->reportedFailure) {
       std::cerr << "emulated chip state not saved: " << reason << '\n';
+      target_->reportedFailure = reason;
     }
   }
 
@@ -36,7 +48,7 @@ class StateSavingLine final : public SerialLine {
  private:
   std::unique_ptr<SerialLine> line_;
   std::shared_ptr<EmulatedProgrammer> programmer_;
-  std::string path_;
+  std::shared_ptr<ChipStateTarget> target_;
 };
 
 }  // namespace
@@ -89,16 +101,18 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
     }
     programmer_ = std::move(programmer);
     emulatorName_ = name;
-    stateFile_ = emulator->stateFile;
+    if (!emulator->stateFile.empty()) {
+      stateTarget_ = std::make_shared<ChipStateTarget>(ChipStateTarget{emulator->stateFile, {}});
+    }
   } else if (name != emulatorName_) {
     reason = "the emulated programmer of this run is " + emulatorName_;
     return nullptr;
   }
   std::unique_ptr<SerialLine> line = programmer_->Open(name, reason);
-  if (line == nullptr || stateFile_.empty()) {
+  if (line == nullptr || stateTarget_ == nullptr) {
     return line;
   }
-  return std::make_unique<StateSavingLine>(std::move(line), programmer_, stateFile_);
+  return std::make_unique<StateSavingLine>(std::move(line), programmer_, stateTarget_);
 }
 
 }  // namespace quintarel

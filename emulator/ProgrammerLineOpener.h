@@ -12,6 +12,8 @@
 
 namespace quintarel {
 
+struct ChipStateTarget;
+
 // A port name that selects the emulated programmer: "sim:<device name>" or "sim:none",
 // optionally followed by ":<state file>".
 struct EmulatorPortName {
@@ -25,7 +27,8 @@ std::optional<EmulatorPortName> ParseEmulatorPortName(std::string_view name);
 // The line opener of the programs: "sim:" names open the one emulated programmer of the run,
 // created at its first opening on the clock given here; every other name is a device path.
 // With a state file the chip starts from the file when it exists and is saved to it whenever
-// a line closes; a save that fails is reported on standard error. The programmer keeps no
+// a line closes; a save that fails is reported on standard error, once for as long as it
+// fails alike. The programmer keeps no
 // wire log unless it is switched on.
 class ProgrammerLineOpener final : public LineOpener {
  public:
@@ -42,8 +45,8 @@ class ProgrammerLineOpener final : public LineOpener {
   Clock& clock_;
   PosixLineOpener posix_;
   LineOpener& devicePaths_;
-  std::string emulatorName_;  // the "sim:" name the programmer was created for
-  std::string stateFile_;
+  std::string emulatorName_;                      // the "sim:" name the programmer was created for
+  std::shared_ptr<ChipStateTarget> stateTarget_;  // null without a state file
   std::shared_ptr<EmulatedProgrammer> programmer_;
 };
 

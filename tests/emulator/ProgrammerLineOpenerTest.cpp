@@ -85,5 +85,21 @@ TEST(ProgrammerLineOpener, UnknownOrChangedSimDeviceIsRefusedWithItsReason) {
   EXPECT_EQ(reason, "the emulated programmer of this run is sim:ATMega8");
 }
 
+TEST(ProgrammerLineOpener, AStateFileThatCannotBeSavedIsReportedOnceNotAtEveryClose) {
+  VirtualClock clock;
+  RecordingOpener tty;
+  ProgrammerLineOpener opener(clock, tty);
+  const std::string name = "sim:ATMega8:/nonexistent-folder/chip.state";
+  testing::internal::CaptureStderr();
+  for (int operation = 0; operation < 3; ++operation) {
+    std::string reason;
+    ASSERT_NE(opener.Open(name, reason), nullptr) << reason;
+  }
+  const std::string reported = testing::internal::GetCapturedStderr();
+  EXPECT_NE(reported.find("emulated chip state not saved"), std::string::npos);
+  EXPECT_EQ(reported.find("emulated chip state not saved"),
+            reported.rfind("emulated chip state not saved"));
+}
+
 }  // namespace
 }  // namespace quintarel
