@@ -13,10 +13,10 @@ struct ReadCase {
 
 TEST(ReadHexByteTest, AcceptsOnlyUpperCaseDigitsOfTheFirstTwoCharacters) {
   const ReadCase cases[] = {
-      {"7F", 0x7F, true},   {"0A", 10, true},     {"FF", 255, true},     {"00", 0, true},
-      {"1FX", 0x1F, true},  {"7f", 255, false},   {"f7", 255, false},    {"5", 255, false},
-      {"", 255, false},     {" 5", 255, false},   {"5 ", 255, false},    {"G0", 255, false},
-      {"0G", 255, false},   {"\xC3\x84", 255, false},
+      {"7F", 0x7F, true},  {"0A", 10, true},         {"FF", 255, true},  {"00", 0, true},
+      {"1FX", 0x1F, true}, {"7f", 255, false},       {"f7", 255, false}, {"5", 255, false},
+      {"", 255, false},    {" 5", 255, false},       {"5 ", 255, false}, {"G0", 255, false},
+      {"0G", 255, false},  {"\xC3\x84", 255, false},
   };
   for (const ReadCase& c : cases) {
     const HexByteReading reading = ReadHexByte(c.text);
