@@ -35,6 +35,45 @@ bool ReadEepromByte(ProgrammerPort& port, std::int32_t address) {
   return SendReadInstruction(port, 0xA0, HighByte(address), LowByte(address));
 }
 
+// Reads the first n bytes of flash word by word, low byte first, and hands each byte with its
+// index to take; a result of take other than kDone ends the read with it. Progress comes after
+// every step-th word.
+template <typename Take>
+int ReadFlashBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
+                   const Progress& progress, Take take) {
+  ResetAndSync(link);
+  const std::int32_t words = WordCount(n);
+  for (std::int32_t w = 0; w < words; ++w) {
+    for (const bool high : {false, true}) {
+      if (!ReadFlashByte(link.port, high, w)) {
+        return kTransferFailed;
+      }
+      if (const int result = take(2 * w + (high ? 1 : 0), ReplyData(link.port)); result != kDone) {
+        return result;
+      }
+    }
+    ReportAt(w, step, progress);
+  }
+  return kDone;
+}
+
+// The same for the first n bytes of EEPROM, progress after every step-th byte.
+template <typename Take>
+int ReadEepromBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
+                    const Progress& progress, Take take) {
+  ResetAndSync(link);
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (!ReadEepromByte(link.port, i)) {
+      return kTransferFailed;
+    }
+    if (const int result = take(i, ReplyData(link.port)); result != kDone) {
+      return result;
+    }
+    ReportAt(i, step, progress);
+  }
+  return kDone;
+}
+
 bool PageIsBlank(std::span<const std::uint8_t> image, std::int32_t firstByte,
                  std::int32_t pageBytes) {
   for (std::int32_t i = 0; i < pageBytes; ++i) {
@@ -49,31 +88,32 @@ bool PageIsBlank(std::span<const std::uint8_t> image, std::int32_t firstByte,
 
 int ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
                     std::int32_t step, const Progress& progress) {
-  ResetAndSync(link);
-  const std::int32_t words = WordCount(n);
-  for (std::int32_t w = 0; w < words; ++w) {
-    for (const bool high : {false, true}) {
-      if (!ReadFlashByte(link.port, high, w)) {
-        return kTransferFailed;
-      }
-      Store(buffer, 2 * w + (high ? 1 : 0), ReplyData(link.port));
-    }
-    ReportAt(w, step, progress);
-  }
-  return kDone;
+  return ReadFlashBytes(link, n, step, progress, [buffer](std::int32_t index, std::uint8_t data) {
+    Store(buffer, index, data);
+    return kDone;
+  });
+}
+
+int VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
+                      std::int32_t step, const Progress& progress) {
+  return ReadFlashBytes(link, n, step, progress, [image](std::int32_t index, std::uint8_t data) {
+    return data == ImageByte(image, index) ? kDone : kDifferenceFound;
+  });
+}
+
+int VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
+                       std::int32_t step, const Progress& progress) {
+  return ReadEepromBytes(link, n, step, progress, [image](std::int32_t index, std::uint8_t data) {
+    return data == ImageByte(image, index) ? kDone : kDifferenceFound;
+  });
 }
 
 int ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
                      std::int32_t step, const Progress& progress) {
-  ResetAndSync(link);
-  for (std::int32_t i = 0; i < n; ++i) {
-    if (!ReadEepromByte(link.port, i)) {
-      return kTransferFailed;
-    }
-    Store(buffer, i, ReplyData(link.port));
-    ReportAt(i, step, progress);
-  }
-  return kDone;
+  return ReadEepromBytes(link, n, step, progress, [buffer](std::int32_t index, std::uint8_t data) {
+    Store(buffer, index, data);
+    return kDone;
+  });
 }
 
 int WriteFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
@@ -119,39 +159,6 @@ int WriteEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image,
     }
     // Sent back to back, the next byte would arrive while this one is still being programmed.
     link.clock.Sleep(kEepromByteWriteMs);
-    ReportAt(i, step, progress);
-  }
-  return kDone;
-}
-
-int VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                      std::int32_t step, const Progress& progress) {
-  ResetAndSync(link);
-  const std::int32_t words = WordCount(n);
-  for (std::int32_t w = 0; w < words; ++w) {
-    for (const bool high : {false, true}) {
-      if (!ReadFlashByte(link.port, high, w)) {
-        return kTransferFailed;
-      }
-      if (ReplyData(link.port) != ImageByte(image, 2 * w + (high ? 1 : 0))) {
-        return kDifferenceFound;
-      }
-    }
-    ReportAt(w, step, progress);
-  }
-  return kDone;
-}
-
-int VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                       std::int32_t step, const Progress& progress) {
-  ResetAndSync(link);
-  for (std::int32_t i = 0; i < n; ++i) {
-    if (!ReadEepromByte(link.port, i)) {
-      return kTransferFailed;
-    }
-    if (ReplyData(link.port) != ImageByte(image, i)) {
-      return kDifferenceFound;
-    }
     ReportAt(i, step, progress);
   }
   return kDone;
