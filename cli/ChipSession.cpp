@@ -167,7 +167,8 @@ bool ChipSession::Detect() {
     ResetAndSync(link_);
     const bool ok = (signature_ || ReadSignatureBytes(link_, signature) == kDone) &&
                     ReadCalibration(link_, device_->calCount, calibration) == kDone &&
-                    ReadFuseBytes(link_, fuseRead) == kDone && ReadLockByte(link_, lock) == kDone;
+                    ReadFuseBytes(link_, *device_, fuseRead) == kDone &&
+                    ReadLockByte(link_, *device_, lock) == kDone;
     if (!ok) {
       output_.Failure(text::kTransferFailed);
     }

@@ -48,7 +48,7 @@ bool ChipSession::ReadCal() {
 bool ChipSession::ReadFuses() {
   return Operate([&] {
     std::array<std::uint8_t, 3> read{};
-    if (ReadFuseBytes(link_, read) != kDone) {
+    if (ReadFuseBytes(link_, *device_, read) != kDone) {
       output_.Failure(text::kTransferFailed);
       return false;
     }
@@ -60,11 +60,11 @@ bool ChipSession::ReadFuses() {
 bool ChipSession::VerifyFuses(const Command& command) {
   return Operate([&] {
     std::array<std::uint8_t, 3> read{};
-    if (ReadFuseBytes(link_, read) != kDone) {
+    if (ReadFuseBytes(link_, *device_, read) != kDone) {
       output_.Failure(text::kTransferFailed);
       return false;
     }
-    if (FusesFromReadOrder(read) != FusesOf(command)) {
+    if (!FusesAgree(*device_, FusesOf(command), FusesFromReadOrder(read))) {
       output_.Failure(text::kFuseVerifyFailed);
       output_.Failure("Read: " + FusesText(FusesFromReadOrder(read)));
       return false;
@@ -77,11 +77,11 @@ bool ChipSession::VerifyFuses(const Command& command) {
 bool ChipSession::WriteFuses(const Command& command) {
   return Operate([&] {
     FuseBytes readBack;
-    if (WriteFusesAndReadBack(link_, FusesOf(command), readBack) != kDone) {
+    if (WriteFusesAndReadBack(link_, *device_, FusesOf(command), readBack) != kDone) {
       output_.Failure(text::kTransferFailed);
       return false;
     }
-    if (readBack != FusesOf(command)) {
+    if (!FusesAgree(*device_, FusesOf(command), readBack)) {
       output_.Failure(text::kFuseWriteFailed);
       output_.Failure("Read back: " + FusesText(readBack));
       return false;
@@ -94,7 +94,7 @@ bool ChipSession::WriteFuses(const Command& command) {
 bool ChipSession::ReadLock() {
   return Operate([&] {
     std::uint8_t lock = 0xFF;
-    if (ReadLockByte(link_, lock) != kDone) {
+    if (ReadLockByte(link_, *device_, lock) != kDone) {
       output_.Failure(text::kTransferFailed);
       return false;
     }
@@ -106,11 +106,11 @@ bool ChipSession::ReadLock() {
 bool ChipSession::VerifyLock(const Command& command) {
   return Operate([&] {
     std::uint8_t lock = 0xFF;
-    if (ReadLockByte(link_, lock) != kDone) {
+    if (ReadLockByte(link_, *device_, lock) != kDone) {
       output_.Failure(text::kTransferFailed);
       return false;
     }
-    if (lock != command.bytes[0]) {
+    if (!ConfigAgrees(*device_, ConfigByte::LB, command.bytes[0], lock)) {
       output_.Failure(text::kLockVerifyFailed);
       output_.Failure("Read: " + LockText(lock));
       return false;
@@ -123,11 +123,11 @@ bool ChipSession::VerifyLock(const Command& command) {
 bool ChipSession::WriteLock(const Command& command) {
   return Operate([&] {
     std::uint8_t readBack = 0xFF;
-    if (WriteLockAndReadBack(link_, command.bytes[0], readBack) != kDone) {
+    if (WriteLockAndReadBack(link_, *device_, command.bytes[0], readBack) != kDone) {
       output_.Failure(text::kTransferFailed);
       return false;
     }
-    if (readBack != command.bytes[0]) {
+    if (!ConfigAgrees(*device_, ConfigByte::LB, command.bytes[0], readBack)) {
       output_.Failure(text::kLockWriteFailed);
       output_.Failure("Read back: " + LockText(readBack));
       return false;

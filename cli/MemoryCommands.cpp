@@ -78,7 +78,7 @@ bool ChipSession::WriteMemory(MemoryKind memory, const std::string& file) {
   }
   const MemorySide side = SideOf(*device_, memory);
   return Operate([&] {
-    if (memory == MemoryKind::Flash && !options_.noErase && EraseChip(link_) != kDone) {
+    if (memory == MemoryKind::Flash && !options_.noErase && EraseChip(link_, *device_) != kDone) {
       output_.Failure(text::kEraseFailed);
       return false;
     }
@@ -86,11 +86,11 @@ bool ChipSession::WriteMemory(MemoryKind memory, const std::string& file) {
     {
       ProgressBar bar = output_.Progress(ProgressMax(memory, length, side.step));
       const Progress step = [&bar] { bar.Step(); };
-      result =
-          memory == MemoryKind::Flash
-              ? WriteFlashMemory(link_, image, FlashWriteLength(length, side.step), side.step, step)
-              : WriteEepromMemory(link_, image, EepromWriteLength(length, side.step), side.step,
-                                  step);
+      result = memory == MemoryKind::Flash
+                   ? WriteFlashMemory(link_, *device_, image, FlashWriteLength(length, side.step),
+                                      side.step, step)
+                   : WriteEepromMemory(link_, *device_, image, EepromWriteLength(length, side.step),
+                                       side.step, step);
     }
     if (result != kDone) {
       output_.Failure(side.writeFailed);
@@ -162,7 +162,7 @@ bool ChipSession::ReadMemory(MemoryKind memory, const std::string& file) {
 
 bool ChipSession::Erase() {
   return Operate([&] {
-    if (EraseChip(link_) != kDone) {
+    if (EraseChip(link_, *device_) != kDone) {
       output_.Failure(text::kEraseFailed);
       return false;
     }

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace quintarel {
+#include "devices/ChipProgramming.h"
 
-// The four configuration bytes as the editor shows them.
-enum class ConfigByte { LF, HF, EF, LB };
+namespace quintarel {
 
 // One box of the editor: a byte and a bit number 0..7 ("HF5" is {HF, 5}).
 struct BitBox {
@@ -25,8 +24,8 @@ struct ByteLayout {
   std::array<bool, 8> enabled;
 
   // By bit number (0..7), sparing callers the reversed index.
-  std::string_view Caption(int bit) const { return captions[std::size_t(7 - bit)]; }
-  bool Enabled(int bit) const { return enabled[std::size_t(7 - bit)]; }
+  constexpr std::string_view Caption(int bit) const { return captions[std::size_t(7 - bit)]; }
+  constexpr bool Enabled(int bit) const { return enabled[std::size_t(7 - bit)]; }
   friend bool operator==(const ByteLayout&, const ByteLayout&) = default;
 };
 
@@ -51,6 +50,7 @@ struct DeviceEntry {
   bool efEditEnabled;
   std::array<BitBox, 3> pinned;  // the first pinnedCount are used, in the table's order
   int pinnedCount;
+  ChipProgramming programming;  // how the serial programming instructions reach this chip
 
   const ByteLayout& Layout(ConfigByte byte) const;
   std::span<const BitBox> PinnedBoxes() const { return {pinned.data(), std::size_t(pinnedCount)}; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "link/FrameExchange.h"
+#include "link/Instructions.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 
@@ -10,9 +11,10 @@ namespace quintarel {
 namespace {
 
 // Reads with the index in the third byte: signature and calibration.
-int ReadIndexed(ProgrammerPort& port, std::uint8_t instruction, std::span<std::uint8_t> out) {
+int ReadIndexed(ProgrammerPort& port, Instruction (*read)(std::uint8_t),
+                std::span<std::uint8_t> out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
-    if (!SendInstruction(port, instruction, 0x00, std::uint8_t(i), 0x00)) {
+    if (!SendInstruction(port, read(std::uint8_t(i)))) {
       return kTransferFailed;
     }
     out[i] = ReplyData(port);
@@ -20,68 +22,86 @@ int ReadIndexed(ProgrammerPort& port, std::uint8_t instruction, std::span<std::u
   return kDone;
 }
 
-// A configuration write and its busy poll; a poll that does not read ready fails the write.
-int WriteConfiguration(ProgrammerLink& link, std::uint8_t instruction, std::uint8_t value) {
-  if (!SendInstruction(link.port, 0xAC, instruction, 0x00, value)) {
+// One configuration byte as the chip gives it; 0xFF, with nothing sent, for a byte it lacks.
+int ReadConfiguration(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte byte,
+                      std::uint8_t& out) {
+  const ConfigInstructions& config = chip.programming.Config(byte);
+  if (!chip.programming.Has(byte)) {
+    out = 0xFF;
+    return kDone;
+  }
+  if (!SendInstruction(link.port, instruction::ReadConfig(config))) {
     return kTransferFailed;
   }
-  return WaitReady(link) == kDone ? kDone : kTransferFailed;
+  out = ConfigValueFromReply(config, ReplyData(link.port));
+  return kDone;
+}
+
+// A configuration write and the wait for it; a chip that stays busy fails the write. Nothing
+// is sent for a byte the chip lacks.
+int WriteConfiguration(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte byte,
+                       std::uint8_t value) {
+  if (!chip.programming.Has(byte)) {
+    return kDone;
+  }
+  if (!SendInstruction(link.port, instruction::WriteConfig(chip.programming.Config(byte), value))) {
+    return kTransferFailed;
+  }
+  return WaitReady(link, chip.programming, chip.programming.writeTimes.configUs) == kDone
+             ? kDone
+             : kTransferFailed;
 }
 
 }  // namespace
 
 int ReadSignatureBytes(ProgrammerLink& link, std::span<std::uint8_t, 3> out) {
-  return ReadIndexed(link.port, 0x30, out);
+  return ReadIndexed(link.port, &instruction::ReadSignature, out);
 }
 
 int ReadCalibration(ProgrammerLink& link, std::uint8_t count, std::span<std::uint8_t, 4> out) {
-  return ReadIndexed(link.port, 0x38,
+  return ReadIndexed(link.port, &instruction::ReadCalibration,
                      std::span<std::uint8_t>(out).first(std::min<std::size_t>(count, out.size())));
 }
 
-int ReadFuseBytes(ProgrammerLink& link, std::span<std::uint8_t, 3> out) {
+int ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip, std::span<std::uint8_t, 3> out) {
   ResetAndSync(link);
-  constexpr std::uint8_t kReads[3][2] = {{0x58, 0x08}, {0x50, 0x00}, {0x50, 0x08}};
+  constexpr ConfigByte kReadOrder[3] = {ConfigByte::HF, ConfigByte::LF, ConfigByte::EF};
   for (std::size_t i = 0; i < out.size(); ++i) {
-    if (!SendInstruction(link.port, kReads[i][0], kReads[i][1], 0x00, 0x00)) {
+    if (ReadConfiguration(link, chip, kReadOrder[i], out[i]) != kDone) {
       return kTransferFailed;
     }
-    out[i] = ReplyData(link.port);
   }
   return kDone;
 }
 
-int ReadLockByte(ProgrammerLink& link, std::uint8_t& out) {
+int ReadLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t& out) {
   ResetAndSync(link);
-  if (!SendInstruction(link.port, 0x58, 0x00, 0x00, 0x00)) {
-    return kTransferFailed;
-  }
-  out = ReplyData(link.port);
-  return kDone;
+  return ReadConfiguration(link, chip, ConfigByte::LB, out);
 }
 
-int WriteFuseBytes(ProgrammerLink& link, std::span<const std::uint8_t, 3> in) {
+int WriteFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
+                   std::span<const std::uint8_t, 3> in) {
   ResetAndSync(link);
-  constexpr std::uint8_t kWrites[3] = {0xA0, 0xA8, 0xA4};
+  constexpr ConfigByte kWriteOrder[3] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF};
   for (std::size_t i = 0; i < in.size(); ++i) {
-    if (WriteConfiguration(link, kWrites[i], in[i]) != kDone) {
+    if (WriteConfiguration(link, chip, kWriteOrder[i], in[i]) != kDone) {
       return kTransferFailed;
     }
   }
   return kDone;
 }
 
-int WriteLockByte(ProgrammerLink& link, std::uint8_t value) {
+int WriteLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t value) {
   ResetAndSync(link);
-  return WriteConfiguration(link, 0xE0, value);
+  return WriteConfiguration(link, chip, ConfigByte::LB, value);
 }
 
-int EraseChip(ProgrammerLink& link) {
+int EraseChip(ProgrammerLink& link, const DeviceEntry& chip) {
   ResetAndSync(link);
-  if (!SendInstruction(link.port, 0xAC, 0x80, 0x00, 0x00)) {
+  if (!SendInstruction(link.port, instruction::ChipErase())) {
     return kTransferFailed;
   }
-  return WaitReady(link);
+  return WaitReady(link, chip.programming, chip.programming.writeTimes.eraseUs);
 }
 
 }  // namespace quintarel

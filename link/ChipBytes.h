@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
 
 namespace quintarel {
@@ -15,18 +16,21 @@ int ReadSignatureBytes(ProgrammerLink& link, std::span<std::uint8_t, 3> out);
 int ReadCalibration(ProgrammerLink& link, std::uint8_t count, std::span<std::uint8_t, 4> out);
 
 // The routines below enter programming mode themselves, without examining whether the chip
-// synchronised; bytes already stored stay stored when a transfer fails.
+// synchronised; bytes already stored stay stored when a transfer fails. Each speaks the
+// chip's own instructions: nothing is sent for a fuse byte the chip lacks, which reads as
+// 0xFF, and bits the chip lacks are written as 1 and read as 1.
 
 // out: [0] high, [1] low, [2] extended fuse. kDone or kTransferFailed.
-int ReadFuseBytes(ProgrammerLink& link, std::span<std::uint8_t, 3> out);
-int ReadLockByte(ProgrammerLink& link, std::uint8_t& out);
+int ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip, std::span<std::uint8_t, 3> out);
+int ReadLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t& out);
 
-// in: [0] low, [1] high, [2] extended fuse, written in this order, each followed by the busy
-// poll. kDone, or kTransferFailed also when a poll did not read ready.
-int WriteFuseBytes(ProgrammerLink& link, std::span<const std::uint8_t, 3> in);
-int WriteLockByte(ProgrammerLink& link, std::uint8_t value);
+// in: [0] low, [1] high, [2] extended fuse, written in this order, each followed by the wait
+// for the chip's fuse write. kDone, or kTransferFailed also when the chip stayed busy.
+int WriteFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
+                   std::span<const std::uint8_t, 3> in);
+int WriteLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t value);
 
-// Chip Erase and its busy poll: kDone, kStillBusy or kTransferFailed.
-int EraseChip(ProgrammerLink& link);
+// Chip Erase and the wait for it: kDone, kStillBusy or kTransferFailed.
+int EraseChip(ProgrammerLink& link, const DeviceEntry& chip);
 
 }  // namespace quintarel

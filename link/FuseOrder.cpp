@@ -13,23 +13,36 @@ std::array<std::uint8_t, 3> FusesInWriteOrder(const FuseBytes& fuses) {
   return {fuses.low, fuses.high, fuses.extended};
 }
 
-int WriteFusesAndReadBack(ProgrammerLink& link, const FuseBytes& fuses, FuseBytes& readBack) {
-  if (WriteFuseBytes(link, FusesInWriteOrder(fuses)) != kDone) {
+int WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, const FuseBytes& fuses,
+                          FuseBytes& readBack) {
+  if (WriteFuseBytes(link, chip, FusesInWriteOrder(fuses)) != kDone) {
     return kTransferFailed;
   }
   std::array<std::uint8_t, 3> read{};
-  if (ReadFuseBytes(link, read) != kDone) {
+  if (ReadFuseBytes(link, chip, read) != kDone) {
     return kTransferFailed;
   }
   readBack = FusesFromReadOrder(read);
   return kDone;
 }
 
-int WriteLockAndReadBack(ProgrammerLink& link, std::uint8_t lock, std::uint8_t& readBack) {
-  if (WriteLockByte(link, lock) != kDone) {
+int WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t lock,
+                         std::uint8_t& readBack) {
+  if (WriteLockByte(link, chip, lock) != kDone) {
     return kTransferFailed;
   }
-  return ReadLockByte(link, readBack);
+  return ReadLockByte(link, chip, readBack);
+}
+
+bool ConfigAgrees(const DeviceEntry& chip, ConfigByte byte, std::uint8_t meant, std::uint8_t read) {
+  const std::uint8_t bits = chip.programming.Config(byte).bits;
+  return (meant & bits) == (read & bits);
+}
+
+bool FusesAgree(const DeviceEntry& chip, const FuseBytes& meant, const FuseBytes& read) {
+  return ConfigAgrees(chip, ConfigByte::HF, meant.high, read.high) &&
+         ConfigAgrees(chip, ConfigByte::LF, meant.low, read.low) &&
+         ConfigAgrees(chip, ConfigByte::EF, meant.extended, read.extended);
 }
 
 }  // namespace quintarel

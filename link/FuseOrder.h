@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
 
 namespace quintarel {
@@ -22,8 +23,15 @@ std::array<std::uint8_t, 3> FusesInWriteOrder(const FuseBytes& fuses);
 // A fuse write and its read-back, in that order, each entering programming mode itself.
 // kDone with readBack filled, or kTransferFailed (also when a busy poll did not end); the
 // caller compares readBack with what it meant to write.
-int WriteFusesAndReadBack(ProgrammerLink& link, const FuseBytes& fuses, FuseBytes& readBack);
+int WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, const FuseBytes& fuses,
+                          FuseBytes& readBack);
 // The same for the lock byte.
-int WriteLockAndReadBack(ProgrammerLink& link, std::uint8_t lock, std::uint8_t& readBack);
+int WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t lock,
+                         std::uint8_t& readBack);
+
+// Whether a byte read from the chip holds what was meant, in the bits the chip has: the others
+// read as 1 whatever was written, and a byte the chip lacks holds nothing that could differ.
+bool ConfigAgrees(const DeviceEntry& chip, ConfigByte byte, std::uint8_t meant, std::uint8_t read);
+bool FusesAgree(const DeviceEntry& chip, const FuseBytes& meant, const FuseBytes& read);
 
 }  // namespace quintarel

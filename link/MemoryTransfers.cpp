@@ -1,6 +1,9 @@
 #include "link/MemoryTransfers.h"
 
+#include <algorithm>
+
 #include "link/FrameExchange.h"
+#include "link/Instructions.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 
@@ -28,11 +31,11 @@ std::int32_t WordCount(std::int32_t n) {
 }
 
 bool ReadFlashByte(ProgrammerPort& port, bool high, std::int32_t word) {
-  return SendReadInstruction(port, high ? 0x28 : 0x20, HighByte(word), LowByte(word));
+  return SendReadInstruction(port, instruction::ReadFlash(high, word));
 }
 
 bool ReadEepromByte(ProgrammerPort& port, std::int32_t address) {
-  return SendReadInstruction(port, 0xA0, HighByte(address), LowByte(address));
+  return SendReadInstruction(port, instruction::ReadEeprom(address));
 }
 
 // Reads the first n bytes of flash word by word, low byte first, and hands each byte with its
@@ -116,49 +119,112 @@ int ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::
   });
 }
 
-int WriteFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                     std::int32_t pageWords, const Progress& progress) {
-  ResetAndSync(link);
-  if (pageWords <= 0) {
-    return kTransferFailed;
+namespace {
+
+// The byte-wise chips program each byte as it arrives; a blank page costs nothing, and neither
+// does a blank byte, which the erase before has already left so.
+int WriteFlashBytes(ProgrammerLink& link, const DeviceEntry& chip,
+                    std::span<const std::uint8_t> image, std::int32_t words, std::int32_t pageWords,
+                    const Progress& progress) {
+  for (std::int32_t page = 0; page < words; page += pageWords) {
+    if (PageIsBlank(image, 2 * page, 2 * pageWords)) {
+      continue;
+    }
+    for (std::int32_t w = page; w < std::min(words, page + pageWords); ++w) {
+      for (const bool high : {false, true}) {
+        const std::uint8_t data = ImageByte(image, 2 * w + (high ? 1 : 0));
+        if (data == 0xFF) {
+          continue;
+        }
+        if (!SendInstruction(link.port, instruction::WriteFlashByte(high, w, data)) ||
+            WaitReady(link, chip.programming, chip.programming.writeTimes.flashUs,
+                      ReadyPause::None) != kDone) {
+          return kTransferFailed;
+        }
+      }
+    }
+    if (progress) {
+      progress();
+    }
   }
-  const std::int32_t words = WordCount(n);
+  return kDone;
+}
+
+int WriteFlashPages(ProgrammerLink& link, const DeviceEntry& chip,
+                    std::span<const std::uint8_t> image, std::int32_t words, std::int32_t pageWords,
+                    const Progress& progress) {
   std::int32_t w = 0;
   while (w < words) {
     if (w % pageWords == 0 && PageIsBlank(image, 2 * w, 2 * pageWords)) {
       w += pageWords;
       continue;
     }
-    const std::uint8_t offset = LowByte(w % pageWords);
-    if (!SendInstruction(link.port, 0x40, 0x00, offset, ImageByte(image, 2 * w)) ||
-        !SendInstruction(link.port, 0x48, 0x00, offset, ImageByte(image, 2 * w + 1))) {
+    const std::int32_t offset = w % pageWords;
+    if (!SendInstruction(link.port,
+                         instruction::LoadFlashPage(false, offset, ImageByte(image, 2 * w))) ||
+        !SendInstruction(link.port,
+                         instruction::LoadFlashPage(true, offset, ImageByte(image, 2 * w + 1)))) {
       return kTransferFailed;
     }
     if ((w + 1) % pageWords == 0) {
       // The commit carries the address of the page's last word; the chip takes the page from it.
-      if (!SendInstruction(link.port, 0x4C, HighByte(w), LowByte(w), 0x00)) {
+      if (!SendInstruction(link.port, instruction::WriteFlashPage(w))) {
         return kTransferFailed;
       }
       if (progress) {
         progress();
       }
-      // A page still busy after the last poll does not stop the write.
-      WaitReady(link);
+      // A page still busy after the chip's longest time has not been written as it should.
+      if (WaitReady(link, chip.programming, chip.programming.writeTimes.flashUs) != kDone) {
+        return kTransferFailed;
+      }
     }
     ++w;
   }
   return kDone;
 }
 
-int WriteEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                      std::int32_t step, const Progress& progress) {
+// How long an EEPROM byte is waited out on a chip without the busy poll: the old fixed pause
+// where it already meets the chip's time with its margin, else the chip's own.
+int EepromByteWaitMs(std::int32_t writeUs) {
+  const bool fixedPauseFits = std::int64_t(kEepromByteWriteMs) * 1000 >= writeUs &&
+                              kEepromByteWriteMs <= WaitWithMarginMs(writeUs);
+  return fixedPauseFits ? kEepromByteWriteMs : WaitWithMarginMs(writeUs);
+}
+
+}  // namespace
+
+int WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                     std::span<const std::uint8_t> image, std::int32_t n, std::int32_t pageWords,
+                     const Progress& progress) {
   ResetAndSync(link);
+  if (pageWords <= 0) {
+    return kTransferFailed;
+  }
+  const std::int32_t words = WordCount(n);
+  return chip.programming.flashWriting == FlashWriting::ByteWise
+             ? WriteFlashBytes(link, chip, image, words, pageWords, progress)
+             : WriteFlashPages(link, chip, image, words, pageWords, progress);
+}
+
+int WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                      std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
+                      const Progress& progress) {
+  ResetAndSync(link);
+  const ChipProgramming& programming = chip.programming;
   for (std::int32_t i = 0; i < n; ++i) {
-    if (!SendInstruction(link.port, 0xC0, HighByte(i), LowByte(i), ImageByte(image, i))) {
+    if (!SendInstruction(link.port, instruction::WriteEeprom(i, ImageByte(image, i)))) {
       return kTransferFailed;
     }
     // Sent back to back, the next byte would arrive while this one is still being programmed.
-    link.clock.Sleep(kEepromByteWriteMs);
+    if (programming.busyPoll) {
+      if (WaitReady(link, programming, programming.writeTimes.eepromUs, ReadyPause::None) !=
+          kDone) {
+        return kTransferFailed;
+      }
+    } else {
+      link.clock.Sleep(EepromByteWaitMs(programming.writeTimes.eepromUs));
+    }
     ReportAt(i, step, progress);
   }
   return kDone;

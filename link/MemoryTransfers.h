@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 
+#include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
 
 namespace quintarel {
@@ -23,14 +24,19 @@ int ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::i
 int ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
                      std::int32_t step, const Progress& progress);
 
-// Writes flash page by page (pageWords words a page), skipping pages that are 0xFF throughout;
-// progress runs once per page committed. n should be whole pages (see FlashWriteLength).
-// kDone or kTransferFailed; also kTransferFailed, with nothing sent, without a page size.
-int WriteFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                     std::int32_t pageWords, const Progress& progress);
-// Writes every EEPROM byte, waiting out each byte's programming time. kDone or kTransferFailed.
-int WriteEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                      std::int32_t step, const Progress& progress);
+// Writes flash as the chip takes it: page by page (pageWords words a page), or on the byte-wise
+// chips byte by byte, skipping what is 0xFF, each waited for as the chip needs. Pages that are
+// 0xFF throughout are skipped; progress runs once per page written. n should be whole pages
+// (see FlashWriteLength). kDone or kTransferFailed, also when the chip stayed busy; also
+// kTransferFailed, with nothing sent, without a page size.
+int WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                     std::span<const std::uint8_t> image, std::int32_t n, std::int32_t pageWords,
+                     const Progress& progress);
+// Writes every EEPROM byte, each waited for: polled on chips with the busy poll, waited out
+// for the chip's time elsewhere. kDone or kTransferFailed, also when the chip stayed busy.
+int WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                      std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
+                      const Progress& progress);
 
 // Compare the memory with image, stopping at the first difference with kDifferenceFound;
 // progress runs only for matched indices. kDone, kDifferenceFound or kTransferFailed.
@@ -39,8 +45,7 @@ int VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image,
 int VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
                        std::int32_t step, const Progress& progress);
 
-// How long an EEPROM byte takes to program on the slowest supported chip; several have no busy
-// poll, so the write waits this long after every byte.
+// The pause after an EEPROM byte on chips without the busy poll whose own time it meets.
 inline constexpr int kEepromByteWriteMs = 9;
 
 }  // namespace quintarel

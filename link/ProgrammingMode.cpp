@@ -1,18 +1,22 @@
 #include "link/ProgrammingMode.h"
 
+#include <algorithm>
+
 #include "link/FrameExchange.h"
+#include "link/Instructions.h"
 #include "link/ResultCodes.h"
 
 namespace quintarel {
 namespace {
 
 constexpr int kSyncTries = 10;
-constexpr int kPollRepeats = 10;
+constexpr int kMinPollRepeats = 10;
+constexpr int kFirstReadyPauseMs = 30;
 
 enum class Poll { Failed, Busy, Ready };
 
 Poll PollRdyBsy(ProgrammerPort& port) {
-  if (!SendInstruction(port, 0xF0, 0x00, 0x00, 0x00)) {
+  if (!SendInstruction(port, instruction::PollReady())) {
     return Poll::Failed;
   }
   return (ReplyData(port) & 0x01) == 0 ? Poll::Ready : Poll::Busy;
@@ -20,26 +24,41 @@ Poll PollRdyBsy(ProgrammerPort& port) {
 
 }  // namespace
 
+int WaitWithMarginMs(std::int32_t writeUs) {
+  // About 10 % over the data sheet's longest time, rounded up to the next millisecond.
+  const std::int64_t withMargin = std::int64_t(writeUs) * 11 / 10;
+  return int((withMargin + 999) / 1000);
+}
+
 int ResetAndSync(ProgrammerLink& link) {
   for (int attempt = 0; attempt < kSyncTries; ++attempt) {
     SetBreak(link.port);
     link.clock.Sleep(20);
     ClearBreak(link.port);
     link.clock.Sleep(30);
-    if (SendInstruction(link.port, 0xAC, 0x53, 0x00, 0x00) && link.port.frame[2] == 0x53) {
+    if (SendInstruction(link.port, instruction::ProgrammingEnable()) &&
+        link.port.frame[2] == 0x53) {
       return kInSync;
     }
   }
   return kNotInSync;
 }
 
-int WaitReady(ProgrammerLink& link) {
-  Poll poll = PollRdyBsy(link.port);
-  if (poll == Poll::Ready) {
-    link.clock.Sleep(30);
+int WaitReady(ProgrammerLink& link, const ChipProgramming& chip, std::int32_t writeUs,
+              ReadyPause pause) {
+  if (!chip.busyPoll) {
+    link.clock.Sleep(WaitWithMarginMs(writeUs));
     return kDone;
   }
-  for (int repeat = 0; repeat < kPollRepeats && poll == Poll::Busy; ++repeat) {
+  Poll poll = PollRdyBsy(link.port);
+  if (poll == Poll::Ready) {
+    if (pause == ReadyPause::AfterFirstPoll) {
+      link.clock.Sleep(kFirstReadyPauseMs);
+    }
+    return kDone;
+  }
+  const int repeats = std::max(kMinPollRepeats, WaitWithMarginMs(writeUs));
+  for (int repeat = 0; repeat < repeats && poll == Poll::Busy; ++repeat) {
     link.clock.Sleep(1);
     poll = PollRdyBsy(link.port);
   }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "devices/ChipProgramming.h"
 #include "link/ProgrammerLink.h"
 
 namespace quintarel {
@@ -8,8 +11,18 @@ namespace quintarel {
 // reply byte, at most 10 tries. kInSync or kNotInSync; the break is left cleared either way.
 int ResetAndSync(ProgrammerLink& link);
 
-// The busy poll after a write: kDone, kStillBusy after the eleventh busy poll, or
-// kTransferFailed. A first poll that already reads ready is followed by a 30 ms pause.
-int WaitReady(ProgrammerLink& link);
+// Whether a first poll that already reads ready is followed by a 30 ms pause, as the page,
+// fuse, lock and erase writes have it; EEPROM bytes go on at once.
+enum class ReadyPause { AfterFirstPoll, None };
+
+// Waits out a write that takes the chip at most writeUs. A chip with the busy poll is polled
+// 1 ms apart until it reads ready, for at least ten repeats and at least the write time with a
+// margin: kDone, kStillBusy, or kTransferFailed. A chip without it cannot be asked, so the
+// write time with its margin is waited out and the result is kDone.
+int WaitReady(ProgrammerLink& link, const ChipProgramming& chip, std::int32_t writeUs,
+              ReadyPause pause = ReadyPause::AfterFirstPoll);
+
+// A data sheet time in microseconds with the margin of every fixed wait, in whole milliseconds.
+int WaitWithMarginMs(std::int32_t writeUs);
 
 }  // namespace quintarel

@@ -37,13 +37,17 @@ void ShowBitsOf(TForm1& form, ConfigByte byte, std::uint8_t value) {
   }
 }
 
-bool Shows(const TForm1& form, ConfigByte byte, std::uint8_t value) {
-  return form.Edit(byte)->text() == HexText(value);
+// Whether the edit shows the byte read, in the bits the chip has.
+bool Shows(const TForm1& form, const DeviceEntry& chip, ConfigByte byte, std::uint8_t value) {
+  const std::string text = form.Edit(byte)->text().toStdString();
+  const HexByteReading shown = ReadHexByte(text);
+  return text.size() == 2 && shown.valid && ConfigAgrees(chip, byte, shown.value, value);
 }
 
-bool ShowsFuses(const TForm1& form, const FuseBytes& fuses) {
-  return Shows(form, ConfigByte::HF, fuses.high) && Shows(form, ConfigByte::LF, fuses.low) &&
-         Shows(form, ConfigByte::EF, fuses.extended);
+bool ShowsFuses(const TForm1& form, const DeviceEntry& chip, const FuseBytes& fuses) {
+  return Shows(form, chip, ConfigByte::HF, fuses.high) &&
+         Shows(form, chip, ConfigByte::LF, fuses.low) &&
+         Shows(form, chip, ConfigByte::EF, fuses.extended);
 }
 
 // The byte that an edit's text names, or none when the text is not two valid digits; the
@@ -123,8 +127,9 @@ void TForm1::ReadCalClick() {
 
 void TForm1::ReadFuseClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
+    const DeviceEntry* chip = CurrentChip();
     std::array<std::uint8_t, 3> read{};
-    if (ReadFuseBytes(Link, read) != kDone) {
+    if (chip == nullptr || ReadFuseBytes(Link, *chip, read) != kDone) {
       return;
     }
     const FuseBytes fuses = FusesFromReadOrder(read);
@@ -140,8 +145,9 @@ void TForm1::ReadFuseClick() {
 
 void TForm1::ReadLockClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
+    const DeviceEntry* chip = CurrentChip();
     std::uint8_t lock = 0xFF;
-    if (ReadLockByte(Link, lock) != kDone) {
+    if (chip == nullptr || ReadLockByte(Link, *chip, lock) != kDone) {
       return;
     }
     ShowBitsOf(*this, ConfigByte::LB, lock);
@@ -151,11 +157,12 @@ void TForm1::ReadLockClick() {
 
 void TForm1::VerifyFuseClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
+    const DeviceEntry* chip = CurrentChip();
     std::array<std::uint8_t, 3> read{};
-    if (ReadFuseBytes(Link, read) != kDone) {
+    if (chip == nullptr || ReadFuseBytes(Link, *chip, read) != kDone) {
       return;
     }
-    dialogs_.ShowMessage(ShowsFuses(*this, FusesFromReadOrder(read))
+    dialogs_.ShowMessage(ShowsFuses(*this, *chip, FusesFromReadOrder(read))
                              ? tr("Verification successful")
                              : tr("Verification failed. Lock bits may be set"));
   });
@@ -163,12 +170,13 @@ void TForm1::VerifyFuseClick() {
 
 void TForm1::VerifyLockClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
+    const DeviceEntry* chip = CurrentChip();
     std::uint8_t lock = 0xFF;
-    if (ReadLockByte(Link, lock) != kDone) {
+    if (chip == nullptr || ReadLockByte(Link, *chip, lock) != kDone) {
       return;
     }
-    dialogs_.ShowMessage(Shows(*this, ConfigByte::LB, lock) ? tr("Verification successful")
-                                                            : tr("Verification failed"));
+    dialogs_.ShowMessage(Shows(*this, *chip, ConfigByte::LB, lock) ? tr("Verification successful")
+                                                                   : tr("Verification failed"));
   });
 }
 
@@ -180,12 +188,14 @@ void TForm1::WriteFuseClick() {
     return;
   }
   RunOperation(Link, FinalBreak::Yes, [&] {
+    const DeviceEntry* chip = CurrentChip();
     FuseBytes readBack;
-    if (WriteFusesAndReadBack(Link, {.high = *high, .low = *low, .extended = *extended},
+    if (chip == nullptr ||
+        WriteFusesAndReadBack(Link, *chip, {.high = *high, .low = *low, .extended = *extended},
                               readBack) != kDone) {
       return;
     }
-    if (ShowsFuses(*this, readBack)) {
+    if (ShowsFuses(*this, *chip, readBack)) {
       dialogs_.ShowMessage(tr("Fuses are written successfully"));
       return;
     }
@@ -202,11 +212,12 @@ void TForm1::WriteLockClick() {
     return;
   }
   RunOperation(Link, FinalBreak::Yes, [&] {
+    const DeviceEntry* chip = CurrentChip();
     std::uint8_t readBack = 0xFF;
-    if (WriteLockAndReadBack(Link, *lock, readBack) != kDone) {
+    if (chip == nullptr || WriteLockAndReadBack(Link, *chip, *lock, readBack) != kDone) {
       return;
     }
-    if (Shows(*this, ConfigByte::LB, readBack)) {
+    if (Shows(*this, *chip, ConfigByte::LB, readBack)) {
       dialogs_.ShowMessage(tr("Lock bits are written successfully"));
       return;
     }

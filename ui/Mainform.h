@@ -6,6 +6,7 @@
 
 #include "devices/ByteEditor.h"
 #include "devices/DeviceProfile.h"
+#include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
 #include "ui/Dialogs.h"
 #include "ui/Edition.h"
@@ -108,6 +109,8 @@ class TForm1 : public QWidget, public ByteEditor {
   // Program-wide records.
   ProgrammerLink Link;
   DeviceProfile Profile;
+  // The table entry of the current device; null while none has been chosen.
+  const DeviceEntry* CurrentChip() const { return FindDeviceByName(Profile.DeviceName); }
   bool ControllerRecognised = false;
   bool ControllerIdentified = false;
 

@@ -84,17 +84,18 @@ std::int32_t ProgressMax(const MemorySide& side, std::int32_t length) {
 void WriteFromFile(TForm1& form, Dialogs& dialogs, const QString& name, const MemorySide& side,
                    bool eraseFirst) {
   FileImage image;
-  if (LoadForTransfer(dialogs, name, side, image)) {
-    if (eraseFirst && EraseChip(form.Link) != kDone) {
+  const DeviceEntry* chip = form.CurrentChip();
+  if (LoadForTransfer(dialogs, name, side, image) && chip != nullptr) {
+    if (eraseFirst && EraseChip(form.Link, *chip) != kDone) {
       dialogs.ShowMessage(TForm1::tr("Chip erasing failed"));
     } else {
       form.ProgressBar1->setMaximum(ProgressMax(side, image.length));
       const Progress step = [&form] { form.AdvanceProgress(); };
       const int result =
           side.flash
-              ? WriteFlashMemory(form.Link, image.bytes, FlashWriteLength(image.length, side.step),
-                                 side.step, step)
-              : WriteEepromMemory(form.Link, image.bytes,
+              ? WriteFlashMemory(form.Link, *chip, image.bytes,
+                                 FlashWriteLength(image.length, side.step), side.step, step)
+              : WriteEepromMemory(form.Link, *chip, image.bytes,
                                   EepromWriteLength(image.length, side.step), side.step, step);
       dialogs.ShowMessage(result == kDone ? side.written : side.writeFailed);
     }
@@ -163,7 +164,11 @@ void TForm1::BindMemory() {
 
 void TForm1::EraseClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
-    if (EraseChip(Link) != kDone) {
+    const DeviceEntry* chip = CurrentChip();
+    if (chip == nullptr) {
+      return;
+    }
+    if (EraseChip(Link, *chip) != kDone) {
       dialogs_.ShowMessage(tr("Chip erasing failed"));
       return;
     }

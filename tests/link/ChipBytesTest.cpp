@@ -38,24 +38,72 @@ TEST(ChipBytes, IdentityAndCalibrationReadTheIndexedBytes) {
                                                 {0x38, 0x00, 0x01, 0x00}}));
 }
 
-TEST(ChipBytes, FusesAreReadHighLowExtendedWhateverTheDeviceHas) {
-  LinkFixture f("ATMega8");  // no extended fuse, read all the same
+TEST(ChipBytes, FusesAreReadHighLowExtendedWhereTheChipHasThem) {
+  LinkFixture f("ATMega8");  // no extended fuse: nothing is sent for it
   f.OpenPort();
   f.Chip().highFuse = 0xD1;
   f.Chip().lowFuse = 0xE2;
   f.Chip().lockByte = 0xFC;
 
   std::array<std::uint8_t, 3> fuses{};
-  EXPECT_EQ(ReadFuseBytes(f.link, fuses), kDone);
+  EXPECT_EQ(ReadFuseBytes(f.link, f.Entry(), fuses), kDone);
   std::uint8_t lock = 0;
-  EXPECT_EQ(ReadLockByte(f.link, lock), kDone);
+  EXPECT_EQ(ReadLockByte(f.link, f.Entry(), lock), kDone);
 
-  EXPECT_EQ(fuses, (std::array<std::uint8_t, 3>{0xD1, 0xE2, f.Chip().extendedFuse}));
+  EXPECT_EQ(fuses, (std::array<std::uint8_t, 3>{0xD1, 0xE2, 0xFF}));
   EXPECT_EQ(lock, 0xFC);
-  EXPECT_EQ(f.Script(), Concat({EntryTry(),
-                                {"58 08 00 00", "50 00 00 00", "50 08 00 00"},
-                                EntryTry(),
-                                {"58 00 00 00"}}));
+  EXPECT_EQ(f.Script(),
+            Concat({EntryTry(), {"58 08 00 00", "50 00 00 00"}, EntryTry(), {"58 00 00 00"}}));
+}
+
+// The frames of a fuse and lock write by each chip's data sheet, with the waits and polls
+// left out: the two oldest tiny parts have one fuse byte and take their lock bits in the
+// second byte, as does the ATtiny26; bits a chip lacks go as 1.
+TEST(ChipBytes, FuseAndLockWritesSpeakEachChipsOwnInstructions) {
+  const struct {
+    const char* device;
+    Bytes fuses;  // low, high, extended as the editor has them
+    std::uint8_t lock;
+    std::vector<Bytes> frames;
+  } cases[] = {
+      {"ATTiny12", {0x52, 0xFF, 0xFF}, 0xF9, {{0xAC, 0xA0, 0x00, 0x52}, {0xAC, 0xF9, 0x00, 0x00}}},
+      {"ATTiny15L", {0x50, 0xFF, 0xFF}, 0xFD, {{0xAC, 0xA0, 0x00, 0x5C}, {0xAC, 0xFD, 0x00, 0x00}}},
+      {"ATTiny26",
+       {0xE1, 0xF7, 0xFF},
+       0xFC,
+       {{0xAC, 0xA0, 0x00, 0xE1}, {0xAC, 0xA8, 0x00, 0xF7}, {0xAC, 0xFC, 0x00, 0x00}}},
+      {"ATTiny13",
+       {0x6A, 0xEF, 0x00},
+       0x00,
+       {{0xAC, 0xA0, 0x00, 0x6A}, {0xAC, 0xA8, 0x00, 0xEF}, {0xAC, 0xE0, 0x00, 0xFC}}},
+      {"ATMega8",
+       {0xE1, 0xD9, 0xFF},
+       0xC0,
+       {{0xAC, 0xA0, 0x00, 0xE1}, {0xAC, 0xA8, 0x00, 0xD9}, {0xAC, 0xE0, 0x00, 0xC0}}},
+      {"ATMega88",
+       {0x62, 0xDF, 0xF9},
+       0xFC,
+       {{0xAC, 0xA0, 0x00, 0x62},
+        {0xAC, 0xA8, 0x00, 0xDF},
+        {0xAC, 0xA4, 0x00, 0xF9},
+        {0xAC, 0xE0, 0x00, 0xFC}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    LinkFixture f(c.device);
+    f.OpenPort();
+    const std::array<std::uint8_t, 3> fuses{c.fuses[0], c.fuses[1], c.fuses[2]};
+    EXPECT_EQ(WriteFuseBytes(f.link, f.Entry(), fuses), kDone);
+    EXPECT_EQ(WriteLockByte(f.link, f.Entry(), c.lock), kDone);
+
+    std::vector<Bytes> writes;
+    for (const Bytes& frame : f.SentFrames()) {
+      if (frame[0] == 0xAC && frame[1] != 0x53) {
+        writes.push_back(frame);
+      }
+    }
+    EXPECT_EQ(writes, c.frames);
+  }
 }
 
 TEST(ChipBytes, FuseWriteGoesLowHighExtendedThenReadsBack) {
@@ -64,7 +112,7 @@ TEST(ChipBytes, FuseWriteGoesLowHighExtendedThenReadsBack) {
   const FuseBytes wanted{.high = 0xDE, .low = 0xE2, .extended = 0xF8};
 
   FuseBytes readBack;
-  EXPECT_EQ(WriteFusesAndReadBack(f.link, wanted, readBack), kDone);
+  EXPECT_EQ(WriteFusesAndReadBack(f.link, f.Entry(), wanted, readBack), kDone);
 
   EXPECT_EQ(readBack, wanted);
   EXPECT_EQ(f.Chip().lowFuse, 0xE2);
@@ -86,27 +134,32 @@ TEST(ChipBytes, WritesFailWhenTheChipStaysBusyOrATransferFails) {
   const struct {
     const char* name;
     std::function<void(LinkFixture&)> fault;
-    std::function<int(ProgrammerLink&)> routine;
+    std::function<int(ProgrammerLink&, const DeviceEntry&)> routine;
     int result;
     std::size_t framesAfterEntry;  // nothing is sent after the failure
   } cases[] = {
       {"fuse write busy", [](LinkFixture& f) { f.Chip().staysBusy = true; },
-       [](ProgrammerLink& l) { return WriteFuseBytes(l, std::array<std::uint8_t, 3>{}); },
+       [](ProgrammerLink& l, const DeviceEntry& d) {
+         return WriteFuseBytes(l, d, std::array<std::uint8_t, 3>{});
+       },
        kTransferFailed, 1 + 11},
       {"fuse write unanswered", [](LinkFixture& f) { f.programmer.Faults().noReplyAtFrame = 2; },
-       [](ProgrammerLink& l) { return WriteFuseBytes(l, std::array<std::uint8_t, 3>{}); },
+       [](ProgrammerLink& l, const DeviceEntry& d) {
+         return WriteFuseBytes(l, d, std::array<std::uint8_t, 3>{});
+       },
        kTransferFailed, 1},
       {"lock write busy", [](LinkFixture& f) { f.Chip().staysBusy = true; },
-       [](ProgrammerLink& l) { return WriteLockByte(l, 0xFC); }, kTransferFailed, 1 + 11},
+       [](ProgrammerLink& l, const DeviceEntry& d) { return WriteLockByte(l, d, 0xFC); },
+       kTransferFailed, 1 + 11},
       {"erase busy", [](LinkFixture& f) { f.Chip().staysBusy = true; },
-       [](ProgrammerLink& l) { return EraseChip(l); }, kStillBusy, 1 + 11},
+       [](ProgrammerLink& l, const DeviceEntry& d) { return EraseChip(l, d); }, kStillBusy, 1 + 11},
       {"erase answered short", [](LinkFixture& f) { f.programmer.Faults().shortReplyAtFrame = 2; },
-       [](ProgrammerLink& l) { return EraseChip(l); }, kTransferFailed, 1},
+       [](ProgrammerLink& l, const DeviceEntry& d) { return EraseChip(l, d); }, kTransferFailed, 1},
       {"fuse read answered short",
        [](LinkFixture& f) { f.programmer.Faults().shortReplyAtFrame = 3; },
-       [](ProgrammerLink& l) {
+       [](ProgrammerLink& l, const DeviceEntry& d) {
          std::array<std::uint8_t, 3> fuses{};
-         return ReadFuseBytes(l, fuses);
+         return ReadFuseBytes(l, d, fuses);
        },
        kTransferFailed, 2},
   };
@@ -115,7 +168,7 @@ TEST(ChipBytes, WritesFailWhenTheChipStaysBusyOrATransferFails) {
     LinkFixture f("ATMega88");
     f.OpenPort();
     c.fault(f);
-    EXPECT_EQ(c.routine(f.link), c.result);
+    EXPECT_EQ(c.routine(f.link, f.Entry()), c.result);
     EXPECT_EQ(FramesAfterEntry(f).size(), c.framesAfterEntry);
   }
 }
@@ -127,12 +180,40 @@ TEST(ChipBytes, EraseClearsMemoriesAndLockAndReportsReady) {
   f.Chip().eeprom[3] = 0x34;
   f.Chip().lockByte = 0xFC;
 
-  EXPECT_EQ(EraseChip(f.link), kDone);
+  EXPECT_EQ(EraseChip(f.link, f.Entry()), kDone);
 
   EXPECT_EQ(f.Chip().flash[10], 0xFF);
   EXPECT_EQ(f.Chip().eeprom[3], 0xFF);
   EXPECT_EQ(f.Chip().lockByte, 0xFF);
   EXPECT_EQ(FramesAfterEntry(f).front(), (Bytes{0xAC, 0x80, 0x00, 0x00}));
+}
+
+// The longest erases of the table: polled for as long as the chip may take, or, without the
+// poll, waited out with the margin and never asked with a frame the chip does not know.
+TEST(ChipBytes, EraseWaitsForTheChipsOwnEraseTime) {
+  const struct {
+    const char* device;
+    Lines afterErase;
+  } cases[] = {
+      {"ATMega8", {"pause 11"}},
+      {"ATTiny12", {"pause 22"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    LinkFixture f(c.device);
+    f.OpenPort();
+    EXPECT_EQ(EraseChip(f.link, f.Entry()), kDone);
+    EXPECT_EQ(f.Script(), Concat({EntryTry(), {"AC 80 00 00"}, c.afterErase}));
+  }
+  for (const char* device : {"ATMega48", "ATMega164", "ATMega324", "ATMega644"}) {
+    SCOPED_TRACE(device);
+    LinkFixture f(device);
+    f.OpenPort();
+    f.Chip().flash[0] = 0x00;
+    EXPECT_EQ(EraseChip(f.link, f.Entry()), kDone);
+    EXPECT_EQ(f.Chip().flash[0], 0xFF);
+    EXPECT_FALSE(f.Chip().Busy()) << "the erase was still running when the wait ended";
+  }
 }
 
 }  // namespace

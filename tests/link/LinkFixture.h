@@ -21,7 +21,8 @@ using Lines = std::vector<std::string>;
 class LinkFixture {
  public:
   explicit LinkFixture(const char* device)
-      : programmer(clock, device != nullptr ? FindDeviceByName(device) : nullptr),
+      : entry(device != nullptr ? FindDeviceByName(device) : nullptr),
+        programmer(clock, entry),
         link(programmer, clock) {
     programmer.LogPausesOf(clock);
   }
@@ -36,6 +37,8 @@ class LinkFixture {
   }
 
   EmulatedChip& Chip() { return *programmer.Chip(); }
+  // The table entry of the attached chip, as the routines are given it.
+  const DeviceEntry& Entry() const { return *entry; }
   const std::vector<WireEvent>& Events() { return programmer.Log().Events(); }
 
   // The log without reply bytes: what the link did, in order.
@@ -49,6 +52,7 @@ class LinkFixture {
 
   std::vector<Bytes> SentFrames() { return programmer.Log().SentFrames(); }
 
+  const DeviceEntry* entry;
   VirtualClock clock;
   EmulatedProgrammer programmer;
   ProgrammerLink link;

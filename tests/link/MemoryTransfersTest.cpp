@@ -42,7 +42,7 @@ TEST(WriteFlashMemory, SkipsBlankPagesAndCommitsEachPageAtItsLastWord) {
   std::fill(image.begin() + 64, image.begin() + 128, 0xFF);
   Counter progress;
 
-  EXPECT_EQ(WriteFlashMemory(f.link, image, 256, 32, progress.Callback()), kDone);
+  EXPECT_EQ(WriteFlashMemory(f.link, f.Entry(), image, 256, 32, progress.Callback()), kDone);
 
   std::vector<Bytes> expected;
   for (const int page : {0, 2, 3}) {
@@ -70,7 +70,7 @@ TEST(WriteFlashMemory, LastPageOfA128KFlashCommitsAtWordFFFF) {
   std::copy(lastPage.begin(), lastPage.end(), image.end() - 256);
   Counter progress;
 
-  EXPECT_EQ(WriteFlashMemory(f.link, image, 131072, 128, progress.Callback()), kDone);
+  EXPECT_EQ(WriteFlashMemory(f.link, f.Entry(), image, 131072, 128, progress.Callback()), kDone);
 
   EXPECT_EQ(TransferFrames(f).back(), (Bytes{0x4C, 0xFF, 0xFF, 0x00}));
   EXPECT_EQ(TransferFrames(f).size(), 257u);
@@ -83,19 +83,20 @@ TEST(WriteFlashMemory, BlankImageSendsOnlyTheEntry) {
   f.OpenPort();
   Counter progress;
 
-  EXPECT_EQ(WriteFlashMemory(f.link, Bytes(8192, 0xFF), 8192, 32, progress.Callback()), kDone);
+  EXPECT_EQ(WriteFlashMemory(f.link, f.Entry(), Bytes(8192, 0xFF), 8192, 32, progress.Callback()),
+            kDone);
 
   EXPECT_EQ(f.Script(), EntryTry());
   EXPECT_EQ(progress.calls, 0);
 }
 
-// A page still busy after its last poll is not checked: the write goes on to the next page.
-TEST(WriteFlashMemory, PageStillBusyDoesNotStopTheWrite) {
+// A page still busy well after the chip's page time has not been written as it should.
+TEST(WriteFlashMemory, PageStillBusyFailsTheWrite) {
   LinkFixture f("ATMega88");
   f.OpenPort();
   f.Chip().staysBusy = true;
 
-  EXPECT_EQ(WriteFlashMemory(f.link, Pattern(128, 5), 128, 32, {}), kDone);
+  EXPECT_EQ(WriteFlashMemory(f.link, f.Entry(), Pattern(128, 5), 128, 32, {}), kTransferFailed);
 
   std::size_t commits = 0;
   std::size_t polls = 0;
@@ -103,8 +104,49 @@ TEST(WriteFlashMemory, PageStillBusyDoesNotStopTheWrite) {
     commits += frame[0] == 0x4C;
     polls += frame[0] == 0xF0;
   }
-  EXPECT_EQ(commits, 2u);
-  EXPECT_EQ(polls, 2u * 11);
+  EXPECT_EQ(commits, 1u);
+  EXPECT_EQ(polls, 11u);
+}
+
+// A chip without a busy poll is never sent one: each page is given its programming time.
+TEST(WriteFlashMemory, PagesOfAChipWithoutBusyPollWaitTheirOwnTime) {
+  LinkFixture f("ATMega8");
+  f.OpenPort();
+  const Bytes image = Pattern(128, 6);
+
+  EXPECT_EQ(WriteFlashMemory(f.link, f.Entry(), image, 128, 32, {}), kDone);
+
+  Lines waits;
+  for (const std::string& line : f.Script()) {
+    if (line.starts_with("4C") || line.starts_with("F0") || line.starts_with("pause")) {
+      waits.push_back(line);
+    }
+  }
+  EXPECT_EQ(waits,
+            (Lines{"pause 20", "pause 30", "4C 00 1F 00", "pause 5", "4C 00 3F 00", "pause 5"}));
+  EXPECT_EQ(Bytes(f.Chip().flash.begin(), f.Chip().flash.begin() + 128), image);
+}
+
+// The two oldest tiny parts have no page buffer: each byte goes to its own word address and
+// is programmed at once, blank bytes are left as the erase left them, and progress still
+// comes once per page.
+TEST(WriteFlashMemory, ByteWiseChipsGetEveryByteAtItsWordAddress) {
+  LinkFixture f("ATTiny12");  // 16-word pages, 20 ms a byte
+  f.OpenPort();
+  Bytes image(96, 0xFF);
+  image[0] = 0x12;   // word 0, low
+  image[33] = 0x34;  // word 16, high: the second page
+  image[95] = 0x56;  // word 47, high: the last word of the third page
+  Counter progress;
+
+  EXPECT_EQ(WriteFlashMemory(f.link, f.Entry(), image, 96, 16, progress.Callback()), kDone);
+
+  Lines writes = f.Script();
+  writes.erase(writes.begin(), writes.begin() + long(EntryTry().size()));
+  EXPECT_EQ(writes, (Lines{"40 00 00 12", "pause 22", "48 00 10 34", "pause 22", "48 00 2F 56",
+                           "pause 22"}));
+  EXPECT_EQ(progress.calls, 3);
+  EXPECT_EQ(Bytes(f.Chip().flash.begin(), f.Chip().flash.begin() + 96), image);
 }
 
 // The memory reads leave the fourth byte alone: it carries the previous reply's data byte.
@@ -215,7 +257,7 @@ TEST(WriteEepromMemory, EveryByteLandsOnAChipWithoutBusyPoll) {
   const Bytes image = Pattern(16, 4);
   Counter progress;
 
-  EXPECT_EQ(WriteEepromMemory(f.link, image, 16, 4, progress.Callback()), kDone);
+  EXPECT_EQ(WriteEepromMemory(f.link, f.Entry(), image, 16, 4, progress.Callback()), kDone);
 
   EXPECT_EQ(Bytes(f.Chip().eeprom.begin(), f.Chip().eeprom.begin() + 16), image);
   EXPECT_EQ(progress.calls, 4);
@@ -228,44 +270,83 @@ TEST(WriteEepromMemory, EveryByteLandsOnAChipWithoutBusyPoll) {
   EXPECT_EQ(f.Script(), expected);
 }
 
+// Where the chip can be asked, each EEPROM byte is polled until it is done, without the pause
+// that follows a first ready poll elsewhere; where it cannot, its own time is waited out.
+TEST(WriteEepromMemory, EachByteIsWaitedForAsTheChipAllows) {
+  const struct {
+    const char* device;
+    Lines afterFirstByte;  // up to the second byte's write
+  } cases[] = {
+      // 3.6 ms: busy at the polls of 0 to 3 ms, ready at 4 ms.
+      {"ATMega88",
+       Concat({{"F0 00 00 00"}, Repeated({"pause 1", "F0 00 00 00"}, 4), {"C0 00 01 11"}})},
+      {"ATTiny12", {"pause 22", "C0 00 01 11"}},
+      {"ATTiny15L", {"pause 9", "C0 00 01 11"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    LinkFixture f(c.device);
+    f.OpenPort();
+    const Bytes image{0x10, 0x11};
+
+    EXPECT_EQ(WriteEepromMemory(f.link, f.Entry(), image, 2, 4, {}), kDone);
+
+    Lines script = f.Script();
+    script.erase(script.begin(), script.begin() + long(EntryTry().size()) + 1);
+    script.resize(c.afterFirstByte.size());
+    EXPECT_EQ(script, c.afterFirstByte);
+    EXPECT_EQ(Bytes(f.Chip().eeprom.begin(), f.Chip().eeprom.begin() + 2), image);
+  }
+}
+
 TEST(MemoryTransfers, FailedTransferStopsAtOnceAndKeepsWhatWasStored) {
   enum class Fault { Short, Missing };
   const struct {
     const char* name;
     Fault fault;
     int atFrame;  // the entry's Programming Enable is frame 1
-    std::function<int(ProgrammerLink&, Bytes&)> routine;
+    std::function<int(ProgrammerLink&, const DeviceEntry&, Bytes&)> routine;
     std::size_t frames;  // including the failed one
     Bytes buffer;        // the buffer afterwards
   } cases[] = {
       {"eeprom read, short reply",
        Fault::Short,
        4,
-       [](ProgrammerLink& l, Bytes& b) { return ReadEepromMemory(l, b, 8, 4, {}); },
+       [](ProgrammerLink& l, const DeviceEntry&, Bytes& b) {
+         return ReadEepromMemory(l, b, 8, 4, {});
+       },
        3,
        {0x10, 0x11, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
       {"flash read, missing reply",
        Fault::Missing,
        5,
-       [](ProgrammerLink& l, Bytes& b) { return ReadFlashMemory(l, b, 8, 4, {}); },
+       [](ProgrammerLink& l, const DeviceEntry&, Bytes& b) {
+         return ReadFlashMemory(l, b, 8, 4, {});
+       },
        4,
        {0x10, 0x11, 0x12, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
       {"flash verify, missing reply",
        Fault::Missing,
        2,
-       [](ProgrammerLink& l, Bytes& b) { return VerifyFlashMemory(l, b, 8, 4, {}); },
+       [](ProgrammerLink& l, const DeviceEntry&, Bytes& b) {
+         return VerifyFlashMemory(l, b, 8, 4, {});
+       },
        1,
        {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
       {"flash write, short reply",
        Fault::Short,
        5,
-       [](ProgrammerLink& l, Bytes& b) { return WriteFlashMemory(l, b, 8, 32, {}); },
+       [](ProgrammerLink& l, const DeviceEntry& d, Bytes& b) {
+         return WriteFlashMemory(l, d, b, 8, 32, {});
+       },
        4,
        {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
       {"eeprom write, missing reply",
        Fault::Missing,
        2,
-       [](ProgrammerLink& l, Bytes& b) { return WriteEepromMemory(l, b, 8, 4, {}); },
+       [](ProgrammerLink& l, const DeviceEntry& d, Bytes& b) {
+         return WriteEepromMemory(l, d, b, 8, 4, {});
+       },
        1,
        {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
   };
@@ -279,7 +360,7 @@ TEST(MemoryTransfers, FailedTransferStopsAtOnceAndKeepsWhatWasStored) {
                              : f.programmer.Faults().noReplyAtFrame) = c.atFrame;
     Bytes buffer(8, 0xAA);
 
-    EXPECT_EQ(c.routine(f.link, buffer), kTransferFailed);
+    EXPECT_EQ(c.routine(f.link, f.Entry(), buffer), kTransferFailed);
     EXPECT_EQ(f.SentFrames().size(), c.frames + 1);
     EXPECT_EQ(buffer, c.buffer);
   }

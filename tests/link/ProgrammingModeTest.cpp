@@ -52,6 +52,7 @@ void StartFuseWrite(LinkFixture& f, milliseconds elapsed) {
 }
 
 TEST(WaitReady, PausesOnlyAfterAFirstReadyPollAndGivesUpAfterEleven) {
+  // A 4.5 ms write: its time with the margin is within the ten repeats.
   const Lines poll = {"F0 00 00 00"};
   const Lines retry = {"pause 1", "F0 00 00 00"};
   const struct {
@@ -82,9 +83,41 @@ TEST(WaitReady, PausesOnlyAfterAFirstReadyPollAndGivesUpAfterEleven) {
     c.setup(f);
     f.programmer.Log().Clear();
 
-    EXPECT_EQ(WaitReady(f.link), c.result);
+    EXPECT_EQ(WaitReady(f.link, f.Entry().programming, 4500), c.result);
     EXPECT_EQ(f.Script(), c.script);
   }
+}
+
+TEST(WaitReady, PollsAsLongAsTheWriteMayTakeAndWaitsItOutWithoutThePoll) {
+  const struct {
+    const char* name;
+    const char* device;
+    std::int32_t writeUs;
+    ReadyPause pause;
+    Lines script;
+  } cases[] = {
+      // 16 ms with 10 % is 17.6 ms: 18 repeats.
+      {"long write, polled", "ATMega162", 16000, ReadyPause::AfterFirstPoll,
+       Concat({{"F0 00 00 00"}, Repeated({"pause 1", "F0 00 00 00"}, 18)})},
+      {"no poll on the chip", "ATMega8", 4500, ReadyPause::AfterFirstPoll, {"pause 5"}},
+      {"no poll, long write", "ATTiny12", 20000, ReadyPause::None, {"pause 22"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f(c.device);
+    f.OpenPort();
+    f.Chip().staysBusy = true;
+    EXPECT_EQ(WaitReady(f.link, f.Entry().programming, c.writeUs, c.pause),
+              c.script.size() == 1 ? kDone : kStillBusy);
+    EXPECT_EQ(f.Script(), c.script);
+  }
+}
+
+TEST(WaitReady, FirstReadyPollGoesOnAtOnceWhereNoPauseIsAsked) {
+  LinkFixture f("ATMega88");
+  f.OpenPort();
+  EXPECT_EQ(WaitReady(f.link, f.Entry().programming, 3600, ReadyPause::None), kDone);
+  EXPECT_EQ(f.Script(), (Lines{"F0 00 00 00"}));
 }
 
 }  // namespace

@@ -24,12 +24,29 @@ Lines Concat(std::initializer_list<Lines> parts) {
 
 const Lines kEntry = {"break set", "break clear", "AC 53 00 00"};
 const Lines kFuseReads = {"58 08 00 00", "50 00 00 00", "50 08 00 00"};
+const Lines kFuseReadsWithoutExtended = {"58 08 00 00", "50 00 00 00"};
 const Lines kLockRead = {"58 00 00 00"};
 const Lines kEnd = {"break set", "close"};
 
 // One operation of its own on the line: opened, entered, the frames, break and closed.
 Lines Operation(const Lines& frames) {
   return Concat({{"open"}, kEntry, frames, kEnd});
+}
+
+// The editor as a manual choice of the device leaves it: boxes cleared, the device's profile
+// applied, every byte committed. Nothing is sent.
+void Choose(TForm1& form, const char* device) {
+  ASSERT_NE(FindDeviceByName(device), nullptr);
+  for (ConfigByte byte : kAllBytes) {
+    for (int bit = 0; bit < 8; ++bit) {
+      form.SetBoxChecked({byte, bit}, false);
+    }
+  }
+  form.Profile.DeviceName = device;
+  ApplyDeviceProfile(form.Profile, form);
+  for (ConfigByte byte : kAllBytes) {
+    form.CommitByte(byte);
+  }
 }
 
 // The edit shows the byte as text, and its boxes bit by bit: checked for a 0 bit.
@@ -60,7 +77,8 @@ WindowState StateOf(const TForm1& form) {
 
 class ChipByteOperationsTest : public FormFixture {
  protected:
-  ChipByteOperationsTest() {
+  ChipByteOperationsTest() : ChipByteOperationsTest("ATMega8") {}
+  explicit ChipByteOperationsTest(const char* device) : FormFixture(device) {
     // What a device choice does for these buttons.
     for (QPushButton* button :
          {form.DefaultFuse, form.DefaultLock, form.ReadID, form.ReadCal, form.ReadFuse,
@@ -71,21 +89,7 @@ class ChipByteOperationsTest : public FormFixture {
     Chip().highFuse = 0xC9;
   }
 
-  // The editor as a manual choice of the device leaves it: boxes cleared, the device's
-  // profile applied, every byte committed. Nothing is sent.
-  void Choose(const char* device) {
-    ASSERT_NE(FindDeviceByName(device), nullptr);
-    for (ConfigByte byte : kAllBytes) {
-      for (int bit = 0; bit < 8; ++bit) {
-        form.SetBoxChecked({byte, bit}, false);
-      }
-    }
-    form.Profile.DeviceName = device;
-    ApplyDeviceProfile(form.Profile, form);
-    for (ConfigByte byte : kAllBytes) {
-      form.CommitByte(byte);
-    }
-  }
+  void Choose(const char* device) { quintarel::Choose(form, device); }
 
   // Edit texts as left by a commit.
   void Type(ConfigByte byte, const char* text) {
@@ -96,7 +100,8 @@ class ChipByteOperationsTest : public FormFixture {
   EmulatedChip& Chip() { return *programmer.Chip(); }
 
   // What went over the line, without replies and busy polls.
-  Lines Script() {
+  Lines Script() { return ScriptOf(programmer); }
+  static Lines ScriptOf(EmulatedProgrammer& programmer) {
     Lines lines;
     for (std::string line : programmer.Log().Lines()) {
       line = line.substr(0, line.find(" -> "));
@@ -112,34 +117,40 @@ class ChipByteOperationsTest : public FormFixture {
 
 struct ReadCase {
   const char* device;
-  std::uint8_t high, low, extended, lock;
+  std::uint8_t high, low, extended, lock;  // what the chip answers
+  std::uint8_t shownHigh, shownExtended, shownLock;
+  Lines fuseReads;
 };
 
 TEST_F(ChipByteOperationsTest, ReadsSetEveryBoxAndTextFromTheChip) {
   const ReadCase cases[] = {
-      {"ATMega8", 0xD9, 0xE4, 0xFF, 0xFC},
-      {"ATMega88", 0xDF, 0x62, 0xF9, 0xFF},
-      // Disabled boxes follow the chip too.
-      {"ATTiny13", 0x00, 0x6A, 0x00, 0x00},
+      // No extended fuse: nothing is asked for it, and it shows as unprogrammed.
+      {"ATMega8", 0xD9, 0xE4, 0x00, 0xFC, 0xD9, 0xFF, 0xFC, kFuseReadsWithoutExtended},
+      {"ATMega88", 0xDF, 0x62, 0xF9, 0xFF, 0xDF, 0xF9, 0xFF, kFuseReads},
+      // Bits the chip lacks read as 1 whatever comes back in them; disabled boxes that the
+      // chip has follow it.
+      {"ATTiny13", 0x00, 0x6A, 0x00, 0x00, 0xE0, 0xFF, 0xFC, kFuseReadsWithoutExtended},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.device);
-    Choose(c.device);
-    Chip().highFuse = c.high;
-    Chip().lowFuse = c.low;
-    Chip().extendedFuse = c.extended;
-    Chip().lockByte = c.lock;
-    programmer.Log().Clear();
+    EmulatedProgrammer chipProgrammer{clock, FindDeviceByName(c.device)};
+    TForm1 window{{dialogs, chipProgrammer, clock, EnglishEdition()}};
+    quintarel::Choose(window, c.device);
+    chipProgrammer.Chip()->highFuse = c.high;
+    chipProgrammer.Chip()->lowFuse = c.low;
+    chipProgrammer.Chip()->extendedFuse = c.extended;
+    chipProgrammer.Chip()->lockByte = c.lock;
+    chipProgrammer.Log().Clear();
 
-    form.ReadFuse->click();
-    form.ReadLock->click();
+    window.ReadFuseClick();
+    window.ReadLockClick();
 
-    ExpectShows(form, ConfigByte::HF, c.high);
-    ExpectShows(form, ConfigByte::LF, c.low);
-    ExpectShows(form, ConfigByte::EF, c.extended);
-    ExpectShows(form, ConfigByte::LB, c.lock);
+    ExpectShows(window, ConfigByte::HF, c.shownHigh);
+    ExpectShows(window, ConfigByte::LF, c.low);
+    ExpectShows(window, ConfigByte::EF, c.shownExtended);
+    ExpectShows(window, ConfigByte::LB, c.shownLock);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(Script(), Concat({Operation(kFuseReads), Operation(kLockRead)}));
+    EXPECT_EQ(ScriptOf(chipProgrammer), Concat({Operation(c.fuseReads), Operation(kLockRead)}));
   }
 }
 
@@ -202,9 +213,8 @@ TEST_P(DefaultButtonTest, FillsTheEditorWithoutTalkingToTheChip) {
   if (c.device != nullptr) {
     Choose(c.device);
   }
-  Chip().lockByte = 0xFC;
   form.ReadFuse->click();
-  form.ReadLock->click();
+  Type(ConfigByte::LB, "FC");
   programmer.Log().Clear();
 
   (form.*c.button)->click();
@@ -245,9 +255,9 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
        "Fuses are written successfully",
        Concat({{"open"},
                kEntry,
-               {"AC A0 00 E1", "AC A8 00 D9", "AC A4 00 FF"},
+               {"AC A0 00 E1", "AC A8 00 D9"},
                kEntry,
-               kFuseReads,
+               kFuseReadsWithoutExtended,
                kEnd}),
        0xE1, 0xD9, 0xFF},
       {"lock byte", "E4", "C9", "FF", "FC", &TForm1::WriteLock,
@@ -302,8 +312,8 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
   } cases[] = {
       {"fuses",
        &TForm1::WriteFuseClick,
-       {"AC A0 00 FF", "AC A8 00 FF", "AC A4 00 FF"},
-       kFuseReads,
+       {"AC A0 00 E1", "AC A8 00 D9"},  // the chosen device's defaults
+       kFuseReadsWithoutExtended,
        "Writing failed. Lock bits may be set",
        {{ConfigByte::LF, 0xE4}, {ConfigByte::HF, 0xC9}, {ConfigByte::EF, 0xFF}}},
       {"lock byte",
@@ -315,6 +325,7 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
   };
   LineMarkingDialogs marking([this] { return Script(); });
   TForm1 window{{marking, programmer, clock, EnglishEdition()}};
+  quintarel::Choose(window, "ATMega8");
   Chip().lockByte = 0xFC;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -365,7 +376,13 @@ TEST_F(ChipByteOperationsTest, AWriteOfAnUnreadableTextIsNotSent) {
   EXPECT_EQ(Chip().lockByte, 0xFF);
 }
 
-TEST_F(ChipByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
+// One with an extended fuse to type.
+class Mega88ByteOperationsTest : public ChipByteOperationsTest {
+ protected:
+  Mega88ByteOperationsTest() : ChipByteOperationsTest("ATMega88") {}
+};
+
+TEST_F(Mega88ByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
   const struct {
     const char* name;
     ConfigByte byte;
@@ -384,7 +401,8 @@ TEST_F(ChipByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
        kLockRead},
       {"lock differs", ConfigByte::LB, "FC", &TForm1::VerifyLock, "Verification failed", kLockRead},
   };
-  Choose("ATMega88");  // one with an extended fuse to type
+  Choose("ATMega88");
+  Chip().extendedFuse = 0xFF;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Type(ConfigByte::LF, "E4");
@@ -412,7 +430,7 @@ TEST_F(ChipByteOperationsTest, AFailedTransferChangesNothingAndShowsNothing) {
     bool shortReply;
   } cases[] = {
       {&TForm1::ReadID, 3, false},    {&TForm1::ReadCal, 2, true},
-      {&TForm1::ReadFuse, 4, false},  {&TForm1::ReadLock, 2, true},
+      {&TForm1::ReadFuse, 3, false},  {&TForm1::ReadLock, 2, true},
       {&TForm1::VerifyFuse, 2, true}, {&TForm1::VerifyLock, 2, false},
       {&TForm1::WriteFuse, 2, false}, {&TForm1::WriteLock, 2, true},
   };

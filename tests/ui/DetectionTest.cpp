@@ -175,7 +175,7 @@ TEST(Autodetect, NestedStepsEachRunAsAnOperationOfTheirOwn) {
               {"38 00 00 00", "38 00 01 00", "38 00 02 00", "38 00 03 00", "break set", "close"},
               {"open"},
               kEntry,
-              {"58 08 00 00", "50 00 00 00", "50 08 00 00", "break set", "close"},
+              {"58 08 00 00", "50 00 00 00", "break set", "close"},  // no extended fuse
               {"open"},
               kEntry,
               {"58 00 00 00", "break set", "close"}}));
@@ -376,7 +376,7 @@ TEST(EarlierEdition, AutodetectSendsNoVoltageAndKeepsThePortOpen) {
                               {"38 00 00 00", "38 00 01 00", "38 00 02 00", "38 00 03 00"},
                               {"break set"},
                               kEntry,
-                              {"58 08 00 00", "50 00 00 00", "50 08 00 00"},
+                              {"58 08 00 00", "50 00 00 00"},
                               {"break set"},
                               kEntry,
                               {"58 00 00 00", "break set", "break set"}});

@@ -17,6 +17,10 @@ namespace quintarel {
 // A fresh main window on the emulated programmer with a chip attached, and recorded dialogs.
 class FormFixture : public ::testing::Test {
  protected:
+  FormFixture() : FormFixture("ATMega8") {}
+  // device: the chip on the emulated programmer.
+  explicit FormFixture(const char* device) : programmer{clock, FindDeviceByName(device)} {}
+
   // Shown and active, for the tests that move the focus or type.
   void ShowActive() {
     form.show();
@@ -25,7 +29,7 @@ class FormFixture : public ::testing::Test {
   }
 
   VirtualClock clock;
-  EmulatedProgrammer programmer{clock, FindDeviceByName("ATMega8")};
+  EmulatedProgrammer programmer;
   RecordingDialogs dialogs;
   TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
 };

@@ -482,7 +482,7 @@ TEST(MemoryOperations, EraseReadsTheChipsBytesTwiceAfterSuccess) {
     const std::size_t reads = fails ? 0 : 2;
     EXPECT_EQ(bench.FramesOf(0x38).size(), reads * 4);  // ATMega8: four calibration bytes
     EXPECT_EQ(bench.FramesOf(0x58).size(), reads * 2);  // high fuse and lock byte
-    EXPECT_EQ(bench.FramesOf(0x50).size(), reads * 2);  // low and extended fuse
+    EXPECT_EQ(bench.FramesOf(0x50).size(), reads);  // low fuse: the ATMega8 has no extended one
     EXPECT_EQ(bench.Count(WireEvent::Kind::Open), fails ? 1 : 6);
     EXPECT_EQ(bench.Count(WireEvent::Kind::Close), fails ? 1 : 6);
     EXPECT_FALSE(bench.programmer.LineOpen());
