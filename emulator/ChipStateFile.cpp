@@ -158,12 +158,17 @@ bool ParseChipState(std::string_view text, EmulatedChip& chip, std::string& reas
     reason = "no device line";
     return false;
   }
+  // Bits the chip lacks hold 1, whatever an older or hand-written file says of them.
+  const ChipProgramming& programming = chip.Device().programming;
+  const auto ownBits = [&programming](ConfigByte byte, std::uint8_t value) {
+    return std::uint8_t(value | ~programming.Config(byte).bits);
+  };
   chip.flash = std::move(state.flash);
   chip.eeprom = std::move(state.eeprom);
-  chip.lowFuse = state.fuses[0];
-  chip.highFuse = state.fuses[1];
-  chip.extendedFuse = state.fuses[2];
-  chip.lockByte = state.lockByte;
+  chip.lowFuse = ownBits(ConfigByte::LF, state.fuses[0]);
+  chip.highFuse = ownBits(ConfigByte::HF, state.fuses[1]);
+  chip.extendedFuse = ownBits(ConfigByte::EF, state.fuses[2]);
+  chip.lockByte = ownBits(ConfigByte::LB, state.lockByte);
   chip.calibration = state.calibration;
   return true;
 }

@@ -1,41 +1,60 @@
 #include "emulator/EmulatedChip.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "devices/ChipClock.h"
 
 namespace quintarel {
 namespace {
 
-using std::chrono::microseconds;
-
-constexpr microseconds kFlashPageTime{4500};
-constexpr microseconds kEepromByteTime{9000};
-constexpr microseconds kEraseTime{9000};
-constexpr microseconds kConfigTime{4500};
+using Kind = DecodedInstruction::Kind;
 
 // Out of sync the chip's shift register is not aligned with the host's bytes; what comes
 // back is not an echo.
-constexpr std::array<std::uint8_t, 4> kOutOfSyncReply{0x00, 0x00, 0x00, 0x00};
+constexpr Instruction kOutOfSyncReply{0x00, 0x00, 0x00, 0x00};
 // With RESET released the chip runs its program and MISO floats high.
-constexpr std::array<std::uint8_t, 4> kRunningReply{0xFF, 0xFF, 0xFF, 0xFF};
+constexpr Instruction kRunningReply{0xFF, 0xFF, 0xFF, 0xFF};
 
-bool IsProgrammingEnable(const std::array<std::uint8_t, 4>& in) {
-  return in[0] == 0xAC && in[1] == 0x53;
+// A default text of the device table as a byte, bits the chip lacks at 1; 0xFF for a text that
+// is not two hexadecimal digits.
+std::uint8_t DefaultFuseByte(std::string_view text, std::uint8_t bits) {
+  unsigned value = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, value, 16);
+  if (text.size() != 2 || error != std::errc() || stop != end) {
+    return 0xFF;
+  }
+  return std::uint8_t(value | ~bits);
+}
+
+// LB1 and LB2 are the two lowest bits a lock byte has; boot lock bits sit above them.
+std::uint8_t MemoryLockBits(std::uint8_t lockBits) {
+  const auto lowest = [](std::uint8_t bits) { return std::uint8_t(bits & -bits); };
+  const std::uint8_t first = lowest(lockBits);
+  return std::uint8_t(first | lowest(std::uint8_t(lockBits & ~first)));
 }
 
 }  // namespace
 
-EmulatedChip::EmulatedChip(const DeviceEntry& device, Clock& clock)
+EmulatedChip::EmulatedChip(const DeviceEntry& device, Clock& clock, const EmulatedBoard& board)
     : flash(std::size_t(device.flashSize), 0xFF),
       eeprom(std::size_t(device.eepSize), 0xFF),
       signature(device.signature),
       device_(device),
+      programming_(device.programming),
       clock_(clock),
-      bits_(ChipConfigBits::Of(device)),
-      hasBusyPoll_(DeviceHasBusyPoll(device)),
-      pageBuffer_(std::size_t(device.flashPageWords) * 2, 0xFF) {
-  lowFuse = DefaultFuseByte(device.lfDefault, bits_.lowUsed);
-  highFuse = DefaultFuseByte(device.hfDefault, bits_.highUsed);
-  extendedFuse = DefaultFuseByte(device.efDefault, bits_.extendedUsed);
+      board_(board),
+      memoryLockBits_(MemoryLockBits(programming_.Config(ConfigByte::LB).bits)),
+      pageBuffer_(programming_.flashWriting == FlashWriting::Paged
+                      ? std::size_t(device.flashPageWords) * 2
+                      : 0,
+                  0xFF) {
+  lowFuse = DefaultFuseByte(device.lfDefault, programming_.Config(ConfigByte::LF).bits);
+  highFuse = DefaultFuseByte(device.hfDefault, programming_.Config(ConfigByte::HF).bits);
+  extendedFuse = DefaultFuseByte(device.efDefault, programming_.Config(ConfigByte::EF).bits);
+  latchedFuses_ = {lowFuse, highFuse, extendedFuse};
   // Factory oscillator trims: distinct, plausible values for the bytes the chip has.
   constexpr std::array<std::uint8_t, 4> kTrims{0x9A, 0x8C, 0xA3, 0x95};
   calibration.fill(0xFF);
@@ -46,9 +65,12 @@ EmulatedChip::EmulatedChip(const DeviceEntry& device, Clock& clock)
 
 void EmulatedChip::SetResetHeld(bool held) {
   if (held && !resetHeld_) {
-    // The positive RESET pulse is complete: the chip waits for Programming Enable.
+    // The positive RESET pulse is complete: the chip has started on the fuses it has now, its
+    // page buffer is empty, and it waits for Programming Enable.
     awaitingEnable_ = true;
     lastByteIn_ = 0x00;
+    latchedFuses_ = {lowFuse, highFuse, extendedFuse};
+    std::fill(pageBuffer_.begin(), pageBuffer_.end(), 0xFF);
   }
   if (!held) {
     inSync_ = false;
@@ -66,131 +88,168 @@ bool EmulatedChip::TaskRunning(Task task) const {
 }
 
 bool EmulatedChip::WritesLocked() const {
-  return (lockByte & (bits_.lockBit1 | bits_.lockBit2)) != (bits_.lockBit1 | bits_.lockBit2);
+  return (lockByte & memoryLockBits_) != memoryLockBits_;
 }
 
 bool EmulatedChip::ReadsLocked() const {
-  const std::uint8_t lockBits = bits_.lockBit1 | bits_.lockBit2;
-  return lockBits != 0 && (lockByte & lockBits) == 0;
+  return memoryLockBits_ != 0 && (lockByte & memoryLockBits_) == 0;
 }
 
-std::array<std::uint8_t, 4> EmulatedChip::Exchange(const std::array<std::uint8_t, 4>& in) {
-  if (!resetHeld_) {
-    return kRunningReply;
+std::uint8_t EmulatedChip::Latched(ConfigByte byte) const {
+  return byte == ConfigByte::LB ? 0xFF : latchedFuses_[std::size_t(byte)];
+}
+
+bool EmulatedChip::CanEnterProgramming(std::int32_t sckHz) const {
+  const KeyFuseBits& keys = programming_.keyBits;
+  const auto programmed = [this](const FuseBit& bit) {
+    return bit.ProgrammedIn(Latched(bit.byte));
+  };
+  // RESET as an I/O pin or taken by debugWIRE, or serial programming switched off.
+  if (programmed(keys.rstdisbl) || programmed(keys.dwen) ||
+      (keys.spien.Exists() && !programmed(keys.spien))) {
+    return false;
   }
-  if (!inSync_ && awaitingEnable_ && IsProgrammingEnable(in)) {
+  const ClockSource source = ClockOf(device_, Latched(ConfigByte::LF), Latched(ConfigByte::HF));
+  const std::int32_t systemHz = source.SystemHz(board_.SourceHz(source));
+  // SCK high and low must each last more than two clock cycles.
+  return systemHz > 0 && sckHz * 4 <= systemHz;
+}
+
+EmulatedChip::Reply EmulatedChip::Exchange(const Instruction& in, std::int32_t sckHz) {
+  if (!resetHeld_) {
+    return {kRunningReply};
+  }
+  const DecodedInstruction instruction = DecodeInstruction(programming_, in);
+  if (!inSync_ && awaitingEnable_ && instruction.kind == Kind::ProgrammingEnable) {
     awaitingEnable_ = false;  // after a miss only a new RESET pulse gives another chance
     if (!neverSyncs && syncMisses > 0) {
       --syncMisses;
     } else {
-      inSync_ = !neverSyncs;
+      inSync_ = !neverSyncs && CanEnterProgramming(sckHz);
     }
   }
   if (!inSync_) {
     lastByteIn_ = in[3];
-    return kOutOfSyncReply;
+    return {kOutOfSyncReply};
   }
-  const std::array<std::uint8_t, 4> out{lastByteIn_, in[0], in[1], ReadData(in)};
-  Execute(in);
+  const Reply reply{{lastByteIn_, in[0], in[1], ReadData(instruction, in[2])},
+                    instruction.kind == Kind::Undefined};
+  Execute(instruction);
   lastByteIn_ = in[3];
-  return out;
+  return reply;
 }
 
-std::uint8_t EmulatedChip::ReadData(const std::array<std::uint8_t, 4>& in) const {
-  const int address = in[1] << 8 | in[2];
-  switch (in[0]) {
-    case 0x30:
-      return in[2] < 3 ? signature[in[2]] : 0xFF;
-    case 0x38:
-      return in[2] < std::min<int>(device_.calCount, 4) ? calibration[in[2]] : 0xFF;
-    case 0x50:
-      return in[1] == 0x00 ? lowFuse : in[1] == 0x08 ? extendedFuse : in[2];
-    case 0x58:
-      return in[1] == 0x08 ? highFuse : in[1] == 0x00 ? lockByte : in[2];
-    case 0x20:
-    case 0x28: {
-      if (ReadsLocked() || TaskRunning(Task::FlashPage) || TaskRunning(Task::Erase)) {
+std::size_t EmulatedChip::FlashIndex(std::int32_t word, bool highByte) const {
+  return std::size_t(word) % (flash.size() / 2) * 2 + (highByte ? 1 : 0);
+}
+
+std::uint8_t EmulatedChip::ReadData(const DecodedInstruction& instruction,
+                                    std::uint8_t echo) const {
+  const std::int32_t address = instruction.address;
+  switch (instruction.kind) {
+    case Kind::ReadSignature:
+      return address < 3 ? signature[std::size_t(address)] : 0xFF;
+    case Kind::ReadCalibration:
+      return address < std::min<int>(device_.calCount, 4) ? calibration[std::size_t(address)]
+                                                          : 0xFF;
+    case Kind::ReadConfig:
+      return ConfigValue(instruction.config);
+    case Kind::ReadFlash:
+      if (ReadsLocked() || TaskRunning(Task::Flash) || TaskRunning(Task::Erase)) {
         return 0xFF;
       }
-      const std::size_t word = std::size_t(address) % (flash.size() / 2);
-      return flash[word * 2 + (in[0] == 0x28 ? 1 : 0)];
-    }
-    case 0xA0:
+      return flash[FlashIndex(address, instruction.highByte)];
+    case Kind::ReadEeprom:
       if (ReadsLocked() || TaskRunning(Task::EepromByte) || TaskRunning(Task::Erase)) {
         return 0xFF;
       }
       return eeprom[std::size_t(address) % eeprom.size()];
-    case 0xF0:
-      if (hasBusyPoll_) {
-        return staysBusy || Busy() ? 0x01 : 0x00;
-      }
-      return in[2];
+    case Kind::PollReady:
+      return staysBusy || Busy() ? 0x01 : 0x00;
     default:
-      return in[2];
+      // Nothing to read: the byte shifted in before comes back out.
+      return echo;
   }
 }
 
-void EmulatedChip::Execute(const std::array<std::uint8_t, 4>& in) {
-  const bool isWrite =
-      in[0] == 0xAC || in[0] == 0x40 || in[0] == 0x48 || in[0] == 0x4C || in[0] == 0xC0;
-  if (!isWrite || IsProgrammingEnable(in) || Busy()) {
+void EmulatedChip::Execute(const DecodedInstruction& instruction) {
+  // Until the last write is done the chip ignores every load and write.
+  if (Busy()) {
     return;
   }
-  const int address = in[1] << 8 | in[2];
-  const std::size_t pageWords = pageBuffer_.size() / 2;
-  switch (in[0]) {
-    case 0xAC:
-      if (in[1] == 0x80) {
-        EraseChip();
-      } else {
-        WriteConfig(in[1], in[3]);
-      }
+  const WriteTimes& times = programming_.writeTimes;
+  switch (instruction.kind) {
+    case Kind::ChipErase:
+      EraseChip();
       break;
-    case 0x40:
-    case 0x48:
-      pageBuffer_[(in[2] % pageWords) * 2 + (in[0] == 0x48 ? 1 : 0)] = in[3];
+    case Kind::WriteConfig:
+      WriteConfig(instruction.config, instruction.data);
       break;
-    case 0x4C:
-      if (!WritesLocked()) {
-        CommitPage(address);
-      }
+    case Kind::LoadFlashPage: {
+      const std::size_t pageWords = pageBuffer_.size() / 2;
+      pageBuffer_[std::size_t(instruction.address) % pageWords * 2 +
+                  (instruction.highByte ? 1 : 0)] = instruction.data;
       break;
-    case 0xC0:
-      if (!WritesLocked()) {
-        eeprom[std::size_t(address) % eeprom.size()] = in[3];
-        StartTask(Task::EepromByte, kEepromByteTime);
-      }
-      break;
-  }
-}
-
-void EmulatedChip::WriteConfig(std::uint8_t which, std::uint8_t value) {
-  auto writeFuse = [&](std::uint8_t& fuse, std::uint8_t used, std::uint8_t fixed) {
-    if (WritesLocked()) {
-      return;
     }
-    fuse = std::uint8_t((value & ~fixed) | (fuse & fixed) | ~used);
-    StartTask(Task::ConfigByte, kConfigTime);
-  };
-  switch (which) {
-    case 0xA0:
-      writeFuse(lowFuse, bits_.lowUsed, bits_.lowFixed);
+    case Kind::WriteFlashPage:
+      if (!WritesLocked()) {
+        CommitPage(instruction.address);
+      }
       break;
-    case 0xA8:
-      writeFuse(highFuse, bits_.highUsed, bits_.highFixed);
+    case Kind::WriteFlashByte:
+      if (!WritesLocked()) {
+        // Programming only clears bits; an erase is what sets them again.
+        flash[FlashIndex(instruction.address, instruction.highByte)] &= instruction.data;
+        StartTask(Task::Flash, times.flashUs);
+      }
       break;
-    case 0xA4:
-      writeFuse(extendedFuse, bits_.extendedUsed, bits_.extendedFixed);
+    case Kind::WriteEeprom:
+      if (!WritesLocked()) {
+        eeprom[std::size_t(instruction.address) % eeprom.size()] = instruction.data;
+        StartTask(Task::EepromByte, times.eepromUs);
+      }
       break;
-    case 0xE0:
-      // Lock bits only go from 1 to 0; a chip erase brings them back.
-      lockByte = std::uint8_t(lockByte & (value | ~bits_.lockUsed));
-      StartTask(Task::ConfigByte, kConfigTime);
+    default:
       break;
   }
 }
 
-void EmulatedChip::CommitPage(int wordAddress) {
+std::uint8_t& EmulatedChip::ConfigRef(ConfigByte byte) {
+  switch (byte) {
+    case ConfigByte::LF:
+      return lowFuse;
+    case ConfigByte::HF:
+      return highFuse;
+    case ConfigByte::EF:
+      return extendedFuse;
+    case ConfigByte::LB:
+      break;
+  }
+  return lockByte;
+}
+
+std::uint8_t EmulatedChip::ConfigValue(ConfigByte byte) const {
+  return const_cast<EmulatedChip&>(*this).ConfigRef(byte);
+}
+
+void EmulatedChip::WriteConfig(ConfigByte byte, std::uint8_t value) {
+  const std::uint8_t bits = programming_.Config(byte).bits;
+  std::uint8_t& current = ConfigRef(byte);
+  if (byte == ConfigByte::LB) {
+    // Lock bits only go from 1 to 0; a chip erase brings them back.
+    current = std::uint8_t(current & (value | ~bits));
+  } else if (WritesLocked()) {
+    return;  // the lock bits hold the fuses too
+  } else {
+    // SPIEN cannot be changed in serial programming mode.
+    const FuseBit& spien = programming_.keyBits.spien;
+    const std::uint8_t fixed = spien.byte == byte ? spien.mask : 0;
+    current = std::uint8_t((value & ~fixed) | (current & fixed) | ~bits);
+  }
+  StartTask(Task::ConfigByte, programming_.writeTimes.configUs);
+}
+
+void EmulatedChip::CommitPage(std::int32_t wordAddress) {
   const std::size_t pageBytes = pageBuffer_.size();
   const std::size_t pages = flash.size() / pageBytes;
   const std::size_t first = (std::size_t(wordAddress) * 2 / pageBytes % pages) * pageBytes;
@@ -199,24 +258,23 @@ void EmulatedChip::CommitPage(int wordAddress) {
     flash[first + i] &= pageBuffer_[i];
   }
   std::fill(pageBuffer_.begin(), pageBuffer_.end(), 0xFF);
-  StartTask(Task::FlashPage, kFlashPageTime);
+  StartTask(Task::Flash, programming_.writeTimes.flashUs);
 }
 
 void EmulatedChip::EraseChip() {
   std::fill(flash.begin(), flash.end(), 0xFF);
-  const std::uint8_t fuses[] = {lowFuse, highFuse, extendedFuse};
-  const bool eesave =
-      bits_.eesaveMask != 0 && (fuses[int(bits_.eesaveByte)] & bits_.eesaveMask) == 0;
-  if (!eesave) {
+  // Unlike the other fuses, EESAVE counts as soon as it is written.
+  const FuseBit& eesave = programming_.keyBits.eesave;
+  if (!eesave.ProgrammedIn(ConfigValue(eesave.byte))) {
     std::fill(eeprom.begin(), eeprom.end(), 0xFF);
   }
   lockByte = 0xFF;
-  StartTask(Task::Erase, kEraseTime);
+  StartTask(Task::Erase, programming_.writeTimes.eraseUs);
 }
 
-void EmulatedChip::StartTask(Task task, std::chrono::nanoseconds duration) {
+void EmulatedChip::StartTask(Task task, std::int32_t microseconds) {
   task_ = task;
-  taskEnds_ = clock_.Now() + duration;
+  taskEnds_ = clock_.Now() + std::chrono::microseconds(microseconds);
 }
 
 }  // namespace quintarel

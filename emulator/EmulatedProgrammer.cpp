@@ -10,10 +10,26 @@ namespace quintarel {
 
 class EmulatedLine;
 
+namespace {
+
+// Until the programmer is told otherwise, it shifts at its power-up rate.
+constexpr std::int32_t kPowerUpSckHz = 250'000;
+
+// The SCK command's value is 500 divided by the rate in kHz; 0 stands for 1 MHz.
+std::int32_t SckHz(std::optional<std::uint8_t> value) {
+  if (!value) {
+    return kPowerUpSckHz;
+  }
+  return *value == 0 ? 1'000'000 : 500'000 / *value;
+}
+
+}  // namespace
+
 struct EmulatedProgrammer::State {
-  State(Clock& programmerClock, const DeviceEntry* device) : clock(programmerClock) {
+  State(Clock& programmerClock, const DeviceEntry* device, const EmulatedBoard& board)
+      : clock(programmerClock) {
     if (device != nullptr) {
-      chip = std::make_unique<EmulatedChip>(*device, clock);
+      chip = std::make_unique<EmulatedChip>(*device, clock, board);
     }
   }
 
@@ -29,24 +45,24 @@ struct EmulatedProgrammer::State {
     }
   }
 
-  // The programmer's answer to one frame, before faults.
-  std::vector<std::uint8_t> Answer(const std::uint8_t* data, std::size_t n) {
-    if (n == 4) {
-      if (chip == nullptr) {
-        return std::vector<std::uint8_t>(4, 0xFF);
-      }
-      const auto out = chip->Exchange({data[0], data[1], data[2], data[3]});
-      return {out.begin(), out.end()};
-    }
-    if (n == 2 && data[0] == 0xEE) {
+  // The programmer's answer to the frame sent in the event, before faults.
+  void Answer(WireEvent& event) {
+    const std::vector<std::uint8_t>& data = event.sent;
+    const std::size_t n = data.size();
+    if (n == 4 && chip != nullptr) {
+      const EmulatedChip::Reply out =
+          chip->Exchange({data[0], data[1], data[2], data[3]}, SckHz(sck));
+      event.reply.assign(out.bytes.begin(), out.bytes.end());
+      event.undefined = out.undefined;
+    } else if (n == 2 && data[0] == 0xEE) {
       sck = data[1];
-      return {data, data + 2};
-    }
-    if (n == 2 && data[0] == 0xEF) {
+      event.reply = data;
+    } else if (n == 2 && data[0] == 0xEF) {
       voltage = data[1];
-      return {data, data + 2};
+      event.reply = data;
+    } else {
+      event.reply.assign(n, 0xFF);
     }
-    return std::vector<std::uint8_t>(n, 0xFF);
   }
 
   Clock& clock;
@@ -91,7 +107,7 @@ class EmulatedLine final : public SerialLine {
       state.Record(std::move(event));
       return 0;
     }
-    event.reply = state.Answer(data, n);
+    state.Answer(event);
     if (number == state.faults.noReplyAtFrame) {
       event.reply.clear();
     } else if (number == state.faults.shortReplyAtFrame) {
@@ -130,8 +146,9 @@ class EmulatedLine final : public SerialLine {
   std::deque<std::uint8_t> pending_;
 };
 
-EmulatedProgrammer::EmulatedProgrammer(Clock& clock, const DeviceEntry* chip)
-    : state_(std::make_unique<State>(clock, chip)) {}
+EmulatedProgrammer::EmulatedProgrammer(Clock& clock, const DeviceEntry* chip,
+                                       const EmulatedBoard& board)
+    : state_(std::make_unique<State>(clock, chip, board)) {}
 
 EmulatedProgrammer::~EmulatedProgrammer() {
   if (state_->line != nullptr) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devices/DeviceTable.h"
+#include "emulator/EmulatedBoard.h"
 #include "emulator/EmulatedChip.h"
 #include "emulator/WireLog.h"
 #include "link/Clock.h"
@@ -27,8 +28,9 @@ struct EmulatorFaults {
 // keep their state (SCK and voltage values, memories, fuses) across openings.
 class EmulatedProgrammer final : public LineOpener {
  public:
-  // chip: the attached device, or null for a programmer without a chip.
-  EmulatedProgrammer(Clock& clock, const DeviceEntry* chip);
+  // chip: the attached device, or null for a programmer without a chip; board: the clock
+  // parts around it.
+  EmulatedProgrammer(Clock& clock, const DeviceEntry* chip, const EmulatedBoard& board = {});
   ~EmulatedProgrammer() override;
 
   std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;

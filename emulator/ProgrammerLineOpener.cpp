@@ -5,9 +5,9 @@
 
 #include "devices/DeviceTable.h"
 #include "emulator/ChipStateFile.h"
+#include "emulator/EmulatedBoard.h"
 
 namespace quintarel {
-namespace {}  // namespace
 
 // Where the chip is saved, and the failure last reported, so that a run whose every close
 // fails alike says so once, not at every operation.
@@ -59,11 +59,19 @@ std::optional<EmulatorPortName> ParseEmulatorPortName(std::string_view name) {
     return std::nullopt;
   }
   name.remove_prefix(kPrefix.size());
+  EmulatorPortName parsed;
   const std::size_t colon = name.find(':');
-  if (colon == std::string_view::npos) {
-    return EmulatorPortName{std::string(name), {}};
+  if (colon != std::string_view::npos) {
+    parsed.stateFile = name.substr(colon + 1);
+    name = name.substr(0, colon);
   }
-  return EmulatorPortName{std::string(name.substr(0, colon)), std::string(name.substr(colon + 1))};
+  const std::size_t comma = name.find(',');
+  if (comma != std::string_view::npos) {
+    parsed.boardOptions = name.substr(comma + 1);
+    name = name.substr(0, comma);
+  }
+  parsed.device = name;
+  return parsed;
 }
 
 ProgrammerLineOpener::ProgrammerLineOpener(Clock& clock) : clock_(clock), devicePaths_(posix_) {}
@@ -85,8 +93,15 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
         reason = "no emulated device named \"" + emulator->device + "\"";
         return nullptr;
       }
+    } else if (!emulator->boardOptions.empty()) {
+      reason = "a programmer without a chip has no board options";
+      return nullptr;
     }
-    auto programmer = std::make_shared<EmulatedProgrammer>(clock_, device);
+    const std::optional<EmulatedBoard> board = ParseBoardOptions(emulator->boardOptions, reason);
+    if (!board) {
+      return nullptr;
+    }
+    auto programmer = std::make_shared<EmulatedProgrammer>(clock_, device, *board);
     programmer->SetLogging(false);
     if (!emulator->stateFile.empty()) {
       if (device == nullptr) {

@@ -14,11 +14,12 @@ namespace quintarel {
 
 struct ChipStateTarget;
 
-// A port name that selects the emulated programmer: "sim:<device name>" or "sim:none",
-// optionally followed by ":<state file>".
+// A port name that selects the emulated programmer: "sim:<device name>" or "sim:none", the
+// device optionally followed by ",<board options>", and the whole by ":<state file>".
 struct EmulatorPortName {
-  std::string device;     // a device table name, or "none"
-  std::string stateFile;  // empty when none is named
+  std::string device;        // a device table name, or "none"
+  std::string boardOptions;  // "crystal=16MHz"; empty when none are named
+  std::string stateFile;     // empty when none is named
 };
 
 // Null when the name does not start with "sim:".

@@ -34,7 +34,8 @@ std::string LineOf(const WireEvent& event) {
       return "pause " + std::to_string(event.pauseMs);
     case WireEvent::Kind::Frame:
       return HexBytes(event.sent) + " -> " +
-             (event.reply.empty() ? "nothing" : HexBytes(event.reply));
+             (event.reply.empty() ? "nothing" : HexBytes(event.reply)) +
+             (event.undefined ? " (undefined)" : "");
   }
   return {};
 }

@@ -14,6 +14,7 @@ struct WireEvent {
   std::chrono::nanoseconds at{};
   std::vector<std::uint8_t> sent;   // Frame: the bytes written
   std::vector<std::uint8_t> reply;  // Frame: the bytes that came back (may be fewer)
+  bool undefined = false;           // Frame: an instruction the chip does not have
   int pauseMs = 0;                  // Pause
 };
 
@@ -25,7 +26,8 @@ class WireLog {
   // The frames only, each as its sent bytes.
   std::vector<std::vector<std::uint8_t>> SentFrames() const;
   // One line per event ("open", "close", "break set", "break clear", "pause 20",
-  // "AC 53 00 00 -> 00 AC 53 00", "open refused"): readable diffs in test failures.
+  // "AC 53 00 00 -> 00 AC 53 00", "F0 00 00 00 -> 00 F0 00 00 (undefined)", "open refused"):
+  // readable diffs in test failures.
   std::vector<std::string> Lines() const;
 
  private:

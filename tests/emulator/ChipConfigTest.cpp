@@ -1,3 +1,4 @@
+#include "link/Instructions.h"
 #include "tests/emulator/EmulatorFixture.h"
 
 namespace quintarel {
@@ -39,21 +40,31 @@ TEST(ChipIdentity, ForeignSignatureIsWhatTheChipReports) {
   EXPECT_EQ(emulator.Data({0x30, 0x00, 0x02, 0x00}), 0xAA);
 }
 
-TEST(ChipFuses, StartAtTheDeviceDefaults) {
+TEST(ChipFuses, StartAtTheDeviceDefaultsWithTheBitsTheChipLacksAtOne) {
   const struct {
     const char* device;
     Bytes lowHighExtendedLock;
   } cases[] = {
       {"ATMega8", {0xE1, 0xD9, 0xFF, 0xFF}},
       {"ATMega88", {0x62, 0xDF, 0xF9, 0xFF}},
-      {"ATTiny12", {0x52, 0xFF, 0xFF, 0xFF}},
+      {"ATTiny12", {0x52, 0xFF, 0xFF, 0xFF}},   // no high or extended fuse
+      {"ATTiny15L", {0x5C, 0xFF, 0xFF, 0xFF}},  // low fuse bits 3 and 2 are not the chip's
   };
   for (const auto& c : cases) {
     EmulatorFixture emulator(c.device);
+    const EmulatedChip& chip = emulator.Chip();
+    EXPECT_EQ((Bytes{chip.lowFuse, chip.highFuse, chip.extendedFuse, chip.lockByte}),
+              c.lowHighExtendedLock)
+        << c.device;
     emulator.Enter();
-    const Bytes read{emulator.Data(kReadLow), emulator.Data(kReadHigh),
-                     emulator.Data(kReadExtended), emulator.Data(kReadLock)};
-    EXPECT_EQ(read, c.lowHighExtendedLock) << c.device;
+    const ChipProgramming& programming = chip.Device().programming;
+    for (std::size_t i = 0; i < programming.config.size(); ++i) {
+      if (programming.config[i].bits != 0) {
+        const Instruction read = instruction::ReadConfig(programming.config[i]);
+        EXPECT_EQ(emulator.Data({read.begin(), read.end()}), c.lowHighExtendedLock[i])
+            << c.device << " " << ConfigByteName(ConfigByte(i));
+      }
+    }
   }
 }
 
@@ -70,27 +81,39 @@ TEST(ChipFuses, UnusedBitsReadOneAndSpienStaysProgrammed) {
       {"ATTiny13", 0xA0, 0xFF, kReadLow, 0x7F},        // SPIEN is low fuse bit 7
       {"ATMega8", 0xA8, 0xFF, kReadHigh, 0xDF},        // SPIEN is high fuse bit 5
       {"ATMega162", 0xA4, 0x00, kReadExtended, 0xE1},  // bits 4..1 in use
-      {"ATTiny12", 0xA4, 0x00, kReadExtended, 0xFF},   // no extended fuse
-      {"ATTiny15L", 0xA0, 0x00, kReadLow, 0x00},       // pinned bits 3 and 2 count as used
+      {"ATTiny15L", 0xA0, 0x00, kReadLow, 0x0C},       // bits 3 and 2 unused
   };
   for (const auto& c : cases) {
     EmulatorFixture emulator(c.device);
     emulator.Enter();
     emulator.Frame({0xAC, c.writeCommand, 0x00, c.value});
-    emulator.clock.Sleep(5);
+    emulator.WaitOut(&WriteTimes::configUs);
     EXPECT_EQ(emulator.Data(c.read), c.expected) << c.device << " AC " << int(c.writeCommand);
   }
 }
 
 TEST(ChipLock, LockBitsOnlyGoFromOneToZero) {
-  EmulatorFixture emulator("ATTiny13");  // lock bits 1 and 0 only
-  emulator.Enter();
-  // 0x03 programs nothing: its zero bits are bits the lock byte does not use.
-  for (std::uint8_t value : {0xFE, 0xFF, 0x03}) {
-    emulator.Frame({0xAC, 0xE0, 0x00, value});
-    emulator.clock.Sleep(5);
+  const struct {
+    const char* device;
+    std::vector<Bytes> writes;
+    std::uint8_t expected;
+  } cases[] = {
+      // Lock bits 1 and 0 only; 0x03 programs nothing, its zero bits are not the chip's.
+      {"ATTiny13",
+       {{0xAC, 0xE0, 0x00, 0xFE}, {0xAC, 0xE0, 0x00, 0xFF}, {0xAC, 0xE0, 0x00, 0x03}},
+       0xFE},
+      // Lock bits 2 and 1, written in the second byte.
+      {"ATTiny12", {{0xAC, 0xFD, 0x00, 0x00}, {0xAC, 0xFF, 0x00, 0x00}}, 0xFD},
+  };
+  for (const auto& c : cases) {
+    EmulatorFixture emulator(c.device);
+    emulator.Enter();
+    for (const Bytes& write : c.writes) {
+      emulator.Frame(write);
+      emulator.WaitOut(&WriteTimes::configUs);
+    }
+    EXPECT_EQ(emulator.Data(kReadLock), c.expected) << c.device;
   }
-  EXPECT_EQ(emulator.Data(kReadLock), 0xFE);
 }
 
 TEST(ChipLock, LockModesBlockWritesAndThenReads) {
@@ -119,19 +142,19 @@ TEST(ChipLock, LockModesBlockWritesAndThenReads) {
 
     emulator.Frame({0x40, 0x00, 0x00, 0x02});
     emulator.Frame({0x4C, 0x00, 0x00, 0x00});
-    emulator.clock.Sleep(5);
+    emulator.WaitOut(&WriteTimes::flashUs);
     emulator.Frame({0xC0, 0x00, 0x00, 0x04});
-    emulator.clock.Sleep(9);
+    emulator.WaitOut(&WriteTimes::eepromUs);
     emulator.Frame({0xAC, 0xA0, 0x00, 0x00});
-    emulator.clock.Sleep(5);
+    emulator.WaitOut(&WriteTimes::configUs);
     EXPECT_EQ(chip.flash[0], c.writesIgnored ? 0x12 : 0x02) << mode;
     EXPECT_EQ(chip.eeprom[0], c.writesIgnored ? 0x34 : 0x04) << mode;
     EXPECT_EQ(chip.lowFuse, c.writesIgnored ? 0xE1 : 0x00) << mode;
 
     emulator.Frame({0xAC, 0x80, 0x00, 0x00});
-    emulator.clock.Sleep(9);
+    emulator.WaitOut(&WriteTimes::eraseUs);
     emulator.Frame({0xC0, 0x00, 0x00, 0x04});
-    emulator.clock.Sleep(9);
+    emulator.WaitOut(&WriteTimes::eepromUs);
     EXPECT_EQ(chip.eeprom[0], 0x04) << mode << ": an erase unlocks";
   }
 }

@@ -17,7 +17,7 @@ TEST(ChipFlash, PageCommitWritesThePageItsAddressSelects) {
     emulator.Enter();
     LoadPage(emulator);
     emulator.Frame({0x4C, 0x00, commitLow, 0x00});
-    emulator.clock.Sleep(5);
+    emulator.WaitOut(&WriteTimes::flashUs);
     const Bytes& flash = emulator.Chip().flash;
     for (int byte = 0; byte < int(flash.size()); ++byte) {
       const int offset = byte / 2 - 64;
@@ -35,13 +35,13 @@ TEST(ChipFlash, CommitEmptiesThePageBufferAndProgrammingOnlyClearsBits) {
   emulator.Frame({0x40, 0x00, 0x00, 0xF0});
   emulator.Frame({0x48, 0x00, 0x01, 0x0F});
   emulator.Frame({0x4C, 0x00, 0x00, 0x00});
-  emulator.clock.Sleep(5);
+  emulator.WaitOut(&WriteTimes::flashUs);
   emulator.Frame({0x40, 0x00, 0x00, 0x3F});
   emulator.Frame({0x4C, 0x00, 0x20, 0x00});  // page 1: the buffer holds only the new load
-  emulator.clock.Sleep(5);
+  emulator.WaitOut(&WriteTimes::flashUs);
   emulator.Frame({0x40, 0x00, 0x00, 0x3F});
   emulator.Frame({0x4C, 0x00, 0x00, 0x00});  // page 0 again, without an erase
-  emulator.clock.Sleep(5);
+  emulator.WaitOut(&WriteTimes::flashUs);
   EXPECT_EQ(emulator.Chip().flash[0], 0x30);
   EXPECT_EQ(emulator.Chip().flash[1], 0xFF);
   EXPECT_EQ(emulator.Chip().flash[3], 0x0F);
@@ -53,7 +53,7 @@ TEST(ChipEeprom, ByteWriteAndReadBack) {
   EmulatorFixture emulator("ATMega8");
   emulator.Enter();
   emulator.Frame({0xC0, 0x01, 0xFF, 0x42});
-  emulator.clock.Sleep(9);
+  emulator.WaitOut(&WriteTimes::eepromUs);
   EXPECT_EQ(emulator.Data({0xA0, 0x01, 0xFF, 0x00}), 0x42);
   EXPECT_EQ(emulator.Chip().eeprom[0x1FF], 0x42);
 }
@@ -63,49 +63,94 @@ TEST(ChipMemory, ReadsReturnFFWhileTheirMemoryIsProgramming) {
   emulator.Enter();
   emulator.Frame({0xC0, 0x00, 0x05, 0x42});
   EXPECT_EQ(emulator.Data({0xA0, 0x00, 0x05, 0x00}), 0xFF);
-  emulator.clock.Sleep(9);
+  emulator.WaitOut(&WriteTimes::eepromUs);
   EXPECT_EQ(emulator.Data({0xA0, 0x00, 0x05, 0x00}), 0x42);
 
   emulator.Frame({0x40, 0x00, 0x00, 0x12});
   emulator.Frame({0x4C, 0x00, 0x00, 0x00});
   EXPECT_EQ(emulator.Data({0x20, 0x00, 0x00, 0x00}), 0xFF);
-  emulator.clock.Sleep(5);
+  emulator.WaitOut(&WriteTimes::flashUs);
   EXPECT_EQ(emulator.Data({0x20, 0x00, 0x00, 0x00}), 0x12);
 }
 
-TEST(ChipBusy, WritesDuringTheBusyTimeAreIgnored) {
+TEST(ChipFlash, ByteWiseChipsProgramEachByteAtItsWordAtOnce) {
+  for (const char* device : {"ATTiny12", "ATTiny15L"}) {
+    EmulatorFixture emulator(device);
+    emulator.Enter();
+    const Bytes writes[] = {
+        {0x40, 0x01, 0x23, 0x12},  // word 0x123, low byte
+        {0x48, 0x01, 0x23, 0x34},  // and its high byte
+        {0x40, 0x00, 0x05, 0xF3},
+        {0x40, 0x00, 0x05, 0x3F},  // the same byte again: only bits still 1 are cleared
+    };
+    for (const Bytes& write : writes) {
+      emulator.Frame(write);
+      emulator.WaitOut(&WriteTimes::flashUs);
+    }
+    Bytes expected(emulator.Chip().flash.size(), 0xFF);
+    expected[0x246] = 0x12;
+    expected[0x247] = 0x34;
+    expected[0x0A] = 0x33;
+    EXPECT_EQ(emulator.Chip().flash, expected) << device;
+    EXPECT_EQ(emulator.Data({0x28, 0x01, 0x23, 0x00}), 0x34) << device;
+  }
+}
+
+TEST(ChipFlash, ResetEmptiesThePageBuffer) {
+  EmulatorFixture emulator("ATMega8");
+  emulator.Enter();
+  emulator.Frame({0x40, 0x00, 0x00, 0x12});
+  emulator.Enter();
+  emulator.Frame({0x40, 0x00, 0x01, 0x34});
+  emulator.Frame({0x4C, 0x00, 0x00, 0x00});
+  emulator.WaitOut(&WriteTimes::flashUs);
+  EXPECT_EQ(emulator.Chip().flash[0], 0xFF) << "loaded before the reset";
+  EXPECT_EQ(emulator.Chip().flash[2], 0x34);
+}
+
+// Each chip's own busy time, from its table entry: a later load or write is ignored until the
+// time has passed, to the microsecond.
+TEST(ChipBusy, WritesDuringTheChipsBusyTimeAreIgnored) {
+  using std::chrono::microseconds;
   const struct {
+    const char* device;
     const char* operation;
     Bytes first;
-    int busyMs;  // the busy time, rounded up to whole milliseconds
+    std::int32_t WriteTimes::*time;
   } cases[] = {
-      {"flash page", {0x4C, 0x00, 0x20, 0x00}, 5}, {"EEPROM byte", {0xC0, 0x00, 0x00, 0x11}, 9},
-      {"chip erase", {0xAC, 0x80, 0x00, 0x00}, 9}, {"fuse", {0xAC, 0xA0, 0x00, 0xE4}, 5},
-      {"lock", {0xAC, 0xE0, 0x00, 0xFF}, 5},
+      {"ATMega8", "flash page", {0x4C, 0x00, 0x20, 0x00}, &WriteTimes::flashUs},
+      {"ATMega8", "chip erase", {0xAC, 0x80, 0x00, 0x00}, &WriteTimes::eraseUs},
+      {"ATMega8", "lock", {0xAC, 0xE0, 0x00, 0xFF}, &WriteTimes::configUs},
+      {"ATMega48", "chip erase", {0xAC, 0x80, 0x00, 0x00}, &WriteTimes::eraseUs},
+      {"ATMega162", "fuse", {0xAC, 0xA0, 0x00, 0x62}, &WriteTimes::configUs},
+      {"ATTiny13", "EEPROM byte", {0xC0, 0x00, 0x00, 0x11}, &WriteTimes::eepromUs},
+      {"ATTiny12", "flash byte", {0x40, 0x00, 0x10, 0x00}, &WriteTimes::flashUs},
+      {"ATTiny15L", "EEPROM byte", {0xC0, 0x00, 0x00, 0x11}, &WriteTimes::eepromUs},
   };
-  // A later write of each kind, and the state it changes.
+  // A later write of each kind, the state it changes and the value it leaves there. The
+  // flash write is a load and its commit on paged chips; byte-wise ones program the byte at the
+  // load and know no commit.
   const struct {
+    const char* write;
     std::vector<Bytes> frames;
     std::uint8_t (*state)(const EmulatedChip&);
-    std::uint8_t before, after;
+    std::uint8_t written;
   } laterWrites[] = {
-      {{{0x40, 0x00, 0x00, 0x55}, {0x4C, 0x00, 0x00, 0x00}},
+      {"flash",
+       {{0x40, 0x00, 0x00, 0x55}, {0x4C, 0x00, 0x00, 0x00}},
        [](const EmulatedChip& chip) { return chip.flash[0]; },
-       0xFF,
        0x55},
-      {{{0xC0, 0x00, 0x01, 0x22}},
+      {"EEPROM",
+       {{0xC0, 0x00, 0x01, 0x22}},
        [](const EmulatedChip& chip) { return chip.eeprom[1]; },
-       0xFF,
        0x22},
-      {{{0xAC, 0xA8, 0x00, 0xC9}},
-       [](const EmulatedChip& chip) { return chip.highFuse; },
-       0xD9,
-       0xC9},
   };
   for (const auto& c : cases) {
     for (const auto& later : laterWrites) {
-      EmulatorFixture emulator("ATMega8");
+      EmulatorFixture emulator(c.device);
       emulator.Enter();
+      const std::string trace =
+          std::string(c.device) + " " + c.operation + ", later " + later.write;
       emulator.Frame(c.first);
       auto tryLater = [&] {
         for (const Bytes& frame : later.frames) {
@@ -113,16 +158,28 @@ TEST(ChipBusy, WritesDuringTheBusyTimeAreIgnored) {
         }
         return later.state(emulator.Chip());
       };
-      EXPECT_EQ(tryLater(), later.before) << c.operation << ", at once";
-      emulator.clock.Sleep(c.busyMs - 1);
-      EXPECT_EQ(tryLater(), later.before) << c.operation << ", just before the end";
-      emulator.clock.Sleep(1);
-      EXPECT_EQ(tryLater(), later.after) << c.operation << ", after the end";
+      const microseconds busy(emulator.Chip().Device().programming.writeTimes.*c.time);
+      EXPECT_EQ(tryLater(), 0xFF) << trace << ", at once";
+      emulator.clock.Advance(busy - microseconds(1));
+      EXPECT_EQ(tryLater(), 0xFF) << trace << ", just before the end";
+      emulator.clock.Advance(microseconds(1));
+      EXPECT_EQ(tryLater(), later.written) << trace << ", at the end";
     }
   }
 }
 
-TEST(ChipBusy, OnlyChipsWithABusyPollAnswerIt) {
+TEST(ChipBusy, PageLoadDuringTheBusyTimeIsLost) {
+  EmulatorFixture emulator("ATMega8");
+  emulator.Enter();
+  emulator.Frame({0xC0, 0x00, 0x00, 0x11});
+  emulator.Frame({0x40, 0x00, 0x00, 0x55});
+  emulator.WaitOut(&WriteTimes::eepromUs);
+  emulator.Frame({0x4C, 0x00, 0x00, 0x00});
+  emulator.WaitOut(&WriteTimes::flashUs);
+  EXPECT_EQ(emulator.Chip().flash[0], 0xFF);
+}
+
+TEST(ChipBusy, OnlyChipsWithABusyPollAnswerItOnTheOthersItIsUndefined) {
   const struct {
     const char* device;
     bool polls;
@@ -136,9 +193,10 @@ TEST(ChipBusy, OnlyChipsWithABusyPollAnswerIt) {
     EmulatorFixture emulator(c.device);
     emulator.Enter();
     EXPECT_EQ(emulator.Data(kPoll), 0x00) << c.device << " idle";
+    EXPECT_EQ(emulator.LastFrameUndefined(), !c.polls) << c.device;
     emulator.Frame({0xC0, 0x00, 0x00, 0x42});
     EXPECT_EQ(emulator.Data(kPoll), c.polls ? 0x01 : 0x00) << c.device << " programming";
-    emulator.clock.Sleep(9);
+    emulator.WaitOut(&WriteTimes::eepromUs);
     EXPECT_EQ(emulator.Data(kPoll), 0x00) << c.device << " done";
   }
 }
@@ -152,16 +210,20 @@ TEST(ChipBusy, ChipThatStaysBusyAlwaysPollsBusy) {
 }
 
 TEST(ChipErase, ErasesFlashAndEepromUnlessEesaveAndKeepsFuses) {
+  const Bytes kLockMega{0xAC, 0xE0, 0x00, 0xFC};
+  const Bytes kLockTiny12{0xAC, 0xF9, 0x00, 0x00};  // lock bits in the second byte
   const struct {
     const char* device;
     Bytes fuseWrite;  // programs EESAVE, or nothing
+    Bytes lockWrite;
     bool eepromKept;
   } cases[] = {
-      {"ATMega8", {}, false},
-      {"ATMega8", {0xAC, 0xA8, 0x00, 0xD1}, true},  // EESAVE is high fuse bit 3
-      {"ATTiny13", {}, false},
-      {"ATTiny13", {0xAC, 0xA0, 0x00, 0x2A}, true},  // EESAVE is low fuse bit 6
-      {"ATTiny12", {}, false},                       // no EESAVE bit at all
+      {"ATMega8", {}, kLockMega, false},
+      {"ATMega8", {0xAC, 0xA8, 0x00, 0xD1}, kLockMega, true},  // EESAVE is high fuse bit 3
+      {"ATTiny13", {}, kLockMega, false},
+      // EESAVE is low fuse bit 6; it counts at once, not from the next reset as other fuses do.
+      {"ATTiny13", {0xAC, 0xA0, 0x00, 0x2A}, kLockMega, true},
+      {"ATTiny12", {}, kLockTiny12, false},  // no EESAVE bit at all
   };
   for (const auto& c : cases) {
     EmulatorFixture emulator(c.device);
@@ -171,14 +233,15 @@ TEST(ChipErase, ErasesFlashAndEepromUnlessEesaveAndKeepsFuses) {
     emulator.Enter();
     if (!c.fuseWrite.empty()) {
       emulator.Frame(c.fuseWrite);
-      emulator.clock.Sleep(5);
+      emulator.WaitOut(&WriteTimes::configUs);
     }
-    emulator.Frame({0xAC, 0xE0, 0x00, 0xFC});
-    emulator.clock.Sleep(5);
+    emulator.Frame(c.lockWrite);
+    emulator.WaitOut(&WriteTimes::configUs);
+    EXPECT_NE(chip.lockByte, 0xFF) << c.device;
     const std::array<std::uint8_t, 3> fuses{chip.lowFuse, chip.highFuse, chip.extendedFuse};
 
     emulator.Frame({0xAC, 0x80, 0x00, 0x00});
-    emulator.clock.Sleep(9);
+    emulator.WaitOut(&WriteTimes::eraseUs);
     EXPECT_EQ(chip.flash[3], 0xFF) << c.device;
     EXPECT_EQ(chip.eeprom[3], c.eepromKept ? 0x34 : 0xFF) << c.device;
     EXPECT_EQ(chip.lockByte, 0xFF) << c.device;

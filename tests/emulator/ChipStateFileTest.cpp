@@ -63,6 +63,16 @@ TEST_F(ChipStateFileTest, TextRoundTripsEveryPartOfTheState) {
   ExpectSameState(loaded, saved);
 }
 
+TEST_F(ChipStateFileTest, BitsTheChipLacksLoadAsOne) {
+  EmulatedChip chip(*FindDeviceByName("ATTiny15L"), clock);
+  std::string reason;
+  // Low fuse bits 3 and 2 and lock bits other than 2 and 1 are not the chip's.
+  ASSERT_TRUE(ParseChipState("device ATTiny15L\nfuses 50 00 00\nlock 00\n", chip, reason))
+      << reason;
+  EXPECT_EQ((std::array{chip.lowFuse, chip.highFuse, chip.extendedFuse, chip.lockByte}),
+            (std::array<std::uint8_t, 4>{0x5C, 0xFF, 0xFF, 0xF9}));
+}
+
 TEST_F(ChipStateFileTest, BadTextChangesNothingAndSaysWhichLine) {
   const struct {
     const char* text;

@@ -1,3 +1,4 @@
+#include "emulator/ChipStateFile.h"
 #include "tests/emulator/EmulatorFixture.h"
 
 namespace quintarel {
@@ -66,6 +67,36 @@ TEST(ChipSync, ReplyEchoesThePreviousByteAndCarriesReadData) {
   emulator.Frame({0x30, 0x00, 0x00, 0x77});
   emulator.PulseReset();
   EXPECT_EQ(emulator.Frame(kEnable).at(0), 0x00) << "a reset forgets the last byte";
+}
+
+// Frames outside the chip's own instruction set: echoed as usual, marked in the wire log, and
+// of no effect, not even a busy time.
+TEST(ChipInstructions, UndefinedOnesChangeNothingAndAreMarked) {
+  const struct {
+    const char* device;
+    Bytes frame;
+    const char* why;
+  } cases[] = {
+      {"ATMega8", {0xF0, 0x00, 0x00, 0x00}, "no busy poll"},
+      {"ATTiny12", {0x4C, 0x00, 0x00, 0x00}, "flash written byte by byte"},
+      {"ATTiny12", {0xAC, 0xA4, 0x00, 0x00}, "no extended fuse"},
+      {"ATTiny12", {0x58, 0x08, 0x00, 0x00}, "no high fuse"},
+      {"ATTiny12", {0xAC, 0xE0, 0x00, 0xFC}, "lock bits go in the second byte"},
+      {"ATMega328P", {0x12, 0x34, 0x56, 0x78}, "no such opcode"},
+  };
+  for (const auto& c : cases) {
+    EmulatorFixture emulator(c.device);
+    emulator.Enter();
+    emulator.Chip().flash[0] = 0x00;  // a chip erase or commit would show
+    const std::string before = FormatChipState(emulator.Chip());
+    EXPECT_EQ(emulator.Frame(c.frame), (Bytes{0x00, c.frame[0], c.frame[1], c.frame[2]})) << c.why;
+    EXPECT_TRUE(emulator.LastFrameUndefined()) << c.why;
+    EXPECT_TRUE(emulator.programmer.Log().Lines().back().ends_with(" (undefined)")) << c.why;
+    EXPECT_EQ(FormatChipState(emulator.Chip()), before) << c.why;
+    EXPECT_FALSE(emulator.Chip().Busy()) << c.why;
+    EXPECT_EQ(emulator.Frame({0x30, 0x00, 0x00, 0x00}).at(3), 0x1E) << c.why << ": still in sync";
+    EXPECT_FALSE(emulator.LastFrameUndefined()) << c.why;
+  }
 }
 
 }  // namespace

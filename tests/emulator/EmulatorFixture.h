@@ -19,8 +19,8 @@ using Bytes = std::vector<std::uint8_t>;
 // One emulated programmer with a chip, one open line and raw frames on it.
 class EmulatorFixture {
  public:
-  explicit EmulatorFixture(const char* device)
-      : programmer(clock, device ? FindDeviceByName(device) : nullptr) {
+  explicit EmulatorFixture(const char* device, const EmulatedBoard& board = {})
+      : programmer(clock, device ? FindDeviceByName(device) : nullptr, board) {
     programmer.LogPausesOf(clock);
     std::string reason;
     line = programmer.Open("sim", reason);
@@ -44,6 +44,16 @@ class EmulatorFixture {
     PulseReset();
     return Frame({0xAC, 0x53, 0x00, 0x00});
   }
+  // Whether Programming Enable after a RESET pulse echoes, as it does once in sync.
+  bool Syncs() { return Enter().at(2) == 0x53; }
+
+  // Lets the chip's own time for one kind of write pass.
+  void WaitOut(std::int32_t WriteTimes::*time) {
+    clock.Advance(std::chrono::microseconds(Chip().Device().programming.writeTimes.*time));
+  }
+
+  // Whether the chip marked the last frame as an instruction it does not have.
+  bool LastFrameUndefined() { return programmer.Log().Events().back().undefined; }
 
   EmulatedChip& Chip() { return *programmer.Chip(); }
 

@@ -98,7 +98,7 @@ TEST(RussianPortRule, BetweenOperationsThePortStaysOpenWithTheBreakSet) {
     EXPECT_EQ(wire.back(), "break set");
     EXPECT_TRUE(w.programmer.LineOpen());
   }
-  EXPECT_EQ(w.form.LF->text(), QStringLiteral("E1"));
+  EXPECT_EQ(w.form.LF->text(), QStringLiteral("E4"));
 }
 
 TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {

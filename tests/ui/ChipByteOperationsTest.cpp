@@ -129,7 +129,7 @@ TEST_F(ChipByteOperationsTest, ReadsSetEveryBoxAndTextFromTheChip) {
       {"ATMega88", 0xDF, 0x62, 0xF9, 0xFF, 0xDF, 0xF9, 0xFF, kFuseReads},
       // Bits the chip lacks read as 1 whatever comes back in them; disabled boxes that the
       // chip has follow it.
-      {"ATTiny13", 0x00, 0x6A, 0x00, 0x00, 0xE0, 0xFF, 0xFC, kFuseReadsWithoutExtended},
+      {"ATTiny13", 0x09, 0x6A, 0x00, 0x00, 0xE9, 0xFF, 0xFC, kFuseReadsWithoutExtended},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.device);
@@ -391,7 +391,7 @@ TEST_F(Mega88ByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
     const char* message;
     Lines reads;
   } cases[] = {
-      {"fuses equal", ConfigByte::LF, "E4", &TForm1::VerifyFuse, "Verification successful",
+      {"fuses equal", ConfigByte::LF, "E2", &TForm1::VerifyFuse, "Verification successful",
        kFuseReads},
       {"extended fuse differs", ConfigByte::EF, "FE", &TForm1::VerifyFuse,
        "Verification failed. Lock bits may be set", kFuseReads},
@@ -402,10 +402,11 @@ TEST_F(Mega88ByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
       {"lock differs", ConfigByte::LB, "FC", &TForm1::VerifyLock, "Verification failed", kLockRead},
   };
   Choose("ATMega88");
+  Chip().lowFuse = 0xE2;  // its 8 MHz RC: E4 would ask for a crystal the board lacks
   Chip().extendedFuse = 0xFF;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Type(ConfigByte::LF, "E4");
+    Type(ConfigByte::LF, "E2");
     Type(ConfigByte::HF, "C9");
     Type(ConfigByte::EF, "FF");
     Type(ConfigByte::LB, "FF");

@@ -128,7 +128,7 @@ TEST(Autodetect, TableSignatureIdentifiesTheDeviceAndReadsItsBytes) {
     SCOPED_TRACE(c.chip);
     Window w(c.chip);
     w.Chip().calibration = {0xA1, 0x9C, 0xB2, 0xC0};
-    w.Chip().lowFuse = 0xE4;
+    w.Chip().lowFuse = 0xE2;  // an internal RC on all three
     w.Chip().highFuse = 0xC9;
     w.Chip().lockByte = 0xFC;
     w.form.SCK->setCurrentIndex(3);
