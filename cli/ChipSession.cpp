@@ -28,6 +28,13 @@ int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, CliO
   return 0;
 }
 
+std::string_view ChipSession::FailureText(int result, std::string_view otherwise) const {
+  if (link_.port.lastFailure == TransferFailure::Vanished) {
+    return text::kDisconnected;
+  }
+  return result == kNoAnswer ? text::kNoAnswer : otherwise;
+}
+
 bool ChipSession::Operate(const std::function<bool()>& body) {
   bool succeeded = false;
   if (!RunOperation(link_, FinalBreak::Yes, [&] { succeeded = body(); })) {
@@ -54,11 +61,11 @@ bool ChipSession::IdentifyBySignature() {
   std::array<std::uint8_t, 3> signature{};
   const bool read = Operate([&] {
     if (ResetAndSync(link_) != kInSync) {
-      output_.Failure(text::kNoAnswer);
+      output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
       return false;
     }
-    if (ReadSignatureBytes(link_, signature) != kDone) {
-      output_.Failure(text::kTransferFailed);
+    if (const int result = ReadSignatureBytes(link_, signature); result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
     return true;
@@ -81,7 +88,7 @@ bool ChipSession::IdentifyBySignature() {
 bool ChipSession::ChipAnswers() {
   return Operate([&] {
     if (ResetAndSync(link_) != kInSync) {
-      output_.Failure(text::kNoAnswer);
+      output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
       return false;
     }
     return true;
@@ -164,15 +171,23 @@ bool ChipSession::Detect() {
   std::array<std::uint8_t, 3> fuseRead{};
   std::uint8_t lock = 0xFF;
   const bool read = Operate([&] {
-    ResetAndSync(link_);
-    const bool ok = (signature_ || ReadSignatureBytes(link_, signature) == kDone) &&
-                    ReadCalibration(link_, device_->calCount, calibration) == kDone &&
-                    ReadFuseBytes(link_, *device_, fuseRead) == kDone &&
-                    ReadLockByte(link_, *device_, lock) == kDone;
-    if (!ok) {
-      output_.Failure(text::kTransferFailed);
+    int result = EnterProgramming(link_);
+    if (result == kDone && !signature_) {
+      result = ReadSignatureBytes(link_, signature);
     }
-    return ok;
+    if (result == kDone) {
+      result = ReadCalibration(link_, device_->calCount, calibration);
+    }
+    if (result == kDone) {
+      result = ReadFuseBytes(link_, *device_, fuseRead);
+    }
+    if (result == kDone) {
+      result = ReadLockByte(link_, *device_, lock);
+    }
+    if (result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
+    }
+    return result == kDone;
   });
   if (!read) {
     return false;

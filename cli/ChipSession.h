@@ -36,6 +36,9 @@ class ChipSession {
   // Runs body as one operation; false without a port (then "not connected") or when body
   // returned false.
   bool Operate(const std::function<bool()>& body);
+  // What to say for a routine that did not succeed: that the programmer is gone or the chip
+  // did not answer, where the link knows it, else otherwise.
+  std::string_view FailureText(int result, std::string_view otherwise) const;
 
   bool Detect();
   bool ReadId();

@@ -42,6 +42,7 @@ inline constexpr std::string_view kInvalidLineAfter =
 
 // Where the windows stay silent a script still needs to hear why a command failed.
 inline constexpr std::string_view kNoAnswer = "The controller does not answer";
+inline constexpr std::string_view kDisconnected = "The programmer was disconnected";
 inline constexpr std::string_view kTransferFailed = "Transfer to the programmer failed";
 inline constexpr std::string_view kVoltageFailed = "Error changing supply voltage";
 

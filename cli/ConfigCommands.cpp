@@ -21,10 +21,13 @@ FuseBytes FusesOf(const Command& command) {
 
 bool ChipSession::ReadId() {
   return Operate([&] {
-    ResetAndSync(link_);
+    if (const int entered = EnterProgramming(link_); entered != kDone) {
+      output_.Failure(FailureText(entered, text::kNoAnswer));
+      return false;
+    }
     std::array<std::uint8_t, 3> signature{};
-    if (ReadSignatureBytes(link_, signature) != kDone) {
-      output_.Failure(text::kTransferFailed);
+    if (const int result = ReadSignatureBytes(link_, signature); result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
     output_.Value(HexBytesText(signature, " "));
@@ -34,10 +37,14 @@ bool ChipSession::ReadId() {
 
 bool ChipSession::ReadCal() {
   return Operate([&] {
-    ResetAndSync(link_);
+    if (const int entered = EnterProgramming(link_); entered != kDone) {
+      output_.Failure(FailureText(entered, text::kNoAnswer));
+      return false;
+    }
     std::array<std::uint8_t, 4> calibration{};
-    if (ReadCalibration(link_, device_->calCount, calibration) != kDone) {
-      output_.Failure(text::kTransferFailed);
+    if (const int result = ReadCalibration(link_, device_->calCount, calibration);
+        result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
     output_.Value(HexBytesText(std::span(calibration.data(), device_->calCount), " "));
@@ -48,8 +55,8 @@ bool ChipSession::ReadCal() {
 bool ChipSession::ReadFuses() {
   return Operate([&] {
     std::array<std::uint8_t, 3> read{};
-    if (ReadFuseBytes(link_, *device_, read) != kDone) {
-      output_.Failure(text::kTransferFailed);
+    if (const int result = ReadFuseBytes(link_, *device_, read); result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
     output_.Value(FusesText(FusesFromReadOrder(read)));
@@ -60,8 +67,8 @@ bool ChipSession::ReadFuses() {
 bool ChipSession::VerifyFuses(const Command& command) {
   return Operate([&] {
     std::array<std::uint8_t, 3> read{};
-    if (ReadFuseBytes(link_, *device_, read) != kDone) {
-      output_.Failure(text::kTransferFailed);
+    if (const int result = ReadFuseBytes(link_, *device_, read); result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
     if (!FusesAgree(*device_, FusesOf(command), FusesFromReadOrder(read))) {
@@ -77,8 +84,9 @@ bool ChipSession::VerifyFuses(const Command& command) {
 bool ChipSession::WriteFuses(const Command& command) {
   return Operate([&] {
     FuseBytes readBack;
-    if (WriteFusesAndReadBack(link_, *device_, FusesOf(command), readBack) != kDone) {
-      output_.Failure(text::kTransferFailed);
+    if (const int result = WriteFusesAndReadBack(link_, *device_, FusesOf(command), readBack);
+        result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
     if (!FusesAgree(*device_, FusesOf(command), readBack)) {
@@ -94,8 +102,8 @@ bool ChipSession::WriteFuses(const Command& command) {
 bool ChipSession::ReadLock() {
   return Operate([&] {
     std::uint8_t lock = 0xFF;
-    if (ReadLockByte(link_, *device_, lock) != kDone) {
-      output_.Failure(text::kTransferFailed);
+    if (const int result = ReadLockByte(link_, *device_, lock); result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
     output_.Value(LockText(lock));
@@ -106,8 +114,8 @@ bool ChipSession::ReadLock() {
 bool ChipSession::VerifyLock(const Command& command) {
   return Operate([&] {
     std::uint8_t lock = 0xFF;
-    if (ReadLockByte(link_, *device_, lock) != kDone) {
-      output_.Failure(text::kTransferFailed);
+    if (const int result = ReadLockByte(link_, *device_, lock); result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
     if (!ConfigAgrees(*device_, ConfigByte::LB, command.bytes[0], lock)) {
@@ -123,8 +131,9 @@ bool ChipSession::VerifyLock(const Command& command) {
 bool ChipSession::WriteLock(const Command& command) {
   return Operate([&] {
     std::uint8_t readBack = 0xFF;
-    if (WriteLockAndReadBack(link_, *device_, command.bytes[0], readBack) != kDone) {
-      output_.Failure(text::kTransferFailed);
+    if (const int result = WriteLockAndReadBack(link_, *device_, command.bytes[0], readBack);
+        result != kDone) {
+      output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
     if (!ConfigAgrees(*device_, ConfigByte::LB, command.bytes[0], readBack)) {

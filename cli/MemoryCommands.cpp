@@ -78,9 +78,11 @@ bool ChipSession::WriteMemory(MemoryKind memory, const std::string& file) {
   }
   const MemorySide side = SideOf(*device_, memory);
   return Operate([&] {
-    if (memory == MemoryKind::Flash && !options_.noErase && EraseChip(link_, *device_) != kDone) {
-      output_.Failure(text::kEraseFailed);
-      return false;
+    if (memory == MemoryKind::Flash && !options_.noErase) {
+      if (const int erased = EraseChip(link_, *device_); erased != kDone) {
+        output_.Failure(FailureText(erased, text::kEraseFailed));
+        return false;
+      }
     }
     int result = kTransferFailed;
     {
@@ -93,7 +95,7 @@ bool ChipSession::WriteMemory(MemoryKind memory, const std::string& file) {
                                        side.step, step);
     }
     if (result != kDone) {
-      output_.Failure(side.writeFailed);
+      output_.Failure(FailureText(result, side.writeFailed));
       return false;
     }
     output_.Success(side.written);
@@ -118,7 +120,7 @@ bool ChipSession::VerifyMemory(MemoryKind memory, const std::string& file) {
                    : VerifyEepromMemory(link_, image, length, side.step, step);
     }
     if (result != kDone) {
-      output_.Failure(text::kFuseVerifyFailed);
+      output_.Failure(FailureText(result, text::kFuseVerifyFailed));
       return false;
     }
     output_.Success(text::kVerified);
@@ -144,7 +146,7 @@ bool ChipSession::ReadMemory(MemoryKind memory, const std::string& file) {
                    : ReadEepromMemory(link_, image, side.size, side.step, step);
     }
     if (result != kDone) {
-      output_.Failure(text::kReadFailed);
+      output_.Failure(FailureText(result, text::kReadFailed));
     }
     return result == kDone;
   });
@@ -162,8 +164,8 @@ bool ChipSession::ReadMemory(MemoryKind memory, const std::string& file) {
 
 bool ChipSession::Erase() {
   return Operate([&] {
-    if (EraseChip(link_, *device_) != kDone) {
-      output_.Failure(text::kEraseFailed);
+    if (const int erased = EraseChip(link_, *device_); erased != kDone) {
+      output_.Failure(FailureText(erased, text::kEraseFailed));
       return false;
     }
     output_.Success(text::kErased);

@@ -128,6 +128,9 @@ class EmulatedLine final : public SerialLine {
 
   void SetBreak() override { ChangeBreak(true); }
   void ClearBreak() override { ChangeBreak(false); }
+  void DiscardInput() override { pending_.clear(); }
+  // Unplugged, the programmer is gone for good.
+  bool Vanished() const override { return state_ == nullptr || state_->unplugged; }
 
  private:
   using State = EmulatedProgrammer::State;

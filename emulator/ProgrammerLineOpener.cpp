@@ -44,6 +44,8 @@ class StateSavingLine final : public SerialLine {
   }
   void SetBreak() override { line_->SetBreak(); }
   void ClearBreak() override { line_->ClearBreak(); }
+  void DiscardInput() override { line_->DiscardInput(); }
+  bool Vanished() const override { return line_->Vanished(); }
 
  private:
   std::unique_ptr<SerialLine> line_;

@@ -64,7 +64,9 @@ int ReadCalibration(ProgrammerLink& link, std::uint8_t count, std::span<std::uin
 }
 
 int ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip, std::span<std::uint8_t, 3> out) {
-  ResetAndSync(link);
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
   constexpr ConfigByte kReadOrder[3] = {ConfigByte::HF, ConfigByte::LF, ConfigByte::EF};
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (ReadConfiguration(link, chip, kReadOrder[i], out[i]) != kDone) {
@@ -75,13 +77,17 @@ int ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip, std::span<std::
 }
 
 int ReadLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t& out) {
-  ResetAndSync(link);
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
   return ReadConfiguration(link, chip, ConfigByte::LB, out);
 }
 
 int WriteFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
                    std::span<const std::uint8_t, 3> in) {
-  ResetAndSync(link);
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
   constexpr ConfigByte kWriteOrder[3] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF};
   for (std::size_t i = 0; i < in.size(); ++i) {
     if (WriteConfiguration(link, chip, kWriteOrder[i], in[i]) != kDone) {
@@ -92,12 +98,16 @@ int WriteFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
 }
 
 int WriteLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t value) {
-  ResetAndSync(link);
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
   return WriteConfiguration(link, chip, ConfigByte::LB, value);
 }
 
 int EraseChip(ProgrammerLink& link, const DeviceEntry& chip) {
-  ResetAndSync(link);
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
   if (!SendInstruction(link.port, instruction::ChipErase())) {
     return kTransferFailed;
   }

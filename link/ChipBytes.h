@@ -15,8 +15,9 @@ int ReadSignatureBytes(ProgrammerLink& link, std::span<std::uint8_t, 3> out);
 // programming mode first. kDone or kTransferFailed.
 int ReadCalibration(ProgrammerLink& link, std::uint8_t count, std::span<std::uint8_t, 4> out);
 
-// The routines below enter programming mode themselves, without examining whether the chip
-// synchronised; bytes already stored stay stored when a transfer fails. Each speaks the
+// The routines below enter programming mode themselves and, when the chip does not answer,
+// return kNoAnswer with nothing else sent; bytes already stored stay stored when a transfer
+// fails. Each speaks the
 // chip's own instructions: nothing is sent for a fuse byte the chip lacks, which reads as
 // 0xFF, and bits the chip lacks are written as 1 and read as 1.
 

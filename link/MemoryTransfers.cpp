@@ -44,7 +44,9 @@ bool ReadEepromByte(ProgrammerPort& port, std::int32_t address) {
 template <typename Take>
 int ReadFlashBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
                    const Progress& progress, Take take) {
-  ResetAndSync(link);
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
   const std::int32_t words = WordCount(n);
   for (std::int32_t w = 0; w < words; ++w) {
     for (const bool high : {false, true}) {
@@ -64,7 +66,9 @@ int ReadFlashBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
 template <typename Take>
 int ReadEepromBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
                     const Progress& progress, Take take) {
-  ResetAndSync(link);
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
   for (std::int32_t i = 0; i < n; ++i) {
     if (!ReadEepromByte(link.port, i)) {
       return kTransferFailed;
@@ -197,7 +201,9 @@ int EepromByteWaitMs(std::int32_t writeUs) {
 int WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
                      std::span<const std::uint8_t> image, std::int32_t n, std::int32_t pageWords,
                      const Progress& progress) {
-  ResetAndSync(link);
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
   if (pageWords <= 0) {
     return kTransferFailed;
   }
@@ -210,7 +216,9 @@ int WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
 int WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
                       std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
                       const Progress& progress) {
-  ResetAndSync(link);
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
   const ChipProgramming& programming = chip.programming;
   for (std::int32_t i = 0; i < n; ++i) {
     if (!SendInstruction(link.port, instruction::WriteEeprom(i, ImageByte(image, i)))) {

@@ -12,7 +12,8 @@ namespace quintarel {
 // Called at the progress points of the memory loops; the window adds 1 to its bar.
 using Progress = std::function<void()>;
 
-// Every loop enters programming mode itself without examining the result, walks n bytes
+// Every loop enters programming mode itself (kNoAnswer, with nothing else sent, when the chip
+// does not answer), walks n bytes
 // ((n + 1) / 2 words for flash, low byte first) and stops at the first failed transfer with
 // kTransferFailed, keeping what it already stored. Progress runs where the index (word or
 // byte) is a multiple of step. An index beyond the buffer is still transferred: a read is not

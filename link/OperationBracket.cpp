@@ -27,9 +27,21 @@ bool ConnectProg(ProgrammerLink& link) {
 bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::function<void()>& body) {
   ProgrammerPort& port = link.port;
   if (link.policy == PortPolicy::KeepOpen) {
+    // A programmer unplugged and plugged in again is a new line, opened for the next operation.
+    if (!port.handle && link.lineLost && ConnectProg(link)) {
+      link.lineLost = false;
+    }
+    if (port.handle) {
+      // What came after the last operation's frames answers none of this one's.
+      port.handle->DiscardInput();
+    }
     body();
     if (finalBreak == FinalBreak::Yes) {
       SetBreak(port);
+    }
+    if (port.handle && port.handle->Vanished()) {
+      ClosePort(port);
+      link.lineLost = true;
     }
     return true;
   }

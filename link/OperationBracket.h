@@ -20,8 +20,9 @@ bool ConnectProg(ProgrammerLink& link);
 // open, then the final break; close when the flag is set. The flag is not a count: a nested
 // operation finds it set, uses the open port and closes it at its end, so the outer one goes
 // on with the port closed and any later nested operation opens it anew.
-// KeepOpen: neither open nor close; the body runs at once on whatever port is held (without
-// one its transfers fail), then the final break.
+// KeepOpen: the body runs at once on whatever port is held (without one its transfers fail),
+// its stale input discarded first, then the final break; nothing is opened or closed, but for
+// a line that vanished: it is closed, and the next operation opens the port again.
 // True when the body ran.
 bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::function<void()>& body);
 

@@ -17,9 +17,11 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
-// Waits until the descriptor is ready for events or the deadline passes; false on timeout,
-// hang-up or error. EINTR is retried with the time that remains.
-bool WaitFor(int fd, short events, steady_clock::time_point deadline) {
+enum class Wait { Ready, TimedOut, HungUp };
+
+// Waits until the descriptor is ready for events or the deadline passes. EINTR is retried
+// with the time that remains.
+Wait WaitFor(int fd, short events, steady_clock::time_point deadline) {
   for (;;) {
     const auto left = std::chrono::ceil<milliseconds>(deadline - steady_clock::now());
     pollfd entry{.fd = fd, .events = events, .revents = 0};
@@ -28,8 +30,17 @@ bool WaitFor(int fd, short events, steady_clock::time_point deadline) {
       continue;
     }
     // A hang-up with bytes still waiting lets the read take them first.
-    return ready > 0 && (entry.revents & events) != 0;
+    if (ready > 0 && (entry.revents & events) != 0) {
+      return Wait::Ready;
+    }
+    const bool hungUp = ready > 0 && (entry.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    return hungUp ? Wait::HungUp : Wait::TimedOut;
   }
+}
+
+// The errors of a tty whose USB device was unplugged.
+bool IsGone(int error) {
+  return error == EIO || error == ENXIO || error == ENODEV;
 }
 
 bool MakeRaw(int fd) {
@@ -60,9 +71,14 @@ std::size_t PosixSerialLine::Write(const std::uint8_t* data, std::size_t n) {
       written += std::size_t(count);
     } else if (count < 0 && errno == EINTR) {
       continue;
-    } else if (count < 0 && errno == EAGAIN && WaitFor(fd_, POLLOUT, deadline)) {
-      continue;
+    } else if (count < 0 && errno == EAGAIN) {
+      const Wait wait = WaitFor(fd_, POLLOUT, deadline);
+      vanished_ = vanished_ || wait == Wait::HungUp;
+      if (wait != Wait::Ready) {
+        break;
+      }
     } else {
+      vanished_ = vanished_ || (count < 0 && IsGone(errno));
       break;
     }
   }
@@ -73,15 +89,25 @@ std::size_t PosixSerialLine::Read(std::uint8_t* data, std::size_t n, millisecond
   const auto deadline = steady_clock::now() + timeout;
   std::size_t got = 0;
   // The reply is hardly ever there the moment the frame is written, so wait before reading.
-  while (got < n && WaitFor(fd_, POLLIN, deadline)) {
+  while (got < n) {
+    const Wait wait = WaitFor(fd_, POLLIN, deadline);
+    if (wait != Wait::Ready) {
+      vanished_ = vanished_ || wait == Wait::HungUp;
+      break;
+    }
     const ssize_t count = read(fd_, data + got, n - got);
     if (count > 0) {
       got += std::size_t(count);
     } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
-      break;  // the line hung up (end of file, EIO) or failed
+      vanished_ = vanished_ || count == 0 || IsGone(errno);
+      break;
     }
   }
   return got;
+}
+
+void PosixSerialLine::DiscardInput() {
+  tcflush(fd_, TCIFLUSH);
 }
 
 void PosixSerialLine::SetBreak() {
@@ -110,6 +136,8 @@ std::unique_ptr<SerialLine> PosixLineOpener::Open(const std::string& name, std::
     reason = "not a serial line";
     return nullptr;
   }
+  // Whatever the programmer sent before this opening answers nothing of ours.
+  tcflush(fd, TCIFLUSH);
   return std::make_unique<PosixSerialLine>(fd);
 }
 

@@ -9,7 +9,7 @@ namespace quintarel {
 
 // A tty device (/dev/ttyACM0, a pseudo-terminal) held exclusively in raw mode, so that every
 // byte value passes unchanged. Reads wait with poll until their bytes or the timeout; a line
-// that hangs up ends a read at once.
+// that hangs up ends a read at once and counts as vanished.
 class PosixSerialLine final : public SerialLine {
  public:
   // Takes over an open, configured descriptor.
@@ -22,9 +22,12 @@ class PosixSerialLine final : public SerialLine {
   std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds timeout) override;
   void SetBreak() override;
   void ClearBreak() override;
+  void DiscardInput() override;
+  bool Vanished() const override { return vanished_; }
 
  private:
   int fd_;
+  bool vanished_ = false;  // end of file, a hang-up, EIO or ENXIO: the device has gone
 };
 
 // Opens device paths as PosixSerialLine: read and write, no controlling terminal, closed on

@@ -22,6 +22,7 @@ struct ProgrammerLink {
   Clock& clock;
   PortPolicy policy = PortPolicy::ClosePerOperation;
   std::string lastOpenFailure;  // why the last opening found no port; empty after a success
+  bool lineLost = false;        // KeepOpen: the held line vanished and was closed
 };
 
 }  // namespace quintarel

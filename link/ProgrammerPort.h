@@ -10,19 +10,32 @@
 
 namespace quintarel {
 
+// Why the last transfer failed.
+enum class TransferFailure {
+  None,
+  NoPort,    // no port is held
+  NoReply,   // not one byte came back within the deadline
+  Short,     // fewer bytes came back than were sent
+  NoEcho,    // a four-byte reply without the chip's echo of the first two bytes
+  Vanished,  // the programmer is gone
+};
+
 // The one record through which everything reaches the programmer.
 struct ProgrammerPort {
   std::unique_ptr<SerialLine> handle;   // the port, or none
   bool openedOnDemand = false;          // set exactly while handle is set
   std::array<std::uint8_t, 4> frame{};  // every frame is built here and its reply lands here
+  TransferFailure lastFailure = TransferFailure::None;  // of the last transfer
 };
 
 // How long a frame's reply may take before the transfer counts as failed.
 inline constexpr std::chrono::milliseconds kReplyDeadline{1000};
 
 // Writes the first n bytes of the frame buffer, then reads as many as were written back into
-// the same bytes. True exactly when n bytes came back; a short reply leaves what arrived.
-// Fails without a port and for n beyond the buffer.
+// the same bytes. True exactly when n bytes came back and, for a four-byte instruction, the
+// second and third of them echo the first and second sent, as the chip shifts them out; a
+// failed reply leaves what arrived. Fails without a port and for n beyond the buffer. After a
+// failure the line's unread input is discarded and lastFailure says why.
 bool TransferFrame(ProgrammerPort& port, std::size_t n);
 
 // Break set releases the target's RESET, break cleared holds it. Without a port they do nothing.

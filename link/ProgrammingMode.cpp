@@ -40,8 +40,17 @@ int ResetAndSync(ProgrammerLink& link) {
         link.port.frame[2] == 0x53) {
       return kInSync;
     }
+    if (link.port.lastFailure == TransferFailure::NoReply ||
+        link.port.lastFailure == TransferFailure::Vanished ||
+        link.port.lastFailure == TransferFailure::NoPort) {
+      break;
+    }
   }
   return kNotInSync;
+}
+
+int EnterProgramming(ProgrammerLink& link) {
+  return ResetAndSync(link) == kInSync ? kDone : kNoAnswer;
 }
 
 int WaitReady(ProgrammerLink& link, const ChipProgramming& chip, std::int32_t writeUs,

@@ -8,8 +8,13 @@
 namespace quintarel {
 
 // Break pulses and Programming Enable (AC 53 00 00) until the chip echoes 0x53 in the third
-// reply byte, at most 10 tries. kInSync or kNotInSync; the break is left cleared either way.
+// reply byte, at most 10 tries; a try that gets no byte back at all, or a programmer that is
+// gone, ends them at once, since nothing is there to answer the next. kInSync or kNotInSync;
+// the break is left cleared either way.
 int ResetAndSync(ProgrammerLink& link);
+
+// The entry of the routines that need programming mode: kDone in sync, else kNoAnswer.
+int EnterProgramming(ProgrammerLink& link);
 
 // Whether a first poll that already reads ready is followed by a 30 ms pause, as the page,
 // fuse, lock and erase writes have it; EEPROM bytes go on at once.

@@ -20,6 +20,11 @@ class SerialLine {
   // Break set releases the target's RESET; break cleared holds it low.
   virtual void SetBreak() = 0;
   virtual void ClearBreak() = 0;
+  // Drops whatever arrived and was not read, so that a late reply can never pass for the
+  // answer to a later frame.
+  virtual void DiscardInput() = 0;
+  // Whether the programmer is gone (unplugged): nothing will come from this line again.
+  virtual bool Vanished() const = 0;
 };
 
 // Opens a line by its name: a device path for the POSIX tty, "sim:..." for the emulator.

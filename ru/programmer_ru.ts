@@ -134,6 +134,14 @@
         <translation>Ошибка записи. Возможно, биты защиты уже установлены</translation>
     </message>
     <message>
+        <source>The programmer was disconnected</source>
+        <translation>Программатор отключён</translation>
+    </message>
+    <message>
+        <source>The controller does not answer</source>
+        <translation>Контроллер не отвечает</translation>
+    </message>
+    <message>
         <source>Reading failed. Lock bits may be set</source>
         <translation>Чтение не удалось. Возможно, установлены биты защиты</translation>
     </message>

@@ -100,9 +100,13 @@ void TForm1::DefaultLockClick() {
 
 void TForm1::ReadIDClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
-    ResetAndSync(Link);
     std::array<std::uint8_t, 3> signature{};
-    if (ReadSignatureBytes(Link, signature) != kDone) {
+    if (const int entered = EnterProgramming(Link); entered != kDone) {
+      ReportLinkFailure(entered);
+      return;
+    }
+    if (const int read = ReadSignatureBytes(Link, signature); read != kDone) {
+      ReportLinkFailure(read);
       return;
     }
     ID->setText(QStringLiteral("%1 %2 %3")
@@ -112,9 +116,13 @@ void TForm1::ReadIDClick() {
 
 void TForm1::ReadCalClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
-    ResetAndSync(Link);
     std::array<std::uint8_t, 4> calibration{};
-    if (ReadCalibration(Link, Profile.CalCount, calibration) != kDone) {
+    if (const int entered = EnterProgramming(Link); entered != kDone) {
+      ReportLinkFailure(entered);
+      return;
+    }
+    if (const int read = ReadCalibration(Link, Profile.CalCount, calibration); read != kDone) {
+      ReportLinkFailure(read);
       return;
     }
     QString text;
@@ -129,7 +137,11 @@ void TForm1::ReadFuseClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::array<std::uint8_t, 3> read{};
-    if (chip == nullptr || ReadFuseBytes(Link, *chip, read) != kDone) {
+    if (chip == nullptr) {
+      return;
+    }
+    if (const int result = ReadFuseBytes(Link, *chip, read); result != kDone) {
+      ReportLinkFailure(result);
       return;
     }
     const FuseBytes fuses = FusesFromReadOrder(read);
@@ -147,7 +159,11 @@ void TForm1::ReadLockClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::uint8_t lock = 0xFF;
-    if (chip == nullptr || ReadLockByte(Link, *chip, lock) != kDone) {
+    if (chip == nullptr) {
+      return;
+    }
+    if (const int result = ReadLockByte(Link, *chip, lock); result != kDone) {
+      ReportLinkFailure(result);
       return;
     }
     ShowBitsOf(*this, ConfigByte::LB, lock);
@@ -159,7 +175,11 @@ void TForm1::VerifyFuseClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::array<std::uint8_t, 3> read{};
-    if (chip == nullptr || ReadFuseBytes(Link, *chip, read) != kDone) {
+    if (chip == nullptr) {
+      return;
+    }
+    if (const int result = ReadFuseBytes(Link, *chip, read); result != kDone) {
+      ReportLinkFailure(result);
       return;
     }
     dialogs_.ShowMessage(ShowsFuses(*this, *chip, FusesFromReadOrder(read))
@@ -172,7 +192,11 @@ void TForm1::VerifyLockClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::uint8_t lock = 0xFF;
-    if (chip == nullptr || ReadLockByte(Link, *chip, lock) != kDone) {
+    if (chip == nullptr) {
+      return;
+    }
+    if (const int result = ReadLockByte(Link, *chip, lock); result != kDone) {
+      ReportLinkFailure(result);
       return;
     }
     dialogs_.ShowMessage(Shows(*this, *chip, ConfigByte::LB, lock) ? tr("Verification successful")
@@ -214,7 +238,11 @@ void TForm1::WriteLockClick() {
   RunOperation(Link, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
     std::uint8_t readBack = 0xFF;
-    if (chip == nullptr || WriteLockAndReadBack(Link, *chip, *lock, readBack) != kDone) {
+    if (chip == nullptr) {
+      return;
+    }
+    if (const int result = WriteLockAndReadBack(Link, *chip, *lock, readBack); result != kDone) {
+      ReportLinkFailure(result);
       return;
     }
     if (Shows(*this, *chip, ConfigByte::LB, readBack)) {

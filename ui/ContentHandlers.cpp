@@ -8,6 +8,7 @@
 
 #include "link/MemoryTransfers.h"
 #include "link/OperationBracket.h"
+#include "link/ResultCodes.h"
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/MemoText.h"
@@ -36,9 +37,12 @@ void ReadToScreen(TForm1& form, Dialogs& dialogs, const ScreenRead& memory) {
   RunOperation(form.Link, FinalBreak::Yes, [&] {
     std::vector<std::uint8_t> image(std::size_t(std::max(memory.size, 0)), 0xFF);
     form.ProgressBar1->setMaximum(memory.progressMax);
-    if (memory.read(form.Link, image, memory.size, memory.step,
-                    [&form] { form.AdvanceProgress(); }) != 0) {
-      dialogs.ShowMessage(TForm1::tr("Reading failed. Lock bits may be set"));
+    const int result = memory.read(form.Link, image, memory.size, memory.step,
+                                   [&form] { form.AdvanceProgress(); });
+    if (result != kDone) {
+      if (!form.ReportLinkFailure(result)) {
+        dialogs.ShowMessage(TForm1::tr("Reading failed. Lock bits may be set"));
+      }
     } else {
       form.FlashForm->Memo1->setPlainText(MemoListing(image.data(), std::int64_t(image.size())));
       form.FlashForm->ShowIn(memory.mode);

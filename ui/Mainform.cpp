@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "link/ResultCodes.h"
 #include "ui/About.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/CommitEvents.h"
@@ -96,6 +97,18 @@ void TForm1::BindEditor() {
   for (ConfigByte byte : kBytes) {
     Edit(byte)->installEventFilter(filter);
   }
+}
+
+bool TForm1::ReportLinkFailure(int result) {
+  if (Link.port.lastFailure == TransferFailure::Vanished) {
+    dialogs_.ShowMessage(tr("The programmer was disconnected"));
+    return true;
+  }
+  if (result == kNoAnswer) {
+    dialogs_.ShowMessage(tr("The controller does not answer"));
+    return true;
+  }
+  return false;
 }
 
 std::uint8_t TForm1::ParseHexByte(const QString& text) {

@@ -86,8 +86,11 @@ void WriteFromFile(TForm1& form, Dialogs& dialogs, const QString& name, const Me
   FileImage image;
   const DeviceEntry* chip = form.CurrentChip();
   if (LoadForTransfer(dialogs, name, side, image) && chip != nullptr) {
-    if (eraseFirst && EraseChip(form.Link, *chip) != kDone) {
-      dialogs.ShowMessage(TForm1::tr("Chip erasing failed"));
+    const int erased = eraseFirst ? EraseChip(form.Link, *chip) : kDone;
+    if (erased != kDone) {
+      if (!form.ReportLinkFailure(erased)) {
+        dialogs.ShowMessage(TForm1::tr("Chip erasing failed"));
+      }
     } else {
       form.ProgressBar1->setMaximum(ProgressMax(side, image.length));
       const Progress step = [&form] { form.AdvanceProgress(); };
@@ -97,7 +100,9 @@ void WriteFromFile(TForm1& form, Dialogs& dialogs, const QString& name, const Me
                                  FlashWriteLength(image.length, side.step), side.step, step)
               : WriteEepromMemory(form.Link, *chip, image.bytes,
                                   EepromWriteLength(image.length, side.step), side.step, step);
-      dialogs.ShowMessage(result == kDone ? side.written : side.writeFailed);
+      if (result == kDone || !form.ReportLinkFailure(result)) {
+        dialogs.ShowMessage(result == kDone ? side.written : side.writeFailed);
+      }
     }
   }
   form.ProgressBar1->setValue(0);
@@ -111,8 +116,11 @@ void VerifyWithFile(TForm1& form, Dialogs& dialogs, const QString& name, const M
     const int result =
         side.flash ? VerifyFlashMemory(form.Link, image.bytes, image.length, side.step, step)
                    : VerifyEepromMemory(form.Link, image.bytes, image.length, side.step, step);
-    dialogs.ShowMessage(result == kDone ? TForm1::tr("Verification successful")
-                                        : TForm1::tr("Verification failed. Lock bits may be set"));
+    if (result == kDone || !form.ReportLinkFailure(result)) {
+      dialogs.ShowMessage(result == kDone
+                              ? TForm1::tr("Verification successful")
+                              : TForm1::tr("Verification failed. Lock bits may be set"));
+    }
   }
   form.ProgressBar1->setValue(0);
 }
@@ -136,7 +144,9 @@ void ReadToFile(TForm1& form, Dialogs& dialogs, const QString& name, const Memor
   const int result = side.flash ? ReadFlashMemory(form.Link, image, side.size, side.step, step)
                                 : ReadEepromMemory(form.Link, image, side.size, side.step, step);
   if (result != kDone) {
-    dialogs.ShowMessage(TForm1::tr("Reading failed. Lock bits may be set"));
+    if (!form.ReportLinkFailure(result)) {
+      dialogs.ShowMessage(TForm1::tr("Reading failed. Lock bits may be set"));
+    }
   } else if (!WriteWhole(file, image)) {
     dialogs.ShowMessage(FileNotWrittenMessage());
   } else {
@@ -168,8 +178,10 @@ void TForm1::EraseClick() {
     if (chip == nullptr) {
       return;
     }
-    if (EraseChip(Link, *chip) != kDone) {
-      dialogs_.ShowMessage(tr("Chip erasing failed"));
+    if (const int erased = EraseChip(Link, *chip); erased != kDone) {
+      if (!ReportLinkFailure(erased)) {
+        dialogs_.ShowMessage(tr("Chip erasing failed"));
+      }
       return;
     }
     dialogs_.ShowMessage(tr("Chip erased successfully"));

@@ -34,6 +34,8 @@ class TimedLine final : public SerialLine {
   }
   void SetBreak() override { line_->SetBreak(); }
   void ClearBreak() override { line_->ClearBreak(); }
+  void DiscardInput() override { line_->DiscardInput(); }
+  bool Vanished() const override { return line_->Vanished(); }
 
  private:
   std::unique_ptr<SerialLine> line_;

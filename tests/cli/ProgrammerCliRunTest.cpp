@@ -111,7 +111,7 @@ TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsAndExitWithOne) {
       {{"verify-flash", kBlinkHex}, "Verification failed. Lock bits may be set\n"},
       {{"verify-fuses", "E1", "D8", "FF"},
        "Verification failed. Lock bits may be set\nRead: LF=E1 HF=D9 EF=FF\n"},
-      {{"verify-lock", "3F"}, "Verification failed\nRead: LB=FF\n"},
+      {{"verify-lock", "3E"}, "Verification failed\nRead: LB=FF\n"},
       {{"write-flash", In("broken.hex")}, "Line 2 of the file is not a valid Intel HEX record\n"},
       {{"verify-eeprom", In("broken.hex")}, "Line 2 of the file is not a valid Intel HEX record\n"},
       {{"write-flash", In("missing.hex")}, "File is empty\n"},

@@ -46,10 +46,13 @@ TEST(PosixSerialLine, EveryByteValueCrossesBothWaysUnchanged) {
   });
   Bytes replies;
   for (int value = 0; value < 256; value += 4) {
-    port.frame = {std::uint8_t(value), std::uint8_t(value + 1), std::uint8_t(value + 2),
-                  std::uint8_t(value + 3)};
-    ASSERT_TRUE(TransferFrame(port, 4)) << "frame from byte " << value;
-    replies.insert(replies.end(), port.frame.begin(), port.frame.end());
+    const Bytes frame{std::uint8_t(value), std::uint8_t(value + 1), std::uint8_t(value + 2),
+                      std::uint8_t(value + 3)};
+    ASSERT_EQ(port.handle->Write(frame.data(), 4), 4u);
+    Bytes reply(4);
+    ASSERT_EQ(port.handle->Read(reply.data(), 4, std::chrono::seconds(1)), 4u)
+        << "frame from byte " << value;
+    replies.insert(replies.end(), reply.begin(), reply.end());
   }
   pty.JoinPeer();
 

@@ -20,12 +20,17 @@ TEST(ResetAndSync, PulsesAndEnablesUntilTheEchoOrTenTries) {
       {"healthy chip", "ATMega88", [](LinkFixture&) {}, 1, kInSync},
       {"two missed echoes", "ATMega88", [](LinkFixture& f) { f.Chip().syncMisses = 2; }, 3,
        kInSync},
-      {"a missing and a short reply", "ATMega88",
+      {"a missed echo, then a short reply", "ATMega88",
        [](LinkFixture& f) {
-         f.programmer.Faults().noReplyAtFrame = 1;
+         f.Chip().syncMisses = 1;
          f.programmer.Faults().shortReplyAtFrame = 2;
        },
        3, kInSync},
+      // Nothing came back at all: nobody is there to answer a second try.
+      {"no reply", "ATMega88", [](LinkFixture& f) { f.programmer.Faults().noReplyAtFrame = 1; }, 1,
+       kNotInSync},
+      {"programmer unplugged", "ATMega88",
+       [](LinkFixture& f) { f.programmer.Faults().unplugAtFrame = 1; }, 1, kNotInSync},
       {"chip out of sync", "ATMega88", [](LinkFixture& f) { f.Chip().neverSyncs = true; }, 10,
        kNotInSync},
       {"no chip", nullptr, [](LinkFixture&) {}, 10, kNotInSync},
@@ -106,6 +111,8 @@ TEST(WaitReady, PollsAsLongAsTheWriteMayTakeAndWaitsItOutWithoutThePoll) {
     SCOPED_TRACE(c.name);
     LinkFixture f(c.device);
     f.OpenPort();
+    ASSERT_EQ(ResetAndSync(f.link), kInSync);
+    f.programmer.Log().Clear();
     f.Chip().staysBusy = true;
     EXPECT_EQ(WaitReady(f.link, f.Entry().programming, c.writeUs, c.pause),
               c.script.size() == 1 ? kDone : kStillBusy);
@@ -116,6 +123,8 @@ TEST(WaitReady, PollsAsLongAsTheWriteMayTakeAndWaitsItOutWithoutThePoll) {
 TEST(WaitReady, FirstReadyPollGoesOnAtOnceWhereNoPauseIsAsked) {
   LinkFixture f("ATMega88");
   f.OpenPort();
+  ASSERT_EQ(ResetAndSync(f.link), kInSync);
+  f.programmer.Log().Clear();
   EXPECT_EQ(WaitReady(f.link, f.Entry().programming, 3600, ReadyPause::None), kDone);
   EXPECT_EQ(f.Script(), (Lines{"F0 00 00 00"}));
 }

@@ -2,6 +2,7 @@
 
 #include "link/ProgrammerCommands.h"
 #include "link/ProgrammerPort.h"
+#include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 #include "tests/link/LinkFixture.h"
 
@@ -10,57 +11,77 @@ namespace {
 
 using Frame = std::array<std::uint8_t, 4>;
 
-// A programmer without a chip answers 0xFF for every byte of an instruction and echoes its
-// own commands.
-TEST(TransferFrame, SucceedsExactlyWhenAsManyBytesCameBack) {
+// A chip in programming mode shifts out the last byte of the previous frame, then echoes the
+// first two of this one; a programmer without a chip answers 0xFF for every byte of an
+// instruction and echoes its own commands.
+TEST(TransferFrame, SucceedsExactlyWhenAFullEchoedReplyCameBack) {
   const struct {
     const char* name;
+    const char* chip;
     std::size_t n;
-    Frame sent;
     std::function<void(EmulatorFaults&)> fault;
     bool success;
     Frame after;
+    TransferFailure failure;
   } cases[] = {
-      {"instruction",
+      {"instruction echoed by the chip",
+       "ATMega88",
        4,
-       {0x30, 0x00, 0x01, 0x00},
        [](EmulatorFaults&) {},
        true,
-       {0xFF, 0xFF, 0xFF, 0xFF}},
+       {0x00, 0x30, 0x00, 0x93},
+       TransferFailure::None},
+      {"instruction without a chip: no echo",
+       nullptr,
+       4,
+       [](EmulatorFaults&) {},
+       false,
+       {0xFF, 0xFF, 0xFF, 0xFF},
+       TransferFailure::NoEcho},
       {"command reads only two back",
+       nullptr,
        2,
-       {0xEE, 0x05, 0x12, 0x34},
        [](EmulatorFaults&) {},
        true,
-       {0xEE, 0x05, 0x12, 0x34}},
+       {0xEE, 0x05, 0x01, 0x00},
+       TransferFailure::None},
       {"short reply keeps what arrived",
+       "ATMega88",
        4,
-       {0x30, 0x00, 0x01, 0x00},
-       [](EmulatorFaults& e) { e.shortReplyAtFrame = 1; },
+       [](EmulatorFaults& e) { e.shortReplyAtFrame = 2; },
        false,
-       {0xFF, 0xFF, 0xFF, 0x00}},
+       {0x00, 0x30, 0x00, 0x00},
+       TransferFailure::Short},
       {"no reply",
+       "ATMega88",
        4,
-       {0x30, 0x00, 0x01, 0x00},
-       [](EmulatorFaults& e) { e.noReplyAtFrame = 1; },
+       [](EmulatorFaults& e) { e.noReplyAtFrame = 2; },
        false,
-       {0x30, 0x00, 0x01, 0x00}},
+       {0x30, 0x00, 0x01, 0x00},
+       TransferFailure::NoReply},
       {"unplugged",
+       "ATMega88",
        4,
-       {0x30, 0x00, 0x01, 0x00},
-       [](EmulatorFaults& e) { e.unplugAtFrame = 1; },
+       [](EmulatorFaults& e) { e.unplugAtFrame = 2; },
        false,
-       {0x30, 0x00, 0x01, 0x00}},
+       {0x30, 0x00, 0x01, 0x00},
+       TransferFailure::Vanished},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LinkFixture f(nullptr);
+    LinkFixture f(c.chip);
     f.OpenPort();
+    if (c.chip != nullptr) {
+      ASSERT_EQ(ResetAndSync(f.link), kInSync);
+      f.programmer.Log().Clear();
+    }
     c.fault(f.programmer.Faults());
-    f.link.port.frame = c.sent;
+    // The programmer's own commands are two bytes; the rest is an instruction.
+    f.link.port.frame = c.n == 2 ? Frame{0xEE, 0x05, 0x01, 0x00} : Frame{0x30, 0x00, 0x01, 0x00};
 
     EXPECT_EQ(TransferFrame(f.link.port, c.n), c.success);
     EXPECT_EQ(f.link.port.frame, c.after);
+    EXPECT_EQ(f.link.port.lastFailure, c.failure);
     ASSERT_EQ(f.SentFrames().size(), 1u);
     EXPECT_EQ(f.SentFrames()[0].size(), c.n);
   }
