@@ -76,6 +76,8 @@ struct EmulatedProgrammer::State {
   bool logging = true;
   EmulatedLine* line = nullptr;
   VirtualClock* pauseClock = nullptr;
+  // The clock again where it is virtual, so that a reply waited for in vain costs its time.
+  VirtualClock* virtualClock = dynamic_cast<VirtualClock*>(&clock);
 };
 
 // One opening of the programmer's port. The programmer outlives or detaches it.
@@ -108,21 +110,37 @@ class EmulatedLine final : public SerialLine {
       return 0;
     }
     state.Answer(event);
-    if (number == state.faults.noReplyAtFrame) {
+    const EmulatorFaults& faults = state.faults;
+    // A late reply lands now, ahead of this frame's own.
+    pending_.insert(pending_.end(), late_.begin(), late_.end());
+    late_.clear();
+    if (number == faults.noReplyAtFrame) {
       event.reply.clear();
-    } else if (number == state.faults.shortReplyAtFrame) {
+    } else if (number == faults.shortReplyAtFrame) {
       event.reply.pop_back();
+    } else if (number == faults.garbageAtFrame) {
+      std::fill(event.reply.begin(), event.reply.end(), 0x5A);
+    } else if (number == faults.lateReplyAtFrame) {
+      late_ = std::move(event.reply);
+      event.reply.clear();
     }
     pending_.insert(pending_.end(), event.reply.begin(), event.reply.end());
+    if (number == faults.strayBytesAfterFrame) {
+      pending_.insert(pending_.end(), std::size_t(faults.strayByteCount), 0xA5);
+    }
     state.Record(std::move(event));
     return n;
   }
 
-  // Replies are there at once; whatever has not come by now never comes.
-  std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds) override {
+  // Replies are there at once; whatever has not come by now comes, if at all, too late: the
+  // wait for it costs the whole deadline.
+  std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds timeout) override {
     const std::size_t count = std::min(n, pending_.size());
     std::copy_n(pending_.begin(), count, data);
     pending_.erase(pending_.begin(), pending_.begin() + std::ptrdiff_t(count));
+    if (count < n && state_ != nullptr && state_->virtualClock != nullptr) {
+      state_->virtualClock->Advance(timeout);
+    }
     return count;
   }
 
@@ -147,6 +165,7 @@ class EmulatedLine final : public SerialLine {
 
   State* state_;
   std::deque<std::uint8_t> pending_;
+  std::vector<std::uint8_t> late_;  // a reply past its deadline, still on its way
 };
 
 EmulatedProgrammer::EmulatedProgrammer(Clock& clock, const DeviceEntry* chip,

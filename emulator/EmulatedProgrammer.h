@@ -16,11 +16,15 @@ namespace quintarel {
 
 // Faults on demand. Frame numbers count the frames of the whole run from 1.
 struct EmulatorFaults {
-  bool noPort = false;        // opening fails: no such device
-  bool portHeld = false;      // opening fails: held by another program
-  int shortReplyAtFrame = 0;  // that frame gets fewer bytes back than it sent
-  int noReplyAtFrame = 0;     // that frame gets nothing back
-  int unplugAtFrame = 0;      // from that frame on nothing comes back and opening fails
+  bool noPort = false;           // opening fails: no such device
+  bool portHeld = false;         // opening fails: held by another program
+  int shortReplyAtFrame = 0;     // that frame gets fewer bytes back than it sent
+  int noReplyAtFrame = 0;        // that frame gets nothing back
+  int unplugAtFrame = 0;         // from that frame on nothing comes back and opening fails
+  int lateReplyAtFrame = 0;      // that frame's reply comes after the deadline, before the next one
+  int garbageAtFrame = 0;        // that frame's reply is bytes no chip shifts out
+  int strayBytesAfterFrame = 0;  // after that frame's reply, strayByteCount more bytes come
+  int strayByteCount = 1;
 };
 
 // The programmer with an emulated chip behind it (or none: every reply byte 0xFF).

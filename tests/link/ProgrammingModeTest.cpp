@@ -16,6 +16,7 @@ TEST(ResetAndSync, PulsesAndEnablesUntilTheEchoOrTenTries) {
     std::function<void(LinkFixture&)> fault;
     int tries;
     int result;
+    int deadlinesWaited = 0;  // replies that never came cost the whole deadline
   } cases[] = {
       {"healthy chip", "ATMega88", [](LinkFixture&) {}, 1, kInSync},
       {"two missed echoes", "ATMega88", [](LinkFixture& f) { f.Chip().syncMisses = 2; }, 3,
@@ -25,12 +26,12 @@ TEST(ResetAndSync, PulsesAndEnablesUntilTheEchoOrTenTries) {
          f.Chip().syncMisses = 1;
          f.programmer.Faults().shortReplyAtFrame = 2;
        },
-       3, kInSync},
+       3, kInSync, 1},
       // Nothing came back at all: nobody is there to answer a second try.
       {"no reply", "ATMega88", [](LinkFixture& f) { f.programmer.Faults().noReplyAtFrame = 1; }, 1,
-       kNotInSync},
+       kNotInSync, 1},
       {"programmer unplugged", "ATMega88",
-       [](LinkFixture& f) { f.programmer.Faults().unplugAtFrame = 1; }, 1, kNotInSync},
+       [](LinkFixture& f) { f.programmer.Faults().unplugAtFrame = 1; }, 1, kNotInSync},  // at once
       {"chip out of sync", "ATMega88", [](LinkFixture& f) { f.Chip().neverSyncs = true; }, 10,
        kNotInSync},
       {"no chip", nullptr, [](LinkFixture&) {}, 10, kNotInSync},
@@ -44,7 +45,7 @@ TEST(ResetAndSync, PulsesAndEnablesUntilTheEchoOrTenTries) {
     EXPECT_EQ(ResetAndSync(f.link), c.result);
     // Every try ends with the break cleared, so the chip is left in reset either way.
     EXPECT_EQ(f.Script(), Repeated(EntryTry(), c.tries));
-    EXPECT_EQ(f.clock.Now(), milliseconds(50 * c.tries));
+    EXPECT_EQ(f.clock.Now(), milliseconds(50 * c.tries) + c.deadlinesWaited * kReplyDeadline);
   }
 }
 
