@@ -105,7 +105,8 @@ class EmulatedLine final : public SerialLine {
     WireEvent event;
     event.kind = WireEvent::Kind::Frame;
     event.sent.assign(data, data + n);
-    if (state.unplugged) {
+    dead_ = dead_ || state.unplugged;
+    if (dead_) {
       state.Record(std::move(event));
       return 0;
     }
@@ -147,8 +148,8 @@ class EmulatedLine final : public SerialLine {
   void SetBreak() override { ChangeBreak(true); }
   void ClearBreak() override { ChangeBreak(false); }
   void DiscardInput() override { pending_.clear(); }
-  // Unplugged, the programmer is gone for good.
-  bool Vanished() const override { return state_ == nullptr || state_->unplugged; }
+  // A line whose programmer was unplugged never answers again.
+  bool Vanished() const override { return state_ == nullptr || dead_ || state_->unplugged; }
 
  private:
   using State = EmulatedProgrammer::State;
@@ -166,6 +167,7 @@ class EmulatedLine final : public SerialLine {
   State* state_;
   std::deque<std::uint8_t> pending_;
   std::vector<std::uint8_t> late_;  // a reply past its deadline, still on its way
+  bool dead_ = false;               // its programmer was unplugged while it was open
 };
 
 EmulatedProgrammer::EmulatedProgrammer(Clock& clock, const DeviceEntry* chip,
@@ -212,6 +214,10 @@ std::optional<std::uint8_t> EmulatedProgrammer::VoltageValue() const {
 }
 bool EmulatedProgrammer::LineOpen() const {
   return state_->line != nullptr;
+}
+void EmulatedProgrammer::PlugIn() {
+  state_->unplugged = false;
+  state_->faults.unplugAtFrame = 0;
 }
 void EmulatedProgrammer::SetLogging(bool on) {
   state_->logging = on;

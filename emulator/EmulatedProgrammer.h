@@ -45,6 +45,9 @@ class EmulatedProgrammer final : public LineOpener {
   std::optional<std::uint8_t> SckValue() const;      // last 0xEE value received
   std::optional<std::uint8_t> VoltageValue() const;  // last 0xEF value received
   bool LineOpen() const;
+  // Plugged in again after an unplug: it opens and answers anew; a line held from before
+  // stays dead, as a tty of a device that went away does.
+  void PlugIn();
 
   // Log pauses of a VirtualClock into the wire log. The clock must outlive the programmer.
   void LogPausesOf(class VirtualClock& clock);

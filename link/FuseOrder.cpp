@@ -15,12 +15,12 @@ std::array<std::uint8_t, 3> FusesInWriteOrder(const FuseBytes& fuses) {
 
 int WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, const FuseBytes& fuses,
                           FuseBytes& readBack) {
-  if (WriteFuseBytes(link, chip, FusesInWriteOrder(fuses)) != kDone) {
-    return kTransferFailed;
+  if (const int written = WriteFuseBytes(link, chip, FusesInWriteOrder(fuses)); written != kDone) {
+    return written;
   }
   std::array<std::uint8_t, 3> read{};
-  if (ReadFuseBytes(link, chip, read) != kDone) {
-    return kTransferFailed;
+  if (const int result = ReadFuseBytes(link, chip, read); result != kDone) {
+    return result;
   }
   readBack = FusesFromReadOrder(read);
   return kDone;
@@ -28,8 +28,8 @@ int WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, const F
 
 int WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t lock,
                          std::uint8_t& readBack) {
-  if (WriteLockByte(link, chip, lock) != kDone) {
-    return kTransferFailed;
+  if (const int written = WriteLockByte(link, chip, lock); written != kDone) {
+    return written;
   }
   return ReadLockByte(link, chip, readBack);
 }

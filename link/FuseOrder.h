@@ -21,8 +21,8 @@ FuseBytes FusesFromReadOrder(const std::array<std::uint8_t, 3>& read);
 std::array<std::uint8_t, 3> FusesInWriteOrder(const FuseBytes& fuses);
 
 // A fuse write and its read-back, in that order, each entering programming mode itself.
-// kDone with readBack filled, or kTransferFailed (also when a busy poll did not end); the
-// caller compares readBack with what it meant to write.
+// kDone with readBack filled, kNoAnswer, or kTransferFailed (also when a busy poll did not
+// end); the caller compares readBack with what it meant to write.
 int WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, const FuseBytes& fuses,
                           FuseBytes& readBack);
 // The same for the lock byte.

@@ -214,9 +214,13 @@ void TForm1::WriteFuseClick() {
   RunOperation(Link, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
     FuseBytes readBack;
-    if (chip == nullptr ||
-        WriteFusesAndReadBack(Link, *chip, {.high = *high, .low = *low, .extended = *extended},
-                              readBack) != kDone) {
+    if (chip == nullptr) {
+      return;
+    }
+    if (const int result = WriteFusesAndReadBack(
+            Link, *chip, {.high = *high, .low = *low, .extended = *extended}, readBack);
+        result != kDone) {
+      ReportLinkFailure(result);
       return;
     }
     if (ShowsFuses(*this, *chip, readBack)) {

@@ -100,6 +100,11 @@ void TForm1::BindEditor() {
 }
 
 bool TForm1::ReportLinkFailure(int result) {
+  // Only a port kept open can be missing here: its programmer could not be opened again.
+  if (Link.port.lastFailure == TransferFailure::NoPort) {
+    dialogs_.ShowMessage(tr("Controlles is not connected"));
+    return true;
+  }
   if (Link.port.lastFailure == TransferFailure::Vanished) {
     dialogs_.ShowMessage(tr("The programmer was disconnected"));
     return true;

@@ -49,9 +49,10 @@ class TForm1 : public QWidget, public ByteEditor {
   void Button1Click();
   // The progress callback of the memory transfers: one step of ProgressBar1, painted at once.
   void AdvanceProgress();
-  // After a routine that did not succeed: says so when the programmer is gone ("The programmer
-  // was disconnected") or the chip did not answer ("The controller does not answer"), since
-  // the operation's own message would name the wrong cause. True when it said something.
+  // After a routine that did not succeed: says so when no programmer is held, the programmer
+  // is gone ("The programmer was disconnected") or the chip did not answer ("The controller
+  // does not answer"), since the operation's own message would name the wrong cause. True
+  // when it said something.
   bool ReportLinkFailure(int result);
 
   // The byte of a text's first two digits; a bad digit shows "Illegal number format" (once)

@@ -101,6 +101,32 @@ TEST(RussianPortRule, BetweenOperationsThePortStaysOpenWithTheBreakSet) {
   EXPECT_EQ(w.form.LF->text(), QStringLiteral("E4"));
 }
 
+// The port kept open dies with its programmer: it is closed, and the next operation opens the
+// programmer again once it is back.
+TEST(RussianPortRule, AnUnpluggedProgrammerIsOpenedAgainAtTheNextOperation) {
+  RussianForm w;
+  Choose(w.form, "ATMega8");
+  const int framesSoFar = int(w.programmer.Log().SentFrames().size());
+  w.programmer.Faults().unplugAtFrame = framesSoFar + 2;  // just after the entry
+
+  w.form.ReadFuseClick();
+  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Программатор отключён")});
+  EXPECT_FALSE(w.programmer.LineOpen());
+
+  w.dialogs.messages.clear();
+  w.form.ReadFuseClick();
+  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Контроллер не подключен")}) << "still unplugged";
+
+  w.programmer.PlugIn();
+  w.dialogs.messages.clear();
+  TakeWire(w.programmer);
+  w.form.ReadFuseClick();
+  EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
+  EXPECT_EQ(Count(TakeWire(w.programmer), "open"), 1);
+  EXPECT_TRUE(w.programmer.LineOpen());
+  EXPECT_EQ(w.form.LF->text(), QStringLiteral("E4"));
+}
+
 TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {
   RussianForm w;
   w.programmer.Faults().noPort = true;

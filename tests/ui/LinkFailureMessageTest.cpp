@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "devices/DeviceTable.h"
+#include "emulator/EmulatedProgrammer.h"
+#include "emulator/VirtualClock.h"
+#include "ui/Flash.h"
+#include "ui/Mainform.h"
+#include "ui/RecordingDialogs.h"
+
+namespace quintarel {
+namespace {
+
+using Handler = void (TForm1::*)();
+
+const QString kNoAnswer = QStringLiteral("The controller does not answer");
+const QString kDisconnected = QStringLiteral("The programmer was disconnected");
+
+// Every operation that needs the chip, Autodetect aside, which has answers of its own.
+const Handler kOperations[] = {
+    &TForm1::ReadIDClick,       &TForm1::ReadCalClick,    &TForm1::ReadFuseClick,
+    &TForm1::VerifyFuseClick,   &TForm1::WriteFuseClick,  &TForm1::ReadLockClick,
+    &TForm1::VerifyLockClick,   &TForm1::WriteLockClick,  &TForm1::EraseClick,
+    &TForm1::ReadFlashClick,    &TForm1::WriteFlashClick, &TForm1::VerifyFlashClick,
+    &TForm1::ReadEEPClick,      &TForm1::WriteEEPClick,   &TForm1::VerifyEEPClick,
+    &TForm1::ReadFlashScrClick, &TForm1::ReadEEPScrClick,
+};
+
+// The main window with an ATMega8 chosen, the file names set: images of FF for the writes and
+// verifies, which a silent chip would seem to hold, and a target for the reads.
+struct Desk {
+  Desk()
+      : programmer(clock, FindDeviceByName("ATMega8")),
+        form({dialogs, programmer, clock, EnglishEdition()}) {
+    form.FlashForm = &content;
+    form.Profile.DeviceName = "ATMega8";
+    ApplyDeviceProfile(form.Profile, form);
+    QFile image(folder.filePath(QStringLiteral("blank.hex")));
+    EXPECT_TRUE(image.open(QIODevice::WriteOnly));
+    image.write(":04000000FFFFFFFFFC\n:00000001FF\n");
+    image.close();
+    form.FlashFile->setText(image.fileName());
+    form.EEPFile->setText(image.fileName());
+  }
+
+  QTemporaryDir folder;
+  VirtualClock clock;
+  EmulatedProgrammer programmer;
+  RecordingDialogs dialogs;
+  TForm1 form;
+  TFlashForm content{form, dialogs};
+};
+
+TEST(LinkFailureMessage, EveryOperationNamesTheRealCause) {
+  const struct {
+    const char* name;
+    std::function<void(EmulatedProgrammer&)> fault;
+    QString message;
+  } cases[] = {
+      {"no chip answers", [](EmulatedProgrammer& p) { p.Chip()->neverSyncs = true; }, kNoAnswer},
+      {"programmer unplugged after the entry",
+       [](EmulatedProgrammer& p) { p.Faults().unplugAtFrame = 2; }, kDisconnected},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t i = 0; i < std::size(kOperations); ++i) {
+      const Handler operation = kOperations[i];
+      Desk desk;
+      SCOPED_TRACE(std::string(c.name) + ", operation " + std::to_string(i));
+      c.fault(desk.programmer);
+      (desk.form.*operation)();
+      EXPECT_EQ(desk.dialogs.messages.join('|').toStdString(), c.message.toStdString());
+      EXPECT_FALSE(desk.programmer.LineOpen());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quintarel
