@@ -52,7 +52,7 @@ bool ChipSession::SendSetting(int (*send)(ProgrammerLink&, std::uint8_t), std::u
     return false;
   }
   if (!sent) {
-    output_.Failure(failure);
+    output_.Failure(FailureText(kTransferFailed, failure));
   }
   return sent;
 }

@@ -16,6 +16,7 @@
 #include "hexfile/HexReader.h"
 #include "tests/cli/CliProcess.h"
 #include "tests/cli/ForeignChipPort.h"
+#include "tests/link/StandInProgrammer.h"
 
 namespace quintarel {
 namespace {
@@ -206,6 +207,38 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
     line.insert(line.end(), c.args.begin(), c.args.end());
     SCOPED_TRACE(line.back());
     ExpectRun(RunProgrammerCli(line), c.expected.status, c.expected.out, c.expected.err);
+  }
+}
+
+// On the real line: a chip that never answers, and a programmer unplugged in the middle of a
+// read, each fail with their own cause, never with the bytes a silent line would give.
+TEST(ProgrammerCliPort, ASilentChipAndAVanishedProgrammerSayWhatHappened) {
+  const struct {
+    StandInFault fault;
+    int atFrame;
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {StandInFault::NeverSync,
+       1,
+       {"verify-fuses", "62", "DF", "F9"},
+       "The controller does not answer\n"},
+      {StandInFault::NeverSync,
+       1,
+       {"--device", "ATMega88", "read-lock"},
+       "The controller does not answer\n"},
+      {StandInFault::Unplug,
+       5,
+       {"--device", "ATMega88", "read-fuses"},
+       "The programmer was disconnected\n"},
+  };
+  for (const auto& c : cases) {
+    StandInProgrammer port(c.fault, c.atFrame);
+    ASSERT_FALSE(port.Path().empty());
+    std::vector<std::string> line{"--port", port.Path()};
+    line.insert(line.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(line.back());
+    ExpectRun(RunProgrammerCli(line), 1, "", c.err);
   }
 }
 
