@@ -235,9 +235,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string_view UsageText() {
-  return R"(Usage: programmer-cli [--port PATH | --port sim:DEVICE[:STATEFILE]] [--device NAME|auto]
-                      [--sck 1MHz|250kHz|50kHz|10kHz|2kHz] [--voltage 3.3|5] [--no-erase]
-                      [--quiet] [--json] COMMAND [ARGS] [COMMAND [ARGS] ...]
+  return R"(Usage: programmer-cli [--port PATH | --port sim:DEVICE[,BOARD][:STATEFILE]]
+                      [--device NAME|auto] [--sck 1MHz|250kHz|50kHz|10kHz|2kHz]
+                      [--voltage 3.3|5] [--no-erase] [--quiet] [--json]
+                      COMMAND [ARGS] [COMMAND [ARGS] ...]
 
 Commands run in the order given and stop at the first that fails.
   devices                 list the supported devices (--json: one JSON array)
@@ -261,9 +262,10 @@ Bytes are two hexadecimal digits, in any case.
 
 Options:
   --port PATH             the programmer's serial port (default: $QUINTAREL_PORT, else /dev/ttyACM0)
-  --port sim:DEVICE[:STATEFILE]
+  --port sim:DEVICE[,BOARD][:STATEFILE]
                           the emulated programmer with DEVICE attached (sim:none: no chip); the chip
-                          is loaded from STATEFILE when it exists and saved there at the end
+                          is loaded from STATEFILE when it exists and saved there at the end;
+                          BOARD is crystal=FREQUENCY or clock=FREQUENCY, e.g. crystal=16MHz
   --device NAME|auto      the attached device; auto (default) identifies it by its signature
   --sck RATE              SCK rate sent before the first chip command (default 250kHz)
   --voltage 3.3|5         target supply voltage sent before the first chip command (default 5)
