@@ -1,5 +1,7 @@
 // programmer: the English edition.
+#include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
@@ -18,8 +20,9 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     SteadyClock clock;
     ProgrammerLineOpener lineOpener(clock);
-    TForm1 Form1({dialogs, lineOpener, clock, EnglishEdition()});
-    if (ParseEmulatorPortName(LocatePortName())) {
+    const std::string port = PortNameFromSetting(std::getenv("QUINTAREL_PORT"));
+    TForm1 Form1({dialogs, lineOpener, clock, EnglishEdition(), port});
+    if (ParseEmulatorPortName(port)) {
       MarkCaptionEmulated(Form1);
     }
     TAboutBox AboutBox(EnglishEdition());

@@ -1,6 +1,8 @@
 // programmer_ru: the Russian edition.
 #include <QIcon>
+#include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
@@ -23,8 +25,9 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     SteadyClock clock;
     ProgrammerLineOpener lineOpener(clock);
-    TForm1 Form1({dialogs, lineOpener, clock, edition});
-    if (ParseEmulatorPortName(LocatePortName())) {
+    const std::string port = PortNameFromSetting(std::getenv("QUINTAREL_PORT"));
+    TForm1 Form1({dialogs, lineOpener, clock, edition, port});
+    if (ParseEmulatorPortName(port)) {
       MarkCaptionEmulated(Form1);
     }
     TAboutBox AboutBox(edition);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTextStream>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "devices/DeviceProfile.h"
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
+#include "link/PortLocation.h"
 #include "ru/RussianEdition.h"
 #include "ru/RussianTranslation.h"
 #include "ui/About.h"
@@ -73,7 +75,8 @@ std::unique_ptr<QWidget> ContentWindow(Services& services) {
 // QUINTAREL_PORT=sim:ATMega328P it shows an identified emulated chip. Messages go to stderr.
 std::unique_ptr<QWidget> AutodetectedWindow(Services& services) {
   auto form = std::make_unique<TForm1>(
-      FormServices{services.dialogs, services.programLines, services.clock, EnglishEdition()});
+      FormServices{services.dialogs, services.programLines, services.clock, EnglishEdition(),
+                   PortNameFromSetting(std::getenv("QUINTAREL_PORT"))});
   form->ConnectContrClick();
   for (const QString& message : services.dialogs.messages) {
     QTextStream(stderr) << "main-autodetect: " << message << '\n';

@@ -18,8 +18,8 @@ namespace {
 
 // The emulated chip is saved whenever its line closes, but only here can a save that failed
 // still fail the run: a chip that does not live on to the next run is a lost result.
-bool ChipStateKept(ProgrammerLineOpener& opener, std::ostream& err) {
-  const std::optional<EmulatorPortName> emulator = ParseEmulatorPortName(LocatePortName());
+bool ChipStateKept(const ProgrammerLink& link, ProgrammerLineOpener& opener, std::ostream& err) {
+  const std::optional<EmulatorPortName> emulator = ParseEmulatorPortName(link.portName);
   EmulatedProgrammer* programmer = opener.Programmer();
   if (!emulator || emulator->stateFile.empty() || programmer == nullptr) {
     return true;
@@ -34,8 +34,8 @@ bool ChipStateKept(ProgrammerLineOpener& opener, std::ostream& err) {
 
 }  // namespace
 
-int ProgrammerCliMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-                      bool errIsTerminal) {
+int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSetting,
+                      std::ostream& out, std::ostream& err, bool errIsTerminal) {
   const ParsedCommandLine commandLine = ParseCommandLine(args);
   if (commandLine.help) {
     out << UsageText();
@@ -45,16 +45,15 @@ int ProgrammerCliMain(std::span<const std::string_view> args, std::ostream& out,
     err << "programmer-cli: " << commandLine.error << "\n\n" << UsageText();
     return 2;
   }
-  // The link finds its port through the windows' setting; --port is that setting for this run.
-  if (commandLine.options.port) {
-    ::setenv("QUINTAREL_PORT", commandLine.options.port->c_str(), 1);
-  }
   SteadyClock clock;
   ProgrammerLineOpener opener(clock);
   ProgrammerLink link(opener, clock);
+  // --port wins over the windows' setting.
+  link.portName =
+      commandLine.options.port ? *commandLine.options.port : PortNameFromSetting(portSetting);
   CliOutput output(out, err, commandLine.options.quiet, errIsTerminal);
   const int status = RunCommands(commandLine, link, output);
-  return ChipStateKept(opener, err) ? status : 1;
+  return ChipStateKept(link, opener, err) ? status : 1;
 }
 
 }  // namespace quintarel

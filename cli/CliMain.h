@@ -7,10 +7,11 @@
 namespace quintarel {
 
 // The whole program over its arguments (without the program name): the usage text for --help
-// and usage errors, the programmer on the real clock through the port named by --port or the
-// windows' setting. An emulated chip with a state file is saved whenever its line closes and
-// once more at the end, where a failed save fails the run. The exit status.
-int ProgrammerCliMain(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-                      bool errIsTerminal);
+// and usage errors, the programmer on the real clock through the port named by --port, else by
+// the windows' port setting (portSetting, null when unset). An emulated chip with a state file is
+// saved whenever its line closes and once more at the end, where a failed save fails the run. The
+// exit status.
+int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSetting,
+                      std::ostream& out, std::ostream& err, bool errIsTerminal);
 
 }  // namespace quintarel

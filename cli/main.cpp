@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -8,8 +9,8 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const int status =
-      quintarel::ProgrammerCliMain(args, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+  const int status = quintarel::ProgrammerCliMain(args, std::getenv("QUINTAREL_PORT"), std::cout,
+                                                  std::cerr, ::isatty(STDERR_FILENO) == 1);
   // A result that never reached its reader (a full disk, a closed pipe) is no success.
   if (!std::cout.flush()) {
     std::cerr << "programmer-cli: standard output could not be written\n";

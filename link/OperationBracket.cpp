@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "link/PortLocation.h"
-
 namespace quintarel {
 
 bool ConnectProg(ProgrammerLink& link) {
@@ -11,7 +9,7 @@ bool ConnectProg(ProgrammerLink& link) {
   if (port.handle) {
     return true;
   }
-  const std::string name = LocatePortName();
+  const std::string& name = link.portName;
   std::string reason;
   port.handle = link.opener.Open(name, reason);
   port.openedOnDemand = port.handle != nullptr;

@@ -9,8 +9,8 @@ namespace quintarel {
 // Whether an operation ends by setting the break (the chip's RESET released, so it runs).
 enum class FinalBreak { No, Yes };
 
-// Locates the programmer's line and opens it through the link's opener. On success the port
-// is held and the opened-on-demand flag set; otherwise no port is held, the reason is kept in
+// Opens the programmer's line by the link's port name through the link's opener. On success the
+// port is held and the opened-on-demand flag set; otherwise no port is held, the reason is kept in
 // lastOpenFailure and written to standard error. Shows nothing. Under KeepOpen a line already
 // held stays in use. True when a port is held afterwards.
 bool ConnectProg(ProgrammerLink& link);

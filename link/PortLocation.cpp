@@ -1,15 +1,12 @@
 #include "link/PortLocation.h"
 
-#include <cstdlib>
-
 namespace quintarel {
 
-std::string LocatePortName() {
-  const char* setting = std::getenv("QUINTAREL_PORT");
+std::string PortNameFromSetting(const char* setting) {
   if (setting != nullptr && *setting != '\0') {
     return setting;
   }
-  return "/dev/ttyACM0";
+  return std::string(kDefaultPortName);
 }
 
 }  // namespace quintarel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "link/Clock.h"
+#include "link/PortLocation.h"
 #include "link/ProgrammerPort.h"
 #include "link/SerialLine.h"
 
@@ -12,12 +13,13 @@ namespace quintarel {
 // open from its first opening to the end of the run (the Russian edition).
 enum class PortPolicy { ClosePerOperation, KeepOpen };
 
-// Everything an operation needs to reach the programmer: the port record, how lines are
-// opened, and the clock of the pauses.
+// Everything an operation needs to reach the programmer: the port record, the port's name,
+// how lines are opened, and the clock of the pauses.
 struct ProgrammerLink {
   ProgrammerLink(LineOpener& lineOpener, Clock& linkClock) : opener(lineOpener), clock(linkClock) {}
 
   ProgrammerPort port;
+  std::string portName{kDefaultPortName};  // set once by the front end
   LineOpener& opener;
   Clock& clock;
   PortPolicy policy = PortPolicy::ClosePerOperation;

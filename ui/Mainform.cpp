@@ -40,6 +40,7 @@ TForm1::TForm1(const FormServices& services)
     setWindowIcon(QIcon(QString::fromLatin1(edition_.windowIcon)));
   }
   Link.policy = edition_.portPolicy;
+  Link.portName = services.portName;
   CreateControls();
   BindEditor();
   BindDetection();

@@ -30,6 +30,7 @@ struct FormServices {
   LineOpener& lineOpener;
   Clock& clock;
   const Edition& edition;
+  std::string portName{kDefaultPortName};  // the programmer's line, as the setting names it
 };
 
 // The main window. Its controls carry the names the handlers and tests use; it holds the

@@ -1,5 +1,3 @@
-#include <cstdlib>
-
 #include "link/OperationBracket.h"
 #include "link/PortLocation.h"
 #include "link/ProgrammerCommands.h"
@@ -20,14 +18,8 @@ TEST(PortLocation, SettingNamesThePortElseTheFirstAcmDevice) {
       {"sim:ATMega8", "sim:ATMega8"},
   };
   for (const auto& c : cases) {
-    if (c.setting == nullptr) {
-      unsetenv("QUINTAREL_PORT");
-    } else {
-      setenv("QUINTAREL_PORT", c.setting, 1);
-    }
-    EXPECT_EQ(LocatePortName(), c.name) << (c.setting ? c.setting : "unset");
+    EXPECT_EQ(PortNameFromSetting(c.setting), c.name) << (c.setting ? c.setting : "unset");
   }
-  unsetenv("QUINTAREL_PORT");
 }
 
 // The flag is not a count: the first nested operation closes the port the outer one opened,
