@@ -15,7 +15,6 @@
 
 #include "hexfile/HexReader.h"
 #include "tests/cli/CliProcess.h"
-#include "tests/cli/ForeignChipPort.h"
 #include "tests/link/StandInProgrammer.h"
 
 namespace quintarel {
@@ -201,7 +200,7 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
       {{0x1E, 0x93, 0x07}, {"read-id"}, {0, "1E 93 07\n", ""}},
   };
   for (const Case& c : cases) {
-    ForeignChipPort port(c.signature);
+    StandInProgrammer port(StandInFault::None, 0, c.signature);
     ASSERT_FALSE(port.Path().empty());
     std::vector<std::string> line{"--port", port.Path()};
     line.insert(line.end(), c.args.begin(), c.args.end());

@@ -36,7 +36,10 @@ enum class StandInFault {
 // the stand-in holds the slave open as well, so that it outlives the program's openings.
 class StandInProgrammer {
  public:
-  StandInProgrammer(StandInFault fault, int atFrame) : fault_(fault), atFrame_(atFrame) {
+  // signature: the chip's, for a chip that is not the ATmega88 its instructions follow.
+  StandInProgrammer(StandInFault fault, int atFrame,
+                    std::array<std::uint8_t, 3> signature = {0x1E, 0x93, 0x0A})
+      : fault_(fault), atFrame_(atFrame), signature_(signature) {
     char name[128] = {};
     if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) {
       return;
@@ -157,10 +160,9 @@ class StandInProgrammer {
   // The data byte of an instruction, carrying it out.
   std::uint8_t Execute(const std::vector<std::uint8_t>& in) {
     const int address = in[1] << 8 | in[2];
-    const std::array<std::uint8_t, 3> signature{0x1E, 0x93, 0x0A};
     switch (in[0]) {
       case 0x30:
-        return in[2] < 3 ? signature[in[2]] : 0xFF;
+        return in[2] < 3 ? signature_[in[2]] : 0xFF;
       case 0x50:
         return in[1] == 0x08 ? extended_ : low_;
       case 0x58:
@@ -217,6 +219,7 @@ class StandInProgrammer {
 
   const StandInFault fault_;
   const int atFrame_;
+  const std::array<std::uint8_t, 3> signature_;
   int master_ = -1;
   int slave_ = -1;
   std::string path_;
