@@ -17,3 +17,13 @@ function(quintarel_add_children parent)
     endif()
   endforeach()
 endfunction()
+
+# A library's headers, and only its own, for the targets that link it: its folder is reached
+# through a folder of the build that holds just a link to it, so an include of a layer the
+# target does not link fails to build.
+function(quintarel_export_headers target folder)
+  set(root "${CMAKE_BINARY_DIR}/exported/${folder}")
+  file(MAKE_DIRECTORY "${root}")
+  file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC)
+  target_include_directories(${target} PUBLIC "${root}")
+endfunction()
