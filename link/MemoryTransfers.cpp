@@ -81,6 +81,28 @@ int ReadEepromBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
   return kDone;
 }
 
+// Takes each byte read for a verify: without a record of the differences the first one ends
+// the read; with one, every difference is counted and the first ones kept.
+struct Comparison {
+  std::span<const std::uint8_t> image;
+  Differences* found;
+
+  int operator()(std::int32_t index, std::uint8_t data) const {
+    const std::uint8_t expected = ImageByte(image, index);
+    if (data == expected) {
+      return kDone;
+    }
+    if (found == nullptr) {
+      return kDifferenceFound;
+    }
+    ++found->count;
+    if (found->listed.size() < found->limit) {
+      found->listed.push_back({index, expected, data});
+    }
+    return kDone;
+  }
+};
+
 bool PageIsBlank(std::span<const std::uint8_t> image, std::int32_t firstByte,
                  std::int32_t pageBytes) {
   for (std::int32_t i = 0; i < pageBytes; ++i) {
@@ -102,17 +124,15 @@ int ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::i
 }
 
 int VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                      std::int32_t step, const Progress& progress) {
-  return ReadFlashBytes(link, n, step, progress, [image](std::int32_t index, std::uint8_t data) {
-    return data == ImageByte(image, index) ? kDone : kDifferenceFound;
-  });
+                      std::int32_t step, const Progress& progress, Differences* found) {
+  const int result = ReadFlashBytes(link, n, step, progress, Comparison{image, found});
+  return result == kDone && found != nullptr && found->count > 0 ? kDifferenceFound : result;
 }
 
 int VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                       std::int32_t step, const Progress& progress) {
-  return ReadEepromBytes(link, n, step, progress, [image](std::int32_t index, std::uint8_t data) {
-    return data == ImageByte(image, index) ? kDone : kDifferenceFound;
-  });
+                       std::int32_t step, const Progress& progress, Differences* found) {
+  const int result = ReadEepromBytes(link, n, step, progress, Comparison{image, found});
+  return result == kDone && found != nullptr && found->count > 0 ? kDifferenceFound : result;
 }
 
 int ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,

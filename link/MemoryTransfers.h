@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
@@ -39,12 +40,30 @@ int WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
                       std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
                       const Progress& progress);
 
-// Compare the memory with image, stopping at the first difference with kDifferenceFound;
-// progress runs only for matched indices. kDone, kDifferenceFound or kTransferFailed.
+// One place where the chip does not hold the image.
+struct Difference {
+  std::int32_t address;
+  std::uint8_t file;
+  std::uint8_t chip;
+  friend bool operator==(const Difference&, const Difference&) = default;
+};
+
+// What a verify found: every difference counted, the first ones kept in address order.
+struct Differences {
+  std::vector<Difference> listed;
+  std::int32_t count = 0;
+  std::size_t limit = 1000;  // how many are kept
+};
+
+// Compare the memory with image. Without found, the first difference ends the verify with
+// kDifferenceFound and progress runs only for matched indices; with it, the verify reads on to
+// the end, so as to count them all, with progress for every index. A verify that finds no
+// difference sends the same frames either way. kDone, kDifferenceFound, kNoAnswer or
+// kTransferFailed.
 int VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                      std::int32_t step, const Progress& progress);
+                      std::int32_t step, const Progress& progress, Differences* found = nullptr);
 int VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                       std::int32_t step, const Progress& progress);
+                       std::int32_t step, const Progress& progress, Differences* found = nullptr);
 
 // The pause after an EEPROM byte on chips without the busy poll whose own time it meets.
 inline constexpr int kEepromByteWriteMs = 9;

@@ -214,7 +214,7 @@ TEST(MemoryReads, FlashReadsAddressWordsLowByteFirst) {
 
 TEST(MemoryVerify, StopsAtTheFirstDifferenceWithProgressOnlyForMatches) {
   using Verify = int (*)(ProgrammerLink&, std::span<const std::uint8_t>, std::int32_t, std::int32_t,
-                         const Progress&);
+                         const Progress&, Differences*);
   const struct {
     const char* name;
     Verify routine;
@@ -243,9 +243,54 @@ TEST(MemoryVerify, StopsAtTheFirstDifferenceWithProgressOnlyForMatches) {
     }
     Counter progress;
 
-    EXPECT_EQ(c.routine(f.link, image, 64, c.step, progress.Callback()), c.result);
+    EXPECT_EQ(c.routine(f.link, image, 64, c.step, progress.Callback(), nullptr), c.result);
     EXPECT_EQ(TransferFrames(f).size(), c.frames);
     EXPECT_EQ(progress.calls, c.calls);
+  }
+}
+
+// Asked for the differences, a verify reads on to the end and keeps the first ones; one that
+// finds none sends the frames of the plain verify.
+TEST(MemoryVerify, CountsEveryDifferenceAndKeepsTheFirstOnes) {
+  const struct {
+    const char* name;
+    bool flash;
+    std::vector<int> differing;  // byte indices
+    std::size_t limit;
+    std::vector<Difference> listed;
+  } cases[] = {
+      {"flash, start, middle and end", true, {0, 31, 63}, 10, {{0, 0, 0}, {31, 0, 0}, {63, 0, 0}}},
+      {"eeprom, more than kept", false, {2, 3, 40}, 2, {{2, 0, 0}, {3, 0, 0}}},
+      {"none", true, {}, 10, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f("ATMega88");
+    f.OpenPort();
+    std::vector<std::uint8_t>& memory = c.flash ? f.Chip().flash : f.Chip().eeprom;
+    memory = Pattern(memory.size(), 2);
+    Bytes image(memory.begin(), memory.begin() + 64);
+    for (const int i : c.differing) {
+      image[std::size_t(i)] ^= 0x10;
+    }
+    Differences found;
+    found.limit = c.limit;
+    Counter progress;
+
+    const int result = c.flash
+                           ? VerifyFlashMemory(f.link, image, 64, 2, progress.Callback(), &found)
+                           : VerifyEepromMemory(f.link, image, 64, 2, progress.Callback(), &found);
+
+    EXPECT_EQ(result, c.differing.empty() ? kDone : kDifferenceFound);
+    EXPECT_EQ(found.count, int(c.differing.size()));
+    std::vector<Difference> expected = c.listed;
+    for (Difference& d : expected) {
+      d.file = image[std::size_t(d.address)];
+      d.chip = memory[std::size_t(d.address)];
+    }
+    EXPECT_EQ(found.listed, expected);
+    EXPECT_EQ(TransferFrames(f).size(), 64u) << "every byte is read";
+    EXPECT_EQ(progress.calls, c.flash ? 16 : 32);
   }
 }
 
@@ -329,7 +374,7 @@ TEST(MemoryTransfers, FailedTransferStopsAtOnceAndKeepsWhatWasStored) {
        Fault::Missing,
        2,
        [](ProgrammerLink& l, const DeviceEntry&, Bytes& b) {
-         return VerifyFlashMemory(l, b, 8, 4, {});
+         return VerifyFlashMemory(l, b, 8, 4, {}, nullptr);
        },
        1,
        {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
