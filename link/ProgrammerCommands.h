@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "link/ProgrammerLink.h"
@@ -10,6 +11,15 @@ namespace quintarel {
 // supply voltage. Neither touches the break or the chip. kDone, or kTransferFailed when fewer
 // than two bytes came back.
 int SendSckCommand(ProgrammerLink& link, std::uint8_t value);
+
+// The programmer's SCK rates, fastest first, each with its command value: 500 divided by the
+// rate in kHz, 0 for 1 MHz.
+struct SckRate {
+  std::uint8_t value;
+  std::int32_t hz;
+};
+inline constexpr std::array<SckRate, 5> kSckRates{
+    {{0x00, 1'000'000}, {0x02, 250'000}, {0x0A, 50'000}, {0x32, 10'000}, {0xFA, 2'000}}};
 int SendVoltageCommand(ProgrammerLink& link, std::uint8_t value);
 
 }  // namespace quintarel

@@ -8,6 +8,7 @@
 
 #include "link/ChipBytes.h"
 #include "link/OperationBracket.h"
+#include "link/ProgrammerCommands.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 #include "ui/ByteEditorRules.h"
@@ -21,13 +22,36 @@ namespace {
 constexpr std::uint8_t kAtmelMaker = 0x1E;
 constexpr ConfigByte kBytes[] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
 
-// How far the reading of the chip's signature got.
+// How far the reading of the chip's signature got, and at which item of SCK the chip answered.
 struct Detection {
   enum class Outcome { NoAnswer, ForeignMaker, NotInTable, Found };
   Outcome outcome = Outcome::NoAnswer;
   std::array<std::uint8_t, 3> signature{};
   const DeviceEntry* device = nullptr;
+  int sckIndex = -1;
 };
+
+// Programming mode at the rate the programmer has, which is the chosen one once it was sent;
+// else at the chosen SCK rate and each slower one of the list in turn, so that a chip on a
+// slow clock is still found; never at a faster one. The item that worked, or -1.
+int EnterAtChosenOrSlowerSck(ProgrammerLink& link, int chosen) {
+  if (ResetAndSync(link) == kInSync) {
+    return chosen;
+  }
+  for (int index = std::max(chosen, 0); index < int(kSckRates.size()); ++index) {
+    const TransferFailure failure = link.port.lastFailure;
+    if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
+      return -1;  // nobody there to answer at any rate
+    }
+    if (SendSckCommand(link, kSckRates[std::size_t(index)].value) != kDone) {
+      return -1;
+    }
+    if (ResetAndSync(link) == kInSync) {
+      return index;
+    }
+  }
+  return -1;
+}
 
 // The table of an edition is the part of the device table that its manual choice lists, so a
 // device the edition leaves out is not detected either.
@@ -41,9 +65,10 @@ const DeviceEntry* FindEditionDevice(const Edition& edition,
   return device;
 }
 
-Detection DetectChip(ProgrammerLink& link, const Edition& edition) {
+Detection DetectChip(ProgrammerLink& link, const Edition& edition, int chosenSck) {
   Detection detection;
-  if (ResetAndSync(link) != kInSync || ReadSignatureBytes(link, detection.signature) != kDone) {
+  detection.sckIndex = EnterAtChosenOrSlowerSck(link, chosenSck);
+  if (detection.sckIndex < 0 || ReadSignatureBytes(link, detection.signature) != kDone) {
     return detection;
   }
   if (detection.signature[0] != kAtmelMaker) {
@@ -92,7 +117,12 @@ void TForm1::ConnectContrClick() {
     dialogs_.ShowMessage(reason.isEmpty() ? tr("Controlles is not connected")
                                           : tr("Controlles is not connected") + '\n' + reason);
   } else {
-    const Detection detection = DetectChip(Link, edition_);
+    const Detection detection = DetectChip(Link, edition_, SCK->currentIndex());
+    if (detection.sckIndex > SCK->currentIndex()) {
+      SCK->setCurrentIndex(detection.sckIndex);
+      dialogs_.ShowMessage(tr("The chip answered at %1; SCK frequency set to %1")
+                               .arg(SCK->itemText(detection.sckIndex)));
+    }
     if (detection.outcome != Detection::Outcome::NoAnswer) {
       ID->setText(SignatureText(detection.signature));
     }

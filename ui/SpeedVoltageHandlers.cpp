@@ -9,14 +9,6 @@
 
 namespace quintarel {
 
-namespace {
-
-// The SCK command's value for each item of SCK: 500 divided by the rate in kHz, so the larger
-// the value, the slower the clock.
-constexpr std::array<std::uint8_t, 5> kSckValues{0x00, 0x02, 0x0A, 0x32, 0xFA};
-
-}  // namespace
-
 void TForm1::BindSpeedVoltage() {
   connect(SCK, &QComboBox::activated, this, &TForm1::SCKChange);
   if (edition_.hasSupplyVoltage) {
@@ -26,11 +18,12 @@ void TForm1::BindSpeedVoltage() {
 
 void TForm1::SCKChange() {
   const int index = SCK->currentIndex();
-  if (index < 0 || index >= int(kSckValues.size())) {
+  // The items of SCK are the programmer's rates in order.
+  if (index < 0 || index >= int(kSckRates.size())) {
     return;
   }
   RunOperation(Link, FinalBreak::No, [this, index] {
-    if (SendSckCommand(Link, kSckValues[std::size_t(index)]) != kDone) {
+    if (SendSckCommand(Link, kSckRates[std::size_t(index)].value) != kDone) {
       dialogs_.ShowMessage(tr("Error changing SCK speed"));
     }
   });

@@ -66,6 +66,14 @@ const QString kNotConnectedNoDevice =
 const Script kEntry{"break set", "break clear", "AC 53 00 00"};
 const Script kSignatureReads{"30 00 00 00", "30 00 01 00", "30 00 02 00"};
 
+Script TenTries() {
+  Script tries;
+  for (int i = 0; i < 10; ++i) {
+    tries = Joined({tries, kEntry});
+  }
+  return tries;
+}
+
 TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
   const struct {
     const char* name;
@@ -79,13 +87,21 @@ TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
        [](Window& w) { w.programmer.Faults().noPort = true; },
        {kNotConnectedNoDevice},
        {"open refused"}},
+      // Ten tries at the programmer's rate, then ten at the chosen one and at each slower.
       {"no chip",
        nullptr,
        [](Window&) {},
        {},
        Joined({{"open"},
-               Joined({kEntry, kEntry, kEntry, kEntry, kEntry}),
-               Joined({kEntry, kEntry, kEntry, kEntry, kEntry}),
+               TenTries(),
+               {"EE 02"},
+               TenTries(),
+               {"EE 0A"},
+               TenTries(),
+               {"EE 32"},
+               TenTries(),
+               {"EE FA"},
+               TenTries(),
                {"break set", "close"}})},
       {"signature transfer fails",
        "ATMega8",
@@ -156,6 +172,26 @@ TEST(Autodetect, TableSignatureIdentifiesTheDeviceAndReadsItsBytes) {
     EXPECT_EQ(w.Text(ConfigByte::LB), Hex(w.Chip().lockByte));
     EXPECT_FALSE(w.programmer.LineOpen());
   }
+}
+
+// A chip on its 128 kHz oscillator cannot follow 250 kHz or 50 kHz: Autodetect steps down the
+// list until it answers, chooses that rate and says so; it never tries a faster one.
+TEST(Autodetect, AChipOnASlowClockIsFoundAtASlowerSck) {
+  Window w("ATMega88");
+  w.Chip().lowFuse = 0xE3;  // the 128 kHz oscillator, CKDIV8 unprogrammed: up to 32 kHz SCK
+  w.form.SCK->setCurrentIndex(1);
+
+  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+
+  EXPECT_EQ(
+      w.dialogs.messages,
+      QStringList{QStringLiteral("The chip answered at 10 kHz; SCK frequency set to 10 kHz")});
+  EXPECT_EQ(w.form.SCK->currentText(), QStringLiteral("10 kHz"));
+  EXPECT_EQ(w.form.Profile.DeviceName, "ATMega88");
+  EXPECT_EQ(w.programmer.SckValue(), 0x32);
+  EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("E3")) << "the reads after it ran at 10 kHz";
+  const Script wire = WireScript(w.programmer);
+  EXPECT_EQ(std::count(wire.begin(), wire.end(), "EE 00"), 0) << "never faster than chosen";
 }
 
 // The flag is not a count: the speed command uses and closes the detection's port, and every

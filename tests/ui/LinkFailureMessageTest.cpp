@@ -41,7 +41,7 @@ struct Desk {
     ApplyDeviceProfile(form.Profile, form);
     QFile image(folder.filePath(QStringLiteral("blank.hex")));
     EXPECT_TRUE(image.open(QIODevice::WriteOnly));
-    image.write(":04000000FFFFFFFFFC\n:00000001FF\n");
+    image.write(":04000000FFFFFFFF00\n:00000001FF\n");
     image.close();
     form.FlashFile->setText(image.fileName());
     form.EEPFile->setText(image.fileName());
