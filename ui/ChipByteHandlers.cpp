@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -10,9 +11,11 @@
 #include "link/ChipBytes.h"
 #include "link/FuseOrder.h"
 #include "link/OperationBracket.h"
+#include "link/ProgrammerCommands.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 #include "ui/ByteEditorRules.h"
+#include "ui/ConfigWriteQuestion.h"
 #include "ui/Mainform.h"
 
 namespace quintarel {
@@ -204,6 +207,37 @@ void TForm1::VerifyLockClick() {
   });
 }
 
+bool TForm1::ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written,
+                                const ConfigBytes& next) {
+  ConfigBytes current = next;
+  int result = kDone;
+  if (written == ConfigByte::LB) {
+    result = ReadLockByte(Link, chip, current[std::size_t(ConfigByte::LB)]);
+  } else {
+    std::array<std::uint8_t, 3> read{};
+    result = ReadFuseBytes(Link, chip, read);
+    const FuseBytes held = FusesFromReadOrder(read);
+    current[std::size_t(ConfigByte::LF)] = held.low;
+    current[std::size_t(ConfigByte::HF)] = held.high;
+    current[std::size_t(ConfigByte::EF)] = held.extended;
+  }
+  if (result != kDone) {
+    ReportLinkFailure(result);
+    return false;
+  }
+  const int sck = SCK->currentIndex();
+  const std::int32_t sckHz =
+      sck >= 0 && sck < int(kSckRates.size()) ? kSckRates[std::size_t(sck)].hz : kSckRates[0].hz;
+  const ConfigWriteReview review = ReviewConfigWrite(chip, current, next, sckHz);
+  if (!review.NeedsConfirmation()) {
+    return true;
+  }
+  const auto clock = [&chip](const ConfigBytes& bytes) {
+    return ClockOf(chip, bytes[std::size_t(ConfigByte::LF)], bytes[std::size_t(ConfigByte::HF)]);
+  };
+  return dialogs_.Confirm(ConfigWriteQuestion(review, clock(current), clock(next)), tr("Write"));
+}
+
 void TForm1::WriteFuseClick() {
   const std::optional<std::uint8_t> low = TypedByte(*this, ConfigByte::LF);
   const std::optional<std::uint8_t> high = TypedByte(*this, ConfigByte::HF);
@@ -214,7 +248,8 @@ void TForm1::WriteFuseClick() {
   RunOperation(Link, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
     FuseBytes readBack;
-    if (chip == nullptr) {
+    if (chip == nullptr ||
+        !ConfirmConfigWrite(*chip, ConfigByte::LF, {*low, *high, *extended, 0xFF})) {
       return;
     }
     if (const int result = WriteFusesAndReadBack(
@@ -242,7 +277,7 @@ void TForm1::WriteLockClick() {
   RunOperation(Link, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
     std::uint8_t readBack = 0xFF;
-    if (chip == nullptr) {
+    if (chip == nullptr || !ConfirmConfigWrite(*chip, ConfigByte::LB, {0xFF, 0xFF, 0xFF, *lock})) {
       return;
     }
     if (const int result = WriteLockAndReadBack(Link, *chip, *lock, readBack); result != kDone) {

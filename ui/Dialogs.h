@@ -11,12 +11,15 @@ struct FileDialogOptions {
   QString defaultSuffix;
 };
 
-// The modal conversations of the windows: messages and file choices.
+// The modal conversations of the windows: messages, questions and file choices.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // Blocks until the user presses OK.
   virtual void ShowMessage(const QString& text) = 0;
+  // A question whose default answer is Cancel: true only when the user pressed the button
+  // labelled accept.
+  virtual bool Confirm(const QString& text, const QString& accept) = 0;
   // The chosen file's path, or empty when the user cancelled.
   virtual QString ChooseFileToOpen(const FileDialogOptions& options) = 0;
   // Replaces an existing file without asking; empty when the user cancelled.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "devices/ByteEditor.h"
+#include "devices/ConfigWriteReview.h"
 #include "devices/DeviceProfile.h"
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
@@ -55,6 +56,10 @@ class TForm1 : public QWidget, public ByteEditor {
   // does not answer"), since the operation's own message would name the wrong cause. True
   // when it said something.
   bool ReportLinkFailure(int result);
+  // Inside a fuse or lock write: reads what the chip holds and, when writing next would change
+  // its clock or can put it out of reach, asks first. False when the user cancelled or the chip
+  // could not be read (said so where the cause is known).
+  bool ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written, const ConfigBytes& next);
 
   // The byte of a text's first two digits; a bad digit shows "Illegal number format" (once)
   // and reads as 255.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace quintarel {
 
@@ -30,6 +31,17 @@ void QtDialogs::ShowMessage(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                   QApplication::activeWindow());
   box.exec();
+}
+
+bool QtDialogs::Confirm(const QString& text, const QString& accept) {
+  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  QPushButton* write = box.addButton(accept, QMessageBox::AcceptRole);
+  // Enter and Esc both cancel: only a deliberate press of the button goes on.
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == write;
 }
 
 QString QtDialogs::ChooseFileToOpen(const FileDialogOptions& options) {

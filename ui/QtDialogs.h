@@ -9,6 +9,7 @@ namespace quintarel {
 class QtDialogs : public Dialogs {
  public:
   void ShowMessage(const QString& text) override;
+  bool Confirm(const QString& text, const QString& accept) override;
   QString ChooseFileToOpen(const FileDialogOptions& options) override;
   QString ChooseFileToSave(const FileDialogOptions& options) override;
 };

@@ -6,6 +6,20 @@ void RecordingDialogs::ShowMessage(const QString& text) {
   messages.append(text);
 }
 
+bool RecordingDialogs::Confirm(const QString& text, const QString&) {
+  questions.append(text);
+  if (questionAnswers_.empty()) {
+    return false;
+  }
+  const bool answer = questionAnswers_.front();
+  questionAnswers_.pop_front();
+  return answer;
+}
+
+void RecordingDialogs::AnswerQuestions(const std::vector<bool>& answers) {
+  questionAnswers_.insert(questionAnswers_.end(), answers.begin(), answers.end());
+}
+
 QString RecordingDialogs::ChooseFileToOpen(const FileDialogOptions& options) {
   fileRequests.push_back({false, options});
   return NextAnswer();

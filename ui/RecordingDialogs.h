@@ -9,7 +9,8 @@
 
 namespace quintarel {
 
-// Dialogs that show nothing: messages are recorded, file dialogs answered from a script.
+// Dialogs that show nothing: messages and questions are recorded, questions and file dialogs
+// answered from a script.
 class RecordingDialogs : public Dialogs {
  public:
   struct FileRequest {
@@ -18,19 +19,24 @@ class RecordingDialogs : public Dialogs {
   };
 
   void ShowMessage(const QString& text) override;
+  bool Confirm(const QString& text, const QString& accept) override;
   QString ChooseFileToOpen(const FileDialogOptions& options) override;
   QString ChooseFileToSave(const FileDialogOptions& options) override;
 
   // The next file dialogs' answers, in order; an empty answer is a cancel, and so is a
   // dialog for which no answer is left.
   void AnswerFileDialogs(const QStringList& answers);
+  // The next questions' answers, in order; a question with none left is cancelled.
+  void AnswerQuestions(const std::vector<bool>& answers);
 
   QStringList messages;
+  QStringList questions;
   std::vector<FileRequest> fileRequests;
 
  private:
   QString NextAnswer();
   std::deque<QString> answers_;
+  std::deque<bool> questionAnswers_;
 };
 
 }  // namespace quintarel

@@ -253,7 +253,10 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
   } cases[] = {
       {"fuses low, high, extended", "E1", "D9", "FF", "FF", &TForm1::WriteFuse,
        "Fuses are written successfully",
+       // What the chip holds first, for the question a clock change asks.
        Concat({{"open"},
+               kEntry,
+               kFuseReadsWithoutExtended,
                kEntry,
                {"AC A0 00 E1", "AC A8 00 D9"},
                kEntry,
@@ -262,7 +265,8 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
        0xE1, 0xD9, 0xFF},
       {"lock byte", "E4", "C9", "FF", "FC", &TForm1::WriteLock,
        "Lock bits are written successfully",
-       Concat({{"open"}, kEntry, {"AC E0 00 FC"}, kEntry, kLockRead, kEnd}), 0xE1, 0xD9, 0xFC},
+       Concat({{"open"}, kEntry, kLockRead, kEntry, {"AC E0 00 FC"}, kEntry, kLockRead, kEnd}),
+       0xE1, 0xD9, 0xFC},
   };
   Choose("ATMega8");
   for (const auto& c : cases) {
@@ -274,6 +278,7 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
     const WindowState before = StateOf(form);
     dialogs.messages.clear();
     programmer.Log().Clear();
+    dialogs.AnswerQuestions({true});  // both ask: the clock changes, then lock mode 3
 
     (form.*c.button)->click();
 
@@ -333,9 +338,11 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
     marking.scriptAtMessage.clear();
     programmer.Log().Clear();
 
+    marking.AnswerQuestions({true});  // the clock of the fuses changes
     (window.*c.handler)();
 
-    const Lines beforeMessage = Concat({{"open"}, kEntry, c.written, kEntry, c.reads});
+    const Lines beforeMessage =
+        Concat({{"open"}, kEntry, c.reads, kEntry, c.written, kEntry, c.reads});
     EXPECT_EQ(marking.messages, QStringList{QString::fromLatin1(c.message)});
     EXPECT_EQ(marking.scriptAtMessage, std::vector<Lines>{beforeMessage});
     // The first read uses and closes the port that the write opened; the second opens anew.

@@ -1,0 +1,125 @@
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "devices/DeviceProfile.h"
+#include "tests/ui/FormFixture.h"
+
+namespace quintarel {
+namespace {
+
+// An ATMega8 holding its defaults, chosen in the window.
+class ConfigWriteConfirmationTest : public FormFixture {
+ protected:
+  ConfigWriteConfirmationTest() {
+    form.Profile.DeviceName = "ATMega8";
+    ApplyDeviceProfile(form.Profile, form);
+    form.WriteFuse->setEnabled(true);
+    form.WriteLock->setEnabled(true);
+    programmer.Chip()->lowFuse = 0xE1;
+    programmer.Chip()->highFuse = 0xD9;
+  }
+
+  void Type(ConfigByte byte, const char* text) {
+    form.Edit(byte)->setText(QString::fromLatin1(text));
+    form.CommitByte(byte);
+  }
+
+  int WritesSent() {
+    int writes = 0;
+    for (const auto& frame : programmer.Log().SentFrames()) {
+      writes += frame.size() == 4 && frame[0] == 0xAC && frame[1] != 0x53;
+    }
+    return writes;
+  }
+};
+
+TEST_F(ConfigWriteConfirmationTest, HazardsAskFirstAndCancelSendsNoWrite) {
+  const struct {
+    const char* name;
+    ConfigByte byte;
+    const char* text;
+    QPushButton* TForm1::*button;
+    const char* hazard;  // a line the question holds
+  } cases[] = {
+      {"RSTDISBL", ConfigByte::HF, "59", &TForm1::WriteFuse,
+       "RSTDISBL programmed: the RESET pin becomes an I/O pin"},
+      {"an external crystal", ConfigByte::LF, "FF", &TForm1::WriteFuse,
+       "The new clock source is an external crystal or clock"},
+      {"lock mode 3", ConfigByte::LB, "FC", &TForm1::WriteLock, "Lock mode 3"},
+  };
+  for (const bool write : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (write ? ", Write" : ", Cancel"));
+      Type(ConfigByte::LF, "E1");
+      Type(ConfigByte::HF, "D9");
+      Type(ConfigByte::LB, "FF");
+      Type(c.byte, c.text);
+      programmer.Chip()->lowFuse = 0xE1;
+      programmer.Chip()->highFuse = 0xD9;
+      programmer.Chip()->lockByte = 0xFF;
+      programmer.Log().Clear();
+      dialogs.questions.clear();
+      dialogs.messages.clear();
+      dialogs.AnswerQuestions({write});
+
+      (form.*c.button)->click();
+
+      ASSERT_EQ(dialogs.questions.size(), 1);
+      EXPECT_TRUE(dialogs.questions[0].contains(QString::fromLatin1(c.hazard)))
+          << dialogs.questions[0].toStdString();
+      EXPECT_EQ(WritesSent(), write ? (c.byte == ConfigByte::LB ? 1 : 2) : 0);
+      EXPECT_EQ(dialogs.messages.isEmpty(), !write);
+    }
+  }
+}
+
+TEST_F(ConfigWriteConfirmationTest, TheQuestionNamesEachBitAndItsDanger) {
+  Type(ConfigByte::LF, "E1");
+  Type(ConfigByte::HF, "59");
+  form.WriteFuse->click();
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(dialogs.questions[0].toStdString(),
+            "This write changes:\n"
+            "  RSTDISBL (high fuse, bit 7): programmed\n"
+            "\n"
+            "Dangerous:\n"
+            "  RSTDISBL programmed: the RESET pin becomes an I/O pin, and serial programming is no "
+            "longer possible (only high-voltage programming recovers the chip)\n"
+            "\n"
+            "Write anyway?");
+  EXPECT_EQ(programmer.Chip()->highFuse, 0xD9) << "cancelled";
+}
+
+TEST_F(ConfigWriteConfirmationTest, TheSameValueOrHarmlessBitsAskNothing) {
+  const struct {
+    const char* name;
+    const char* low;
+    const char* high;
+  } cases[] = {
+      {"the same again", "E1", "D9"},
+      {"EESAVE only", "E1", "D1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Type(ConfigByte::LF, c.low);
+    Type(ConfigByte::HF, c.high);
+    dialogs.messages.clear();
+    form.WriteFuse->click();
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Fuses are written successfully")});
+  }
+  EXPECT_EQ(programmer.Chip()->highFuse, 0xD1);
+}
+
+TEST_F(ConfigWriteConfirmationTest, AClockChangeAsksAndSaysBothClocks) {
+  Type(ConfigByte::LF, "E4");
+  form.WriteFuse->click();
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral(
+      "The clock: Internal RC oscillator 8 MHz, instead of Internal RC oscillator 1 MHz")))
+      << dialogs.questions[0].toStdString();
+  EXPECT_FALSE(dialogs.questions[0].contains(QStringLiteral("Dangerous")));
+}
+
+}  // namespace
+}  // namespace quintarel

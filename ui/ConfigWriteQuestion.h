@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "devices/ChipClock.h"
+#include "devices/ConfigWriteReview.h"
+
+namespace quintarel {
+
+// The question before a fuse or lock write that changes the clock or can put the chip out of
+// this programmer's reach: each bit that changes, in words, then what is dangerous about it.
+QString ConfigWriteQuestion(const ConfigWriteReview& review, const ClockSource& clockBefore,
+                            const ClockSource& clockAfter);
+
+// A clock in words, "Internal RC oscillator 8 MHz, divided by 8: 1 MHz".
+QString ClockText(const ClockSource& clock);
+
+}  // namespace quintarel
