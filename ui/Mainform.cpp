@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -9,8 +10,10 @@
 
 #include "link/ResultCodes.h"
 #include "ui/About.h"
+#include "ui/BitMeaning.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/CommitEvents.h"
+#include "ui/ConfigWriteQuestion.h"
 #include "ui/WindowLook.h"
 
 namespace quintarel {
@@ -95,9 +98,23 @@ void TForm1::BindEditor() {
         }
       },
       this);
+  for (const ConfigByte byte : {ConfigByte::LF, ConfigByte::HF}) {
+    connect(Edit(byte), &QLineEdit::textChanged, this, &TForm1::ShowClockOfFuses);
+  }
   for (ConfigByte byte : kBytes) {
     Edit(byte)->installEventFilter(filter);
   }
+}
+
+void TForm1::ShowClockOfFuses() {
+  const DeviceEntry* chip = CurrentChip();
+  const HexByteReading low = ReadHexByte(LF->text().toLatin1().toStdString());
+  const HexByteReading high = ReadHexByte(HF->text().toLatin1().toStdString());
+  if (chip == nullptr || !low.valid || !high.valid) {
+    GroupBox2->setToolTip(fuseGroupHint_);
+    return;
+  }
+  GroupBox2->setToolTip(fuseGroupHint_ + u'\n' + ClockText(ClockOf(*chip, low.value, high.value)));
 }
 
 bool TForm1::ReportLinkFailure(int result) {
@@ -169,6 +186,7 @@ QLineEdit* TForm1::Edit(ConfigByte byte) const {
 
 void TForm1::SetBoxCaption(BitBox box, std::string_view caption) {
   Box(box)->setText(FromView(caption));
+  Box(box)->setToolTip(BitMeaning(caption));
 }
 
 void TForm1::SetBoxEnabled(BitBox box, bool enabled) {

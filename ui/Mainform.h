@@ -213,12 +213,15 @@ class TForm1 : public QWidget, public ByteEditor {
   void BindSpeedVoltage();
   void BindMemory();
   void BindContent();
+  // The fuse group's tool tip: its hint, then the clock the low fuse's text selects.
+  void ShowClockOfFuses();
 
   Dialogs& dialogs_;
   const Edition& edition_;
   // Indexed by ConfigByte, then by bit number.
   std::array<std::array<QCheckBox*, 8>, 4> boxes_{};
   bool committing_ = false;
+  QString fuseGroupHint_;
 };
 
 }  // namespace quintarel

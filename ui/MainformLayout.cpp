@@ -138,8 +138,8 @@ void TForm1::CreateControls() {
   ReadCal = PlaceButton(GroupBox1, "ReadCal", {432, 40, 97, 25}, tr("Read"),
                         tr("Read calibration cells from the controller"), false);
 
-  GroupBox2 = PlaceGroup(GroupBox1, "GroupBox2", {8, 64, 697, 161}, tr("Fuses"),
-                         tr("Values of the fuses in form of separate bits and bytes in whole"));
+  fuseGroupHint_ = tr("Values of the fuses in form of separate bits and bytes in whole");
+  GroupBox2 = PlaceGroup(GroupBox1, "GroupBox2", {8, 64, 697, 161}, tr("Fuses"), fuseGroupHint_);
   GroupBox6 = PlaceGroup(GroupBox1, "GroupBox6", {8, 224, 697, 81}, tr("Lock Byte"),
                          tr("Value of the lock cell in form of separate bits and byte in whole"));
   Panel2 =

@@ -1,0 +1,51 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include "devices/DeviceProfile.h"
+#include "tests/ui/FormFixture.h"
+
+namespace quintarel {
+namespace {
+
+class BitHintTest : public FormFixture {
+ protected:
+  void Choose(const char* device) {
+    form.Profile.DeviceName = device;
+    ApplyDeviceProfile(form.Profile, form);
+  }
+};
+
+TEST_F(BitHintTest, EveryNamedBoxOfEveryChipSaysWhatItsBitDoes) {
+  for (const DeviceEntry& chip : DeviceTable()) {
+    Choose(std::string(chip.name).c_str());
+    for (const ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB}) {
+      for (int bit = 0; bit < 8; ++bit) {
+        const QCheckBox* box = form.Box({byte, bit});
+        SCOPED_TRACE(std::string(chip.name) + " " + BoxName({byte, bit}));
+        EXPECT_EQ(box->toolTip().isEmpty(), box->text().isEmpty());
+        if (!box->text().isEmpty()) {
+          EXPECT_TRUE(box->toolTip().startsWith(box->text() + QStringLiteral(": ")));
+        }
+      }
+    }
+  }
+}
+
+TEST_F(BitHintTest, TheFuseGroupSaysTheClockTheLowFuseSelects) {
+  Choose("ATMega328P");
+  EXPECT_EQ(form.Box({ConfigByte::LF, 7})->toolTip(),
+            QStringLiteral("CKDIV8: divide the clock by 8"));
+  EXPECT_TRUE(form.GroupBox2->toolTip().endsWith(
+      QStringLiteral("\nInternal RC oscillator 8 MHz, divided by 8: 1 MHz")))
+      << form.GroupBox2->toolTip().toStdString();
+  form.LF->setText(QStringLiteral("FF"));
+  EXPECT_TRUE(
+      form.GroupBox2->toolTip().endsWith(QStringLiteral("\nExternal crystal or resonator")));
+  form.LF->setText(QStringLiteral("Z"));
+  EXPECT_EQ(form.GroupBox2->toolTip(),
+            QStringLiteral("Values of the fuses in form of separate bits and bytes in whole"));
+}
+
+}  // namespace
+}  // namespace quintarel
