@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 
 #include "link/ResultCodes.h"
 #include "ui/About.h"
@@ -14,7 +15,9 @@
 #include "ui/ByteEditorRules.h"
 #include "ui/CommitEvents.h"
 #include "ui/ConfigWriteQuestion.h"
+#include "ui/Flash.h"
 #include "ui/WindowLook.h"
+#include "ui/WindowPlace.h"
 
 namespace quintarel {
 
@@ -103,6 +106,24 @@ void TForm1::BindEditor() {
   }
   for (ConfigByte byte : kBytes) {
     Edit(byte)->installEventFilter(filter);
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (FlashForm != nullptr) {
+    FlashForm->close();
+  }
+  QWidget::closeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (const QScreen* shown = screen()) {
+    const QRect frame = frameGeometry();
+    const QPoint place = PlaceWithin(frame, shown->availableGeometry());
+    if (place != frame.topLeft()) {
+      move(place);
+    }
   }
 }
 

@@ -199,6 +199,12 @@ class TForm1 : public QWidget, public ByteEditor {
   QPushButton* VerifyEEP;
   QPushButton* ShowEEP;
 
+ protected:
+  // Closing the main window ends the program: the content window goes with it.
+  void closeEvent(QCloseEvent* event) override;
+  // The designed place, moved into the screen where the window would not fit there.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void CreateControls();
   void CreateFuseGroup();
