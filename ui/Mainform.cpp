@@ -1,5 +1,6 @@
 #include "ui/Mainform.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "link/ResultCodes.h"
 #include "ui/About.h"
@@ -161,6 +163,16 @@ std::uint8_t TForm1::ParseHexByte(const QString& text) {
   // reported once.
   if (!reading.valid && !committing_) {
     dialogs_.ShowMessage(tr("Illegal number format"));
+    // A press that moved the focus out of the edit started this commit, and the button takes
+    // that press only once the message is gone, its release long past: it would stay drawn
+    // pressed. Once the press is through, it is let up again, unclicked.
+    QTimer::singleShot(0, this, [this] {
+      for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->isDown()) {
+          button->setDown(false);
+        }
+      }
+    });
   }
   return reading.value;
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -170,6 +171,29 @@ TEST(ByteEditorMessageTest, ABadTextIsReportedOnceInARealMessageBox) {
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
   EXPECT_EQ(form.HF->text(), QStringLiteral("FF"));
   EXPECT_EQ(CheckedMask(form, ConfigByte::HF), 0x00);
+}
+
+// The press on a button commits the edit it takes the focus from; the message box of a bad text
+// takes the release, and the button must not stay drawn pressed.
+TEST(ByteEditorMessageTest, AButtonPressedIntoABadTextDoesNotStayPressed) {
+  VirtualClock clock;
+  EmulatedProgrammer programmer{clock, nullptr};
+  AcceptingQtDialogs dialogs;
+  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
+  form.WriteFuse->setEnabled(true);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.HF->setFocus();
+  Type(form.HF, "zz");
+
+  QTest::mousePress(form.WriteFuse, Qt::LeftButton);
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
+  EXPECT_FALSE(form.WriteFuse->isDown());
+  QTest::mouseRelease(form.WriteFuse, Qt::LeftButton);
+  EXPECT_FALSE(form.WriteFuse->isDown());
 }
 
 struct ToggleCase {
