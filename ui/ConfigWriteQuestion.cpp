@@ -14,20 +14,6 @@ QString Frequency(std::int32_t hz) {
   return TForm1::tr("%1 kHz").arg(double(hz) / 1e3);
 }
 
-QString ByteName(ConfigByte byte) {
-  switch (byte) {
-    case ConfigByte::LF:
-      return TForm1::tr("low fuse");
-    case ConfigByte::HF:
-      return TForm1::tr("high fuse");
-    case ConfigByte::EF:
-      return TForm1::tr("extended fuse");
-    case ConfigByte::LB:
-      return TForm1::tr("lock byte");
-  }
-  return {};
-}
-
 QString HazardText(Hazard hazard) {
   switch (hazard) {
     case Hazard::ResetPinDisabled:
@@ -58,6 +44,20 @@ QString HazardText(Hazard hazard) {
 }
 
 }  // namespace
+
+QString ByteName(ConfigByte byte) {
+  switch (byte) {
+    case ConfigByte::LF:
+      return TForm1::tr("low fuse");
+    case ConfigByte::HF:
+      return TForm1::tr("high fuse");
+    case ConfigByte::EF:
+      return TForm1::tr("extended fuse");
+    case ConfigByte::LB:
+      return TForm1::tr("lock byte");
+  }
+  return {};
+}
 
 QString ClockText(const ClockSource& clock) {
   QString source;

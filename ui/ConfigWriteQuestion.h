@@ -12,6 +12,9 @@ namespace quintarel {
 QString ConfigWriteQuestion(const ConfigWriteReview& review, const ClockSource& clockBefore,
                             const ClockSource& clockAfter);
 
+// "low fuse", "high fuse", "extended fuse", "lock byte".
+QString ByteName(ConfigByte byte);
+
 // A clock in words, "Internal RC oscillator 8 MHz, divided by 8: 1 MHz".
 QString ClockText(const ClockSource& clock);
 

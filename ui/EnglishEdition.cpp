@@ -28,7 +28,7 @@ const Edition& EnglishEdition() {
       .programmingGroupName = "Panel2",
       .windowPlace = {240, 197},
       .places = {},
-      .windowIcon = nullptr,
+      .windowIcon = ":/quintarel/en/quintarel-64.png",
   };
   return edition;
 }

@@ -220,6 +220,11 @@ QLineEdit* TForm1::Edit(ConfigByte byte) const {
 void TForm1::SetBoxCaption(BitBox box, std::string_view caption) {
   Box(box)->setText(FromView(caption));
   Box(box)->setToolTip(BitMeaning(caption));
+  // A screen reader says which bit a box is, not the group's name for all of them.
+  Box(box)->setAccessibleName(
+      caption.empty()
+          ? tr("%1, bit %2").arg(ByteName(box.byte)).arg(box.bit)
+          : tr("%1, %2, bit %3").arg(FromView(caption), ByteName(box.byte)).arg(box.bit));
 }
 
 void TForm1::SetBoxEnabled(BitBox box, bool enabled) {

@@ -159,6 +159,7 @@ void TForm1::CreateFuseGroup() {
     for (int bit = 7; bit >= 0; --bit) {
       boxes_[int(byte)][bit] = PlaceControl<FullAreaCheckBox>(
           GroupBox2, BoxName({byte, bit}).c_str(), FuseBoxPlace(byte, bit));
+      SetBoxCaption({byte, bit}, {});
     }
   }
   HF = PlaceEdit(GroupBox2, "HF", {616, 24, 41, 21}, QStringLiteral("FF"),
@@ -186,6 +187,7 @@ void TForm1::CreateLockGroup() {
   for (int bit = 7; bit >= 0; --bit) {
     boxes_[int(ConfigByte::LB)][bit] = PlaceControl<FullAreaCheckBox>(
         GroupBox6, BoxName({ConfigByte::LB, bit}).c_str(), LockBoxPlace(bit));
+    SetBoxCaption({ConfigByte::LB, bit}, {});
   }
   LB = PlaceEdit(GroupBox6, "LB", {616, 24, 41, 21}, QStringLiteral("FF"),
                  tr("Lock byte value as a hexadecimal number"));

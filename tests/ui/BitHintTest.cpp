@@ -32,6 +32,15 @@ TEST_F(BitHintTest, EveryNamedBoxOfEveryChipSaysWhatItsBitDoes) {
   }
 }
 
+TEST_F(BitHintTest, AScreenReaderHearsEachBoxByItsBitAndByte) {
+  EXPECT_EQ(form.Box({ConfigByte::HF, 3})->accessibleName(), QStringLiteral("high fuse, bit 3"));
+  Choose("ATMega328P");
+  EXPECT_EQ(form.Box({ConfigByte::HF, 3})->accessibleName(),
+            QStringLiteral("EESAVE, high fuse, bit 3"));
+  EXPECT_EQ(form.Box({ConfigByte::LB, 0})->accessibleName(),
+            QStringLiteral("LOCKBIT1, lock byte, bit 0"));
+}
+
 TEST_F(BitHintTest, TheFuseGroupSaysTheClockTheLowFuseSelects) {
   Choose("ATMega328P");
   EXPECT_EQ(form.Box({ConfigByte::LF, 7})->toolTip(),

@@ -33,6 +33,11 @@ TEST_F(MainformStartTest, TheWindowIsAFixedDialogWithItsCaption) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 }
 
+TEST_F(MainformStartTest, TheWindowHasTheProgramsIcon) {
+  EXPECT_FALSE(form.windowIcon().isNull());
+  EXPECT_EQ(form.windowIcon().pixmap(64).size(), QSize(64, 64));
+}
+
 TEST_F(MainformStartTest, StartsWithNoDeviceAndTheOperationsDisabled) {
   form.show();
   EXPECT_EQ(form.GroupBox1->title(), QStringLiteral("No controller"));
