@@ -4,11 +4,13 @@
 
 namespace quintarel {
 
-// What a file dialog offers: a filter as "description|pattern" and the extension that a bare
-// name gets ("hex", or empty for none).
+// What a file dialog offers: a filter as "description|pattern", the extension that a bare
+// name gets ("hex", or empty for none), and whether a file to open may be named before it
+// exists (the target of a later read).
 struct FileDialogOptions {
   QString filter;
   QString defaultSuffix;
+  bool newNameAllowed = false;
 };
 
 // The modal conversations of the windows: messages, questions and file choices.

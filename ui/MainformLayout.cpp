@@ -93,8 +93,9 @@ void TForm1::CreateControls() {
   Button1 = PlaceButton(this, "Button1", {706, 515, 15, 17}, QStringLiteral("?"), {}, true);
   Label6 = PlaceLabel(this, "Label6", {16, 517}, tr("Process of executing"));
 
-  OpenDialog1 = {tr("Firmware files *.hex|*.hex"), QStringLiteral("hex")};
-  OpenDialog2 = {tr("EEPROM files *.eep|*.eep"), QStringLiteral("eep")};
+  // The file named here may be the target of a Read to file, so it need not exist yet.
+  OpenDialog1 = {tr("Firmware files *.hex|*.hex"), QStringLiteral("hex"), true};
+  OpenDialog2 = {tr("EEPROM files *.eep|*.eep"), QStringLiteral("eep"), true};
 
   const QString manualHint =
       tr("Manual select of the connected controller’s type. The values of the fuses and lock bits "

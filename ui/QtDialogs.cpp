@@ -12,8 +12,9 @@ namespace {
 QString RunFileDialog(const FileDialogOptions& options, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(QApplication::activeWindow());
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                     : QFileDialog::AnyFile);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen && !options.newNameAllowed
+                         ? QFileDialog::ExistingFile
+                         : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!options.filter.isEmpty()) {
     dialog.setNameFilter(QtFileFilter(options.filter));
