@@ -1,6 +1,8 @@
 #include "ui/WindowLook.h"
 
 #include <QApplication>
+#include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace quintarel {
@@ -20,9 +22,31 @@ QFont MemoFont() {
   return font;
 }
 
+namespace {
+
+// The classes a desktop theme gives fonts and palettes of their own; the window's places were
+// drawn for one font and one light palette, so each of them gets ours.
+constexpr const char* kThemedClasses[] = {
+    "QWidget",     "QAbstractButton", "QPushButton", "QCheckBox",         "QRadioButton",
+    "QLabel",      "QGroupBox",       "QComboBox",   "QLineEdit",         "QPlainTextEdit",
+    "QTextEdit",   "QProgressBar",    "QMenu",       "QMenuBar",          "QMessageBox",
+    "QToolButton", "QTabBar",         "QHeaderView", "QAbstractItemView", "QTipLabel",
+    "QDialog",     "QFileDialog",     "QStatusBar",  "QDockWidget",       "QMdiSubWindowTitleBar",
+};
+
+}  // namespace
+
 void ApplyWindowLook(QApplication& application) {
-  application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  application.setFont(WindowFont());
+  QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
+  application.setStyle(style);
+  const QPalette palette = style->standardPalette();
+  const QFont font = WindowFont();
+  application.setPalette(palette);
+  application.setFont(font);
+  for (const char* themed : kThemedClasses) {
+    QApplication::setPalette(palette, themed);
+    QApplication::setFont(font, themed);
+  }
   // The controls of a group start a few pixels below its top, so the frame runs through the
   // middle of the title, not below it.
   application.setStyleSheet(QStringLiteral(

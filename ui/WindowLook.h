@@ -13,8 +13,9 @@ QFont WindowFont();
 // The fixed-width font of the memory content listing.
 QFont MemoFont();
 
-// One style and font for every window and message box, so that the layout looks the same
-// on every desktop.
+// One style, font and light palette for every window and message box, set for each widget
+// class too, so that a desktop theme's fonts and colours cannot replace them and the layout
+// looks the same on every desktop.
 void ApplyWindowLook(QApplication& application);
 
 }  // namespace quintarel
