@@ -17,6 +17,7 @@
 #include "ui/ByteEditorRules.h"
 #include "ui/CommitEvents.h"
 #include "ui/ConfigWriteQuestion.h"
+#include "ui/FileDrops.h"
 #include "ui/Flash.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowPlace.h"
@@ -51,6 +52,7 @@ TForm1::TForm1(const FormServices& services)
   Link.portName = services.portName;
   CreateControls();
   BindEditor();
+  new FileDropFilter(this, FlashFile, EEPFile);
   BindDetection();
   BindChipBytes();
   BindSpeedVoltage();
