@@ -11,6 +11,18 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   ApplyWindowLook(*this);
 }
 
+bool Application::event(QEvent* event) {
+  const bool themeChanged = event->type() == QEvent::ApplicationFontChange ||
+                            event->type() == QEvent::ApplicationPaletteChange;
+  // A platform theme applies its settings after start-up and whenever they change.
+  if (themeChanged && !applyingLook_) {
+    applyingLook_ = true;
+    ApplyWindowLook(*this);
+    applyingLook_ = false;
+  }
+  return QApplication::event(event);
+}
+
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);

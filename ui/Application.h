@@ -5,12 +5,19 @@
 
 namespace quintarel {
 
-// The application object: the window look, and an exception that reaches the event loop is
-// shown in a message box while the loop goes on.
+// The application object: the window look, kept when a desktop theme sets its own fonts or
+// colours later, and an exception that reaches the event loop is shown in a message box while
+// the loop goes on.
 class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  bool applyingLook_ = false;
 };
 
 // Shows what was thrown in the standard message box: the message of a std::exception, an

@@ -36,5 +36,17 @@ TEST(WindowLook, ADesktopThemesFontsAndColoursDoNotReachTheWindows) {
   }
 }
 
+// A platform theme applies its settings after start-up, and again when they change.
+TEST(WindowLook, AFontOrPaletteSetLaterGivesWayToTheWindowsOwn) {
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+  QPalette dark;
+  dark.setColor(QPalette::Window, Qt::black);
+  QApplication::setPalette(dark);
+
+  const QPushButton button;
+  EXPECT_EQ(button.font(), WindowFont());
+  EXPECT_GT(button.palette().color(QPalette::Window).lightness(), 200);
+}
+
 }  // namespace
 }  // namespace quintarel
