@@ -2,6 +2,7 @@
 
 #include "link/PortFailureReason.h"
 #include "ui/Mainform.h"
+#include "ui/ReasonText.h"
 
 namespace quintarel {
 
@@ -29,7 +30,7 @@ QString PortFailureText(const std::string& reason) {
     case PortFailure::Kind::Other:
       break;
   }
-  return QString::fromStdString(failure.text);
+  return ReasonText(failure.text);
 }
 
 }  // namespace quintarel

@@ -20,6 +20,11 @@ TEST(PortFailureText, TellsWhatToDoForEachReasonTheLinkGives) {
        "The programmer's port is held by another program: minicom (process 4242)"},
       {"held by another program", "The programmer's port is held by another program"},
       {"not a serial line", "not a serial line"},
+      {"Is a directory", "it is a folder"},  // the system's words become the window's
+      {"unknown board option \"q\" (the options are crystal=FREQUENCY and clock=FREQUENCY)",
+       "unknown board option \"q\" (the options are crystal=FREQUENCY and clock=FREQUENCY)"},
+      {"/tmp/chip.state: line 3: no device line", "/tmp/chip.state: line 3: no device line"},
+      {"something else entirely", "something else entirely"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
