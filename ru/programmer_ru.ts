@@ -553,5 +553,381 @@
         <source> — emulated programmer</source>
         <translation> — эмулятор программатора</translation>
     </message>
+    <message>
+        <source>Cannot open file %1: no such file</source>
+        <translation>Не удаётся открыть файл %1: нет такого файла</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: permission denied</source>
+        <translation>Не удаётся открыть файл %1: доступ запрещён</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: not a regular file</source>
+        <translation>Не удаётся открыть файл %1: это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: too large</source>
+        <translation>Не удаётся открыть файл %1: файл слишком большой</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1</source>
+        <translation>Не удаётся прочитать файл %1</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file has a wrong checksum</source>
+        <translation>Строка %1 файла имеет неверную контрольную сумму</translation>
+    </message>
+    <message>
+        <source>The file has no end record and may be incomplete</source>
+        <translation>Файл не содержит записи конца и может быть неполным</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1: not a regular file</source>
+        <translation>Не удаётся записать файл %1: это не обычный файл</translation>
+    </message>
+    <message>
+        <source>CKSEL%1: clock source select, bit %1</source>
+        <translation>CKSEL%1: выбор источника тактового сигнала, бит %1</translation>
+    </message>
+    <message>
+        <source>SUT%1: start-up time select, bit %1</source>
+        <translation>SUT%1: выбор времени запуска, бит %1</translation>
+    </message>
+    <message>
+        <source>BODLEVEL%1: brown-out detection level, bit %1</source>
+        <translation>BODLEVEL%1: порог детектора пониженного питания, бит %1</translation>
+    </message>
+    <message>
+        <source>BOOTSZ%1: boot section size, bit %1</source>
+        <translation>BOOTSZ%1: размер загрузочной области, бит %1</translation>
+    </message>
+    <message>
+        <source>LOCKBIT1: programmed, flash and EEPROM can no longer be programmed (lock mode 2)</source>
+        <translation>LOCKBIT1: запрограммирован — flash и EEPROM больше нельзя программировать (режим защиты 2)</translation>
+    </message>
+    <message>
+        <source>LOCKBIT2: programmed with LOCKBIT1, flash and EEPROM can no longer be read or verified either (lock mode 3)</source>
+        <translation>LOCKBIT2: запрограммирован вместе с LOCKBIT1 — flash и EEPROM больше нельзя и читать или верифицировать (режим защиты 3)</translation>
+    </message>
+    <message>
+        <source>%1: what SPM and LPM may do in the application section</source>
+        <translation>%1: что разрешено командам SPM и LPM в области приложения</translation>
+    </message>
+    <message>
+        <source>%1: what SPM and LPM may do in the boot loader section</source>
+        <translation>%1: что разрешено командам SPM и LPM в области загрузчика</translation>
+    </message>
+    <message>
+        <source>CKDIV8: divide the clock by 8</source>
+        <translation>CKDIV8: делить тактовую частоту на 8</translation>
+    </message>
+    <message>
+        <source>CKOUT: put the system clock out on the CLKO pin</source>
+        <translation>CKOUT: выводить системную частоту на вывод CLKO</translation>
+    </message>
+    <message>
+        <source>CKOPT: full rail-to-rail swing of the crystal oscillator</source>
+        <translation>CKOPT: полный размах колебаний кварцевого генератора</translation>
+    </message>
+    <message>
+        <source>PLLCK: the PLL as the system clock</source>
+        <translation>PLLCK: системная частота от ФАПЧ</translation>
+    </message>
+    <message>
+        <source>BODEN: enable brown-out detection</source>
+        <translation>BODEN: включить детектор пониженного питания</translation>
+    </message>
+    <message>
+        <source>BODLEVEL: brown-out detection level</source>
+        <translation>BODLEVEL: порог детектора пониженного питания</translation>
+    </message>
+    <message>
+        <source>SPIEN: serial programming enabled; it cannot be changed over this link</source>
+        <translation>SPIEN: последовательное программирование разрешено; через этот программатор не изменяется</translation>
+    </message>
+    <message>
+        <source>RSTDISBL: the RESET pin becomes an I/O pin, which ends serial programming</source>
+        <translation>RSTDISBL: вывод RESET становится линией ввода-вывода, что прекращает последовательное программирование</translation>
+    </message>
+    <message>
+        <source>DWEN: debugWIRE on the RESET pin, which ends serial programming</source>
+        <translation>DWEN: debugWIRE на выводе RESET, что прекращает последовательное программирование</translation>
+    </message>
+    <message>
+        <source>EESAVE: keep EEPROM through a chip erase</source>
+        <translation>EESAVE: сохранять EEPROM при стирании кристалла</translation>
+    </message>
+    <message>
+        <source>WDTON: the watchdog timer always on</source>
+        <translation>WDTON: сторожевой таймер всегда включён</translation>
+    </message>
+    <message>
+        <source>SELFPRGEN: let the program write the flash (SPM)</source>
+        <translation>SELFPRGEN: разрешить программе запись flash (SPM)</translation>
+    </message>
+    <message>
+        <source>BOOTRST: start at the boot loader after reset, not at address 0</source>
+        <translation>BOOTRST: после сброса начинать с загрузчика, а не с адреса 0</translation>
+    </message>
+    <message>
+        <source>JTAGEN: enable the JTAG interface</source>
+        <translation>JTAGEN: включить интерфейс JTAG</translation>
+    </message>
+    <message>
+        <source>%1: on-chip debugging over JTAG</source>
+        <translation>%1: внутрисхемная отладка через JTAG</translation>
+    </message>
+    <message>
+        <source>M103C: ATmega103 compatibility mode</source>
+        <translation>M103C: режим совместимости с ATmega103</translation>
+    </message>
+    <message>
+        <source>M161C: ATmega161 compatibility mode</source>
+        <translation>M161C: режим совместимости с ATmega161</translation>
+    </message>
+    <message>
+        <source>S8515C: AT90S8515 compatibility mode</source>
+        <translation>S8515C: режим совместимости с AT90S8515</translation>
+    </message>
+    <message>
+        <source>S8535C: AT90S8535 compatibility mode</source>
+        <translation>S8535C: режим совместимости с AT90S8535</translation>
+    </message>
+    <message>
+        <source>RESERVED: leave it unprogrammed</source>
+        <translation>RESERVED: оставить незапрограммированным</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 МГц</translation>
+    </message>
+    <message>
+        <source>%1 kHz</source>
+        <translation>%1 кГц</translation>
+    </message>
+    <message>
+        <source>RSTDISBL programmed: the RESET pin becomes an I/O pin, and serial programming is no longer possible (only high-voltage programming recovers the chip)</source>
+        <translation>RSTDISBL запрограммирован: вывод RESET становится линией ввода-вывода, и последовательное программирование больше невозможно (восстановить кристалл можно только высоковольтным программированием)</translation>
+    </message>
+    <message>
+        <source>DWEN programmed: debugWIRE takes the RESET pin over, and serial programming is no longer possible (only high-voltage programming recovers the chip)</source>
+        <translation>DWEN запрограммирован: debugWIRE занимает вывод RESET, и последовательное программирование больше невозможно (восстановить кристалл можно только высоковольтным программированием)</translation>
+    </message>
+    <message>
+        <source>The new clock source is an external crystal or clock: the chip answers only with it present</source>
+        <translation>Новый источник тактового сигнала — внешний кварц или генератор: кристалл отвечает только при его наличии</translation>
+    </message>
+    <message>
+        <source>The new clock is too slow for the SCK frequency chosen now: the chip answers only at a quarter of its clock or slower</source>
+        <translation>Новая тактовая частота слишком мала для выбранной частоты SCK: кристалл отвечает только при четверти своей частоты или медленнее</translation>
+    </message>
+    <message>
+        <source>Lock mode 2: flash and EEPROM can no longer be programmed, until a chip erase</source>
+        <translation>Режим защиты 2: flash и EEPROM больше нельзя программировать до стирания кристалла</translation>
+    </message>
+    <message>
+        <source>Lock mode 3: flash and EEPROM can no longer be programmed or verified, until a chip erase</source>
+        <translation>Режим защиты 3: flash и EEPROM больше нельзя программировать и верифицировать до стирания кристалла</translation>
+    </message>
+    <message>
+        <source>low fuse</source>
+        <translation>младший конфигурационный байт</translation>
+    </message>
+    <message>
+        <source>high fuse</source>
+        <translation>старший конфигурационный байт</translation>
+    </message>
+    <message>
+        <source>extended fuse</source>
+        <translation>дополнительный конфигурационный байт</translation>
+    </message>
+    <message>
+        <source>lock byte</source>
+        <translation>байт защиты</translation>
+    </message>
+    <message>
+        <source>Internal RC oscillator %1</source>
+        <translation>Встроенный RC-генератор %1</translation>
+    </message>
+    <message>
+        <source>Internal 128 kHz oscillator</source>
+        <translation>Встроенный генератор 128 кГц</translation>
+    </message>
+    <message>
+        <source>PLL %1</source>
+        <translation>ФАПЧ %1</translation>
+    </message>
+    <message>
+        <source>External clock</source>
+        <translation>Внешний тактовый сигнал</translation>
+    </message>
+    <message>
+        <source>External crystal or resonator</source>
+        <translation>Внешний кварц или резонатор</translation>
+    </message>
+    <message>
+        <source>External low-frequency crystal</source>
+        <translation>Внешний низкочастотный кварц</translation>
+    </message>
+    <message>
+        <source>External RC oscillator</source>
+        <translation>Внешний RC-генератор</translation>
+    </message>
+    <message>
+        <source>A reserved clock setting</source>
+        <translation>Зарезервированная настройка тактирования</translation>
+    </message>
+    <message>
+        <source>%1, divided by %2</source>
+        <translation>%1, делённая на %2</translation>
+    </message>
+    <message>
+        <source>%1, divided by %2: %3</source>
+        <translation>%1, делённая на %2: %3</translation>
+    </message>
+    <message>
+        <source>This write changes:</source>
+        <translation>Эта запись изменит:</translation>
+    </message>
+    <message>
+        <source>bit %1</source>
+        <translation>бит %1</translation>
+    </message>
+    <message>
+        <source>  %1 (%2, bit %3): %4</source>
+        <translation>  %1 (%2, бит %3): %4</translation>
+    </message>
+    <message>
+        <source>programmed</source>
+        <translation>запрограммирован</translation>
+    </message>
+    <message>
+        <source>unprogrammed</source>
+        <translation>не запрограммирован</translation>
+    </message>
+    <message>
+        <source>The clock: %1, instead of %2</source>
+        <translation>Тактирование: %1 вместо %2</translation>
+    </message>
+    <message>
+        <source>Dangerous:</source>
+        <translation>Опасно:</translation>
+    </message>
+    <message>
+        <source>Write anyway?</source>
+        <translation>Всё равно записать?</translation>
+    </message>
+    <message>
+        <source>The chip answered at %1; SCK frequency set to %1</source>
+        <translation>Контроллер ответил на частоте %1; частота SCK установлена: %1</translation>
+    </message>
+    <message>
+        <source>%1, bit %2</source>
+        <translation>%1, бит %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, bit %3</source>
+        <translation>%1, %2, бит %3</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>a part of its path is not a folder</source>
+        <translation>часть его пути — не папка</translation>
+    </message>
+    <message>
+        <source>it is not a serial line</source>
+        <translation>это не последовательный порт</translation>
+    </message>
+    <message>
+        <source>the device does not answer</source>
+        <translation>устройство не отвечает</translation>
+    </message>
+    <message>
+        <source>its links run in a circle</source>
+        <translation>его ссылки замкнуты в круг</translation>
+    </message>
+    <message>
+        <source>its name is too long</source>
+        <translation>его имя слишком длинное</translation>
+    </message>
+    <message>
+        <source>it is on a read-only file system</source>
+        <translation>он на файловой системе только для чтения</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>открыто слишком много файлов</translation>
+    </message>
+    <message>
+        <source>it cannot be used as a serial line</source>
+        <translation>его нельзя использовать как последовательный порт</translation>
+    </message>
+    <message>
+        <source>not a serial line</source>
+        <translation>это не последовательный порт</translation>
+    </message>
+    <message>
+        <source>cannot be opened</source>
+        <translation>не удаётся открыть</translation>
+    </message>
+    <message>
+        <source>no emulated device named &quot;%1&quot;</source>
+        <translation>нет эмулируемого устройства с именем «%1»</translation>
+    </message>
+    <message>
+        <source>a programmer without a chip has no board options</source>
+        <translation>у программатора без кристалла нет параметров платы</translation>
+    </message>
+    <message>
+        <source>a programmer without a chip has no state file</source>
+        <translation>у программатора без кристалла нет файла состояния</translation>
+    </message>
+    <message>
+        <source>the emulated programmer of this run is %1</source>
+        <translation>эмулятор программатора в этом запуске — %1</translation>
+    </message>
+    <message>
+        <source>a board option is missing after the last comma</source>
+        <translation>после последней запятой нет параметра платы</translation>
+    </message>
+    <message>
+        <source>unknown board option &quot;%1&quot; (the options are crystal=FREQUENCY and clock=FREQUENCY)</source>
+        <translation>неизвестный параметр платы «%1» (параметры: crystal=ЧАСТОТА и clock=ЧАСТОТА)</translation>
+    </message>
+    <message>
+        <source>the board option %1 is given twice</source>
+        <translation>параметр платы %1 указан дважды</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a frequency from 1Hz to 100MHz such as 16MHz or 32.768kHz</source>
+        <translation>«%1» — не частота от 1Hz до 100MHz, например 16MHz или 32.768kHz</translation>
+    </message>
+    <message>
+        <source>a board drives XTAL1 from a crystal or from a clock, not from both</source>
+        <translation>плата подаёт на XTAL1 либо кварц, либо тактовый сигнал, но не оба сразу</translation>
+    </message>
+    <message>
+        <source>no device line</source>
+        <translation>нет строки устройства</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>cannot be locked</source>
+        <translation>не удаётся заблокировать</translation>
+    </message>
+    <message>
+        <source>in use by another run of the emulated programmer</source>
+        <translation>используется другим запуском эмулятора программатора</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
 </context>
 </TS>

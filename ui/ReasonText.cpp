@@ -88,7 +88,7 @@ QString ReasonText(const std::string& reason) {
     return said;
   }
   // "PATH: reason", as the state file's reasons come: the path stays, the reason is said.
-  const qsizetype colon = text.lastIndexOf(QStringLiteral(": "));
+  const qsizetype colon = text.indexOf(QStringLiteral(": "));
   if (colon > 0) {
     const QString rest = ReasonText(text.mid(colon + 2).toStdString());
     if (rest != text.mid(colon + 2)) {

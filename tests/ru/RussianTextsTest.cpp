@@ -6,10 +6,13 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 
 #include "tests/ru/RussianFormFixture.h"
 #include "tests/ui/ShownText.h"
 #include "ui/About.h"
+#include "ui/PortFailureText.h"
 
 namespace quintarel {
 namespace {
@@ -218,12 +221,43 @@ TEST(RussianTexts, EveryMessageOfTheOperationsHasItsRussianText) {
       {"The file could not be written", "Не удалось записать файл"},
       {"Line %1 of the file is not a valid Intel HEX record",
        "Строка %1 файла не является записью Intel HEX"},
+      {"Line %1 of the file has a wrong checksum",
+       "Строка %1 файла имеет неверную контрольную сумму"},
+      {"The file has no end record and may be incomplete",
+       "Файл не содержит записи конца и может быть неполным"},
+      {"Cannot open file %1: no such file", "Не удаётся открыть файл %1: нет такого файла"},
+      {"Cannot open file %1: permission denied", "Не удаётся открыть файл %1: доступ запрещён"},
+      {"Cannot open file %1: not a regular file",
+       "Не удаётся открыть файл %1: это не обычный файл"},
+      {"Cannot open file %1: too large", "Не удаётся открыть файл %1: файл слишком большой"},
+      {"Cannot read file %1", "Не удаётся прочитать файл %1"},
+      {"Cannot write file %1: not a regular file",
+       "Не удаётся записать файл %1: это не обычный файл"},
+      {"The controller does not answer", "Контроллер не отвечает"},
+      {"The programmer was disconnected", "Программатор отключён"},
+      {"The chip answered at %1; SCK frequency set to %1",
+       "Контроллер ответил на частоте %1; частота SCK установлена: %1"},
+      {"Write anyway?", "Всё равно записать?"},
+      {"EESAVE: keep EEPROM through a chip erase",
+       "EESAVE: сохранять EEPROM при стирании кристалла"},
+      {"it is a folder", "это папка"},
   };
   for (const Message& message : messages) {
     SCOPED_TRACE(message.english);
     EXPECT_EQ(QCoreApplication::translate("quintarel::TForm1", message.english),
               QString::fromUtf8(message.russian));
   }
+}
+
+// The reason after "Контроллер не подключен" is Russian too, whoever gave it.
+TEST(RussianTexts, ThePortsReasonsAreSaidInRussian) {
+  EXPECT_EQ(PortFailureText(std::strerror(EISDIR)), QString::fromUtf8("это папка"));
+  EXPECT_EQ(PortFailureText("unknown board option \"q\" (the options are crystal=FREQUENCY and "
+                            "clock=FREQUENCY)"),
+            QString::fromUtf8(
+                "неизвестный параметр платы «q» (параметры: crystal=ЧАСТОТА и clock=ЧАСТОТА)"));
+  EXPECT_EQ(PortFailureText("/tmp/a.state: line 3: no device line"),
+            QString::fromUtf8("/tmp/a.state: строка 3: нет строки устройства"));
 }
 
 TEST(RussianTexts, QtsOwnDialogTextsAreRussianWhereQtShipsThem) {
