@@ -9,6 +9,7 @@
 #include "cli/CommandLine.h"
 #include "emulator/ChipStateFile.h"
 #include "emulator/ProgrammerLineOpener.h"
+#include "hexfile/PendingTemporaries.h"
 #include "link/Clock.h"
 #include "link/PortLocation.h"
 #include "link/ProgrammerLink.h"
@@ -36,6 +37,9 @@ bool ChipStateKept(const ProgrammerLink& link, ProgrammerLineOpener& opener, std
 
 int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSetting,
                       std::ostream& out, std::ostream& err, bool errIsTerminal) {
+  // An interrupted run is to leave no temporary file behind, of a read's file or of the
+  // emulated chip's state.
+  RemovePendingTemporariesOnSignals();
   const ParsedCommandLine commandLine = ParseCommandLine(args);
   if (commandLine.help) {
     out << UsageText();

@@ -9,7 +9,8 @@ namespace quintarel {
 // The whole program over its arguments (without the program name): the usage text for --help
 // and usage errors, the programmer on the real clock through the port named by --port, else by
 // the windows' port setting (portSetting, null when unset). An emulated chip with a state file is
-// saved whenever its line closes and once more at the end, where a failed save fails the run. The
+// saved whenever its line closes and once more at the end, where a failed save fails the run.
+// SIGINT, SIGTERM and SIGHUP remove the temporary files of pending replacements first. The
 // exit status.
 int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSetting,
                       std::ostream& out, std::ostream& err, bool errIsTerminal);

@@ -39,11 +39,27 @@ inline constexpr std::string_view kFileNotWritten = "The file could not be writt
 inline constexpr std::string_view kInvalidLineBefore = "Line ";
 inline constexpr std::string_view kInvalidLineAfter =
     " of the file is not a valid Intel HEX record";
+// "Line N of the file has a wrong checksum", after kInvalidLineBefore and N.
+inline constexpr std::string_view kWrongChecksumAfter = " of the file has a wrong checksum";
+inline constexpr std::string_view kNoEndRecord = "The file has no end record and may be incomplete";
+// "Cannot open file X: no such file" and its like, the file's name after the first part.
+inline constexpr std::string_view kCannotOpenBefore = "Cannot open file ";
+inline constexpr std::string_view kNoSuchFileAfter = ": no such file";
+inline constexpr std::string_view kPermissionDeniedAfter = ": permission denied";
+inline constexpr std::string_view kNotRegularAfter = ": not a regular file";
+inline constexpr std::string_view kTooLargeAfter = ": too large";
+// "Cannot read file X".
+inline constexpr std::string_view kCannotReadBefore = "Cannot read file ";
+// "Cannot write file X: not a regular file", with kNotRegularAfter.
+inline constexpr std::string_view kCannotWriteBefore = "Cannot write file ";
 
 // Where the windows stay silent a script still needs to hear why a command failed.
 inline constexpr std::string_view kNoAnswer = "The controller does not answer";
 inline constexpr std::string_view kDisconnected = "The programmer was disconnected";
 inline constexpr std::string_view kTransferFailed = "Transfer to the programmer failed";
 inline constexpr std::string_view kVoltageFailed = "Error changing supply voltage";
+// The windows read no standard input.
+inline constexpr std::string_view kInputTooLarge = "Standard input holds more than any image file";
+inline constexpr std::string_view kInputNotRead = "Standard input could not be read";
 
 }  // namespace quintarel::cli_text

@@ -24,6 +24,12 @@ class CliOutput {
     }
   }
   void Failure(std::string_view message) { err_ << message << '\n'; }
+  // A file's content given to standard output, byte for byte; false when it could not be
+  // written out, to a full disk or a closed pipe.
+  bool Content(std::string_view bytes) {
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out_.flush());
+  }
 
   // A bar for a transfer of maximum steps; it draws nothing unless it may.
   ProgressBar Progress(std::int32_t maximum) {

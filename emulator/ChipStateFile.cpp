@@ -1,18 +1,43 @@
 #include "emulator/ChipStateFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "hexfile/FileReplacement.h"
+#include "hexfile/RegularFileText.h"
 
 namespace quintarel {
 namespace {
 
 constexpr std::size_t kRowBytes = 16;
+
+// Far above the state of the largest chip (some 500 KB), so that only what is no state file
+// reaches it.
+constexpr std::size_t kLargestStateText = 4 * 1024 * 1024;
+
+std::string ReadProblemText(FileReadProblem problem) {
+  switch (problem) {
+    case FileReadProblem::NotRegularFile:
+      return "not a regular file";
+    case FileReadProblem::TooLarge:
+      return "too large for a chip state";
+    default:
+      return "cannot be read";
+  }
+}
+
+std::string ReplacementProblemText(const FileReplacement& replacement) {
+  if (replacement.Problem() == ReplacementProblem::NotRegularFile) {
+    return "not a regular file";
+  }
+  if (replacement.Error() != 0) {
+    return std::strerror(replacement.Error());
+  }
+  return "cannot be written";
+}
 
 std::string Hex(unsigned value, int digits) {
   char text[16];
@@ -174,13 +199,13 @@ bool ParseChipState(std::string_view text, EmulatedChip& chip, std::string& reas
 }
 
 bool LoadChipState(const std::string& path, EmulatedChip& chip, std::string& reason) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (!file || !(text << file.rdbuf())) {
-    reason = path + ": cannot be read";
+  std::string text;
+  if (const FileReadProblem problem = ReadRegularFileText(path, kLargestStateText, text);
+      problem != FileReadProblem::None) {
+    reason = path + ": " + ReadProblemText(problem);
     return false;
   }
-  if (!ParseChipState(text.str(), chip, reason)) {
+  if (!ParseChipState(text, chip, reason)) {
     reason = path + ": " + reason;
     return false;
   }
@@ -188,23 +213,12 @@ bool LoadChipState(const std::string& path, EmulatedChip& chip, std::string& rea
 }
 
 bool SaveChipState(const EmulatedChip& chip, const std::string& path, std::string& reason) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << FormatChipState(chip);
-    file.close();
-    if (!file) {
-      std::remove(temporary.c_str());
-      reason = temporary + ": cannot be written";
-      return false;
-    }
+  FileReplacement replacement(path);
+  if (replacement.Commit(FormatChipState(chip))) {
+    return true;
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    reason = path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  reason = path + ": " + ReplacementProblemText(replacement);
+  return false;
 }
 
 }  // namespace quintarel

@@ -20,8 +20,9 @@ std::string FormatChipState(const EmulatedChip& chip);
 // otherwise the chip is unchanged and reason says which line is wrong and why.
 bool ParseChipState(std::string_view text, EmulatedChip& chip, std::string& reason);
 
-// The same through a file. Saving writes a temporary file beside it and renames it over the
-// old one, so that a failed save never leaves half a state behind.
+// The same through a file, which must be a regular file. Saving replaces it as FileReplacement
+// does (a temporary file beside it, renamed over it once whole; links followed, mode kept), so
+// that a failed save never leaves half a state behind.
 bool LoadChipState(const std::string& path, EmulatedChip& chip, std::string& reason);
 bool SaveChipState(const EmulatedChip& chip, const std::string& path, std::string& reason);
 

@@ -103,8 +103,9 @@ std::optional<EmulatedBoard> ParseBoardOptions(std::string_view options, std::st
     const std::string_view value = option.substr(equals + 1);
     const std::optional<std::int32_t> hz = ParseFrequency(value);
     if (!hz) {
-      reason = "\"" + std::string(value) +
-               "\" is not a frequency from 1Hz to 100MHz such as 16MHz or 32.768kHz";
+      // Appended, not added: GCC 12 at -O3 takes "literal" + std::string for an overlapping copy.
+      reason = std::string("\"").append(value).append(
+          "\" is not a frequency from 1Hz to 100MHz such as 16MHz or 32.768kHz");
       return std::nullopt;
     }
     *part = *hz;

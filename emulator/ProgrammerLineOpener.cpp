@@ -5,14 +5,16 @@
 
 #include "devices/DeviceTable.h"
 #include "emulator/ChipStateFile.h"
+#include "emulator/ChipStateLock.h"
 #include "emulator/EmulatedBoard.h"
 
 namespace quintarel {
 
-// Where the chip is saved, and the failure last reported, so that a run whose every close
-// fails alike says so once, not at every operation.
+// Where the chip is saved, the run's hold on it, and the failure last reported, so that a run
+// whose every close fails alike says so once, not at every operation.
 struct ChipStateTarget {
   std::string path;
+  ChipStateLock lock;
   std::string reportedFailure;
 };
 
@@ -76,7 +78,8 @@ std::optional<EmulatorPortName> ParseEmulatorPortName(std::string_view name) {
   return parsed;
 }
 
-ProgrammerLineOpener::ProgrammerLineOpener(Clock& clock) : clock_(clock), devicePaths_(posix_) {}
+ProgrammerLineOpener::ProgrammerLineOpener(Clock& clock)
+    : clock_(clock), devicePaths_(systemPorts_) {}
 
 ProgrammerLineOpener::ProgrammerLineOpener(Clock& clock, LineOpener& devicePaths)
     : clock_(clock), devicePaths_(devicePaths) {}
@@ -105,9 +108,17 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
     }
     auto programmer = std::make_shared<EmulatedProgrammer>(clock_, device, *board);
     programmer->SetLogging(false);
+    std::shared_ptr<ChipStateTarget> stateTarget;
     if (!emulator->stateFile.empty()) {
       if (device == nullptr) {
         reason = "a programmer without a chip has no state file";
+        return nullptr;
+      }
+      // Held from before the state is read until the run ends, so that no other run's save
+      // can come between this run's load and its saves.
+      stateTarget = std::make_shared<ChipStateTarget>();
+      stateTarget->path = emulator->stateFile;
+      if (!stateTarget->lock.Take(stateTarget->path, reason)) {
         return nullptr;
       }
       std::error_code error;
@@ -118,9 +129,7 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
     }
     programmer_ = std::move(programmer);
     emulatorName_ = name;
-    if (!emulator->stateFile.empty()) {
-      stateTarget_ = std::make_shared<ChipStateTarget>(ChipStateTarget{emulator->stateFile, {}});
-    }
+    stateTarget_ = std::move(stateTarget);
   } else if (name != emulatorName_) {
     reason = "the emulated programmer of this run is " + emulatorName_;
     return nullptr;

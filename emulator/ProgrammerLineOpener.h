@@ -7,8 +7,8 @@
 
 #include "emulator/EmulatedProgrammer.h"
 #include "link/Clock.h"
-#include "link/PosixSerialLine.h"
 #include "link/SerialLine.h"
+#include "link/SystemLineOpener.h"
 
 namespace quintarel {
 
@@ -29,8 +29,8 @@ std::optional<EmulatorPortName> ParseEmulatorPortName(std::string_view name);
 // created at its first opening on the clock given here; every other name is a device path.
 // With a state file the chip starts from the file when it exists and is saved to it whenever
 // a line closes; a save that fails is reported on standard error, once for as long as it
-// fails alike. The programmer keeps no
-// wire log unless it is switched on.
+// fails alike. The opener holds the state file for the whole run (ChipStateLock): a second
+// run on it is refused. The programmer keeps no wire log unless it is switched on.
 class ProgrammerLineOpener final : public LineOpener {
  public:
   explicit ProgrammerLineOpener(Clock& clock);
@@ -44,7 +44,7 @@ class ProgrammerLineOpener final : public LineOpener {
 
  private:
   Clock& clock_;
-  PosixLineOpener posix_;
+  SystemLineOpener systemPorts_;
   LineOpener& devicePaths_;
   std::string emulatorName_;                      // the "sim:" name the programmer was created for
   std::shared_ptr<ChipStateTarget> stateTarget_;  // null without a state file

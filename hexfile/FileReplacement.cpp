@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
-#include <vector>
+#include <random>
+#include <utility>
+
+#include "hexfile/PendingTemporaries.h"
 
 namespace quintarel {
 namespace {
@@ -25,39 +27,90 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-// mkstemp makes the file private; the result should read like any newly created file.
-void GiveCreationMode(int fd) {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+// A name of its own beside the target, made with O_EXCL so that nothing already there, a
+// symbolic link least of all, is ever opened in its stead. A new file is created with 0666 for
+// the umask to cut, as any new file; a replacement is private until it has the old one's mode.
+int CreateTemporaryBeside(const std::filesystem::path& target, mode_t mode, std::string& name) {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string candidate = target.string() + ".tmp-";
+    for (int i = 0; i < 6; ++i) {
+      candidate += kLetters[letter(random)];
+    }
+    const int fd =
+        ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd >= 0) {
+      name = std::move(candidate);
+      return fd;
+    }
+    if (errno != EEXIST) {
+      return -1;
+    }
+  }
+  return -1;
+}
+
+// Only root may give a file away, and anyone a group of their own; what is not permitted stays
+// as for a new file. The mode comes last, since a change of owner clears set-id bits.
+void KeepWhatTheUserMade(int fd, const ReplacementTarget& target) {
+  if (::fchown(fd, target.owner, target.group) != 0) {
+    [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), target.group);
+  }
+  ::fchmod(fd, target.mode);
+}
+
+// Makes the rename itself last; a file system that cannot sync a folder has nothing to lose.
+void SyncFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
 }
 
 }  // namespace
 
-FileReplacement::FileReplacement(std::filesystem::path target) : target_(std::move(target)) {
-  if (target_.empty() || !target_.has_filename()) {
+FileReplacement::FileReplacement(const std::filesystem::path& target) {
+  const ReplacementTarget resolved = ResolveReplacementTarget(target);
+  if (resolved.problem != ReplacementProblem::None) {
+    Fail(resolved.problem, resolved.error);
     return;
   }
-  std::string pattern = target_.string() + ".tmp-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_ = ::mkstemp(name.data());
+  target_ = resolved.path;
+  const TerminatingSignalsHeld held;
+  fd_ = CreateTemporaryBeside(target_, resolved.exists ? 0600 : 0666, temporary_);
   if (fd_ < 0) {
+    Fail(ReplacementProblem::CannotCreate, errno);
     return;
   }
-  temporary_ = name.data();
-  GiveCreationMode(fd_);
+  AddPendingTemporary(temporary_.c_str());
+  if (resolved.exists) {
+    KeepWhatTheUserMade(fd_, resolved);
+  }
 }
 
 FileReplacement::~FileReplacement() {
   Discard();
 }
 
+void FileReplacement::Fail(ReplacementProblem problem, int error) {
+  problem_ = problem;
+  error_ = error;
+}
+
 void FileReplacement::Discard() {
   if (fd_ >= 0) {
-    ::close(fd_);
-    fd_ = -1;
+    ::close(std::exchange(fd_, -1));
+  }
+  if (!temporary_.empty()) {
+    const TerminatingSignalsHeld held;
     ::unlink(temporary_.c_str());
+    RemovePendingTemporary(temporary_.c_str());
+    temporary_.clear();
   }
 }
 
@@ -65,16 +118,22 @@ bool FileReplacement::Commit(std::string_view content) {
   if (fd_ < 0) {
     return false;
   }
-  if (!WriteAll(fd_, content) || ::fsync(fd_) != 0) {
+  if (!WriteAll(fd_, content) || ::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0) {
+    Fail(ReplacementProblem::NotWritten, errno);
     Discard();
     return false;
   }
-  const int fd = fd_;
-  fd_ = -1;
-  if (::close(fd) != 0 || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    ::unlink(temporary_.c_str());
-    return false;
+  {
+    const TerminatingSignalsHeld held;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      Fail(ReplacementProblem::NotWritten, errno);
+      Discard();
+      return false;
+    }
+    RemovePendingTemporary(temporary_.c_str());
+    temporary_.clear();
   }
+  SyncFolderOf(target_);
   return true;
 }
 

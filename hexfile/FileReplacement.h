@@ -1,17 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "hexfile/ReplacementTarget.h"
 
 namespace quintarel {
 
 // New content for a file, written to a temporary file beside it and renamed over it only once
-// it is whole, so that the target either keeps its old content or holds all of the new.
-// The temporary file is removed unless Commit succeeded.
+// it is whole and synced, so that the target either keeps its old content or holds all of the
+// new. Symbolic links are followed and the file they end at is replaced; a replaced file keeps
+// its mode, and its owner and group where the system permits. A target that is no regular file
+// is refused and left alone. The temporary file is removed unless Commit succeeded, and also
+// when a signal ends a program that asked for that (PendingTemporaries.h).
 class FileReplacement {
  public:
-  // Creates the temporary file in target's folder; Ready() says whether that worked.
-  explicit FileReplacement(std::filesystem::path target);
+  // Creates the temporary file beside the target; Ready() says whether that worked.
+  explicit FileReplacement(const std::filesystem::path& target);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
@@ -21,12 +27,20 @@ class FileReplacement {
   // False on any failure, the target then untouched.
   bool Commit(std::string_view content);
 
+  // Why the replacement is not ready, or why Commit failed; None while neither happened.
+  ReplacementProblem Problem() const { return problem_; }
+  // The system's errno of that failure, where it gave one; else 0.
+  int Error() const { return error_; }
+
  private:
+  void Fail(ReplacementProblem problem, int error);
   void Discard();
 
   std::filesystem::path target_;
-  std::filesystem::path temporary_;
+  std::string temporary_;
   int fd_ = -1;
+  ReplacementProblem problem_ = ReplacementProblem::None;
+  int error_ = 0;
 };
 
 }  // namespace quintarel

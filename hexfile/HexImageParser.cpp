@@ -1,6 +1,7 @@
 #include "hexfile/HexImageParser.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "hexfile/HexPair.h"
 
@@ -17,20 +18,35 @@ constexpr std::size_t kAddressPosition = 3;
 constexpr std::size_t kTypePosition = 7;
 constexpr std::size_t kDataPosition = 9;
 
-// Every field from the byte count to the checksum must be there and hold hexadecimal digits; the
-// checksum's value is never compared.
-bool IsWellFormedRecord(std::string_view record) {
+constexpr std::string_view kBlanks = " \t";
+
+std::size_t ChecksumPosition(int count) {
+  return kDataPosition + 2 * static_cast<std::size_t>(count);
+}
+
+// The byte count of a record whose every field, from the count to the checksum, is there and
+// holds hexadecimal digits; -1 for any other. What follows the checksum is not read.
+int WellFormedCount(std::string_view record) {
   const int count = HexPairValue(record, kCountPosition);
   if (count < 0) {
-    return false;
+    return -1;
   }
-  const std::size_t checksumPosition = kDataPosition + 2 * static_cast<std::size_t>(count);
-  for (std::size_t position = kAddressPosition; position <= checksumPosition; position += 2) {
+  for (std::size_t position = kAddressPosition; position <= ChecksumPosition(count);
+       position += 2) {
     if (HexPairValue(record, position) < 0) {
-      return false;
+      return -1;
     }
   }
-  return true;
+  return count;
+}
+
+// The bytes from the count to the checksum add up to a multiple of 256.
+bool ChecksumMatches(std::string_view record, int count) {
+  unsigned sum = 0;
+  for (std::size_t position = kCountPosition; position <= ChecksumPosition(count); position += 2) {
+    sum += static_cast<unsigned>(HexPairValue(record, position));
+  }
+  return sum % 256 == 0;
 }
 
 }  // namespace
@@ -42,75 +58,76 @@ HexImageParser::HexImageParser(std::uint8_t* image, std::int64_t capacity)
 
 bool HexImageParser::TakeLine(std::string_view line) {
   ++lineNumber_;
-  if (!line.empty() && line.back() == '\r') {
-    line.remove_suffix(1);
-  }
-  if (line.empty() || line.front() != ':') {
+  const std::size_t start = line.find_first_not_of(kBlanks);
+  if (start == std::string_view::npos || line[start] != ':') {
     return true;
   }
-  if (!IsWellFormedRecord(line)) {
-    invalidLine_ = lineNumber_;
-    return false;
+  line.remove_prefix(start);
+  recordSeen_ = true;
+  const int count = WellFormedCount(line);
+  if (count < 0) {
+    return Refuse(HexRefusal::InvalidLine);
   }
-  return TakeRecord(line);
+  if (!ChecksumMatches(line, count)) {
+    return Refuse(HexRefusal::WrongChecksum);
+  }
+  return TakeRecord(line, count);
 }
 
-bool HexImageParser::TakeRecord(std::string_view record) {
+bool HexImageParser::Refuse(HexRefusal refusal) {
+  refusal_ = refusal;
+  refusedLine_ = lineNumber_;
+  return false;
+}
+
+bool HexImageParser::TakeRecord(std::string_view record, int count) {
   const int type = HexPairValue(record, kTypePosition);
   switch (type) {
     case kDataType:
-      StoreData(record);
+      StoreData(record, count);
       return true;
     case kEndType:
       endSeen_ = true;
       return false;
     case kSegmentType:
-    case kLinearType:
-      return TakeBase(record, type);
+    case kLinearType: {
+      if (count != 2) {
+        return Refuse(HexRefusal::InvalidLine);
+      }
+      const std::int64_t value =
+          256 * HexPairValue(record, kDataPosition) + HexPairValue(record, kDataPosition + 2);
+      base_ = type == kSegmentType ? 16 * value : 65536 * value;
+      return true;
+    }
     default:
       return true;
   }
 }
 
-void HexImageParser::StoreData(std::string_view record) {
-  const int count = HexPairValue(record, kCountPosition);
-  index_ = base_ + 256 * HexPairValue(record, kAddressPosition) +
-           HexPairValue(record, kAddressPosition + 2);
-  // Bytes below address 0 are passed over; at the end of the memory the rest of the record is
-  // dropped and the index stays there.
-  for (int k = 0; k < count && index_ < capacity_; ++k, ++index_) {
-    if (index_ >= 0) {
-      image_[index_] = static_cast<std::uint8_t>(
-          HexPairValue(record, kDataPosition + 2 * static_cast<std::size_t>(k)));
-    }
+void HexImageParser::StoreData(std::string_view record, int count) {
+  const std::int64_t first = base_ + 256 * HexPairValue(record, kAddressPosition) +
+                             HexPairValue(record, kAddressPosition + 2);
+  // Bytes beyond the memory are not stored; the length they give refuses the file.
+  for (int k = 0; k < count && first + k < capacity_; ++k) {
+    image_[first + k] = static_cast<std::uint8_t>(
+        HexPairValue(record, kDataPosition + 2 * static_cast<std::size_t>(k)));
   }
-}
-
-bool HexImageParser::TakeBase(std::string_view record, int type) {
-  const int high = HexPairValue(record, kDataPosition);
-  const int low = HexPairValue(record, kDataPosition + 2);
-  if (high < 0 || low < 0) {
-    invalidLine_ = lineNumber_;
-    return false;
+  if (count > 0) {
+    highestEnd_ = std::max(highestEnd_, first + count);
   }
-  const std::int64_t value = 256 * high + low;
-  if (type == kSegmentType) {
-    base_ = 16 * value;
-  } else {
-    // A linear base is a signed 32-bit address: from 0x8000 on it lies below address 0.
-    base_ = 65536 * (value < 0x8000 ? value : value - 0x10000);
-  }
-  return true;
 }
 
 HexLoadResult HexImageParser::Result() const {
-  if (invalidLine_ != 0) {
-    return {.length = 0, .invalidLine = invalidLine_};
+  if (refusal_ != HexRefusal::None) {
+    return {.length = 0, .invalidLine = refusedLine_, .refusal = refusal_};
+  }
+  if (!recordSeen_) {
+    return {.length = 0, .invalidLine = 0, .refusal = HexRefusal::Empty};
   }
   if (!endSeen_) {
-    return {.length = capacity_ + 1, .invalidLine = 0};
+    return {.length = 0, .invalidLine = 0, .refusal = HexRefusal::NoEndRecord};
   }
-  return {.length = index_, .invalidLine = 0};
+  return {.length = highestEnd_, .invalidLine = 0, .refusal = HexRefusal::None};
 }
 
 }  // namespace quintarel

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -8,34 +7,32 @@
 
 namespace quintarel {
 
-// The most characters of a line that a record can use: the colon and the byte count, address,
-// type, 255 data bytes and checksum as two digits each. Anything after them is never read.
-inline constexpr std::size_t kLongestRecordLine = 1 + 2 * (1 + 2 + 1 + 255 + 1);
-
-// Turns the lines of an Intel HEX text, one at a time, into a memory image, so that a file and a
-// text in memory are read by the same rules.
+// Turns the lines of an Intel HEX text, one at a time, into a memory image.
 class HexImageParser {
  public:
   // Fills the `capacity` bytes of `image` with 0xFF, the value of an erased cell.
   HexImageParser(std::uint8_t* image, std::int64_t capacity);
 
-  // Takes the next line, without its LF (a CR before it is dropped here). False once the end
-  // record or a malformed record line has been taken: the lines after it are not to be read.
+  // Takes the next line, without its line end. Blanks may stand before the colon; a line that
+  // then does not start with one is no record and is passed over. False once the end record
+  // or a refused record has been taken: the lines after it are not to be read.
   bool TakeLine(std::string_view line);
 
   HexLoadResult Result() const;
 
  private:
-  bool TakeRecord(std::string_view record);
-  void StoreData(std::string_view record);
-  bool TakeBase(std::string_view record, int type);
+  bool Refuse(HexRefusal refusal);
+  bool TakeRecord(std::string_view record, int count);
+  void StoreData(std::string_view record, int count);
 
   std::uint8_t* image_;
   std::int64_t capacity_;
   std::int64_t base_ = 0;
-  std::int64_t index_ = 0;
+  std::int64_t highestEnd_ = 0;
   std::int64_t lineNumber_ = 0;
-  std::int64_t invalidLine_ = 0;
+  std::int64_t refusedLine_ = 0;
+  HexRefusal refusal_ = HexRefusal::None;
+  bool recordSeen_ = false;
   bool endSeen_ = false;
 };
 

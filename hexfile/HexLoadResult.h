@@ -6,29 +6,43 @@
 
 namespace quintarel {
 
+// Why an Intel HEX file or text gives no image to program or compare.
+enum class HexRefusal {
+  None,
+  // The file itself.
+  NoSuchFile,
+  PermissionDenied,
+  NotRegularFile,
+  TooLarge,  // more text than kLargestImageText
+  ReadFailed,
+  // Its text.
+  Empty,          // not a single record
+  InvalidLine,    // invalidLine is not a well-formed record
+  WrongChecksum,  // invalidLine's checksum does not match its bytes
+  NoEndRecord,    // records without the end record: the file may have been cut short
+};
+
 // What reading an Intel HEX text into a memory image gave.
 struct HexLoadResult {
-  // How many bytes from address 0 the caller is to program or compare: the index that the last
-  // data record in file order left behind. 0 when the file cannot be read, when no data record
-  // comes before the end record, and for a malformed file; capacity + 1 when the end record is
-  // missing; above the capacity when the last data record starts beyond the memory; negative
-  // when it lies below address 0 (an extended linear base of 0x8000 or more). Only 1 to capacity
-  // is a length to use.
+  // How many bytes from address 0 the caller is to program or compare: the highest end of any
+  // data record, in whatever order the records come. 0 when no record holds data; above the
+  // capacity when some data lies beyond the memory, so that the file is refused as too large.
+  // Only 1 to capacity is a length to use, and only without a refusal.
   std::int64_t length = 0;
-  // The 1-based number of the first record line that holds a character that is no hexadecimal
-  // digit or is shorter than its byte count needs; 0 when the file is well formed. The image of
-  // a malformed file is not to be used.
+  // The 1-based number of the line that InvalidLine or WrongChecksum refuses; else 0. Lines
+  // end at CR, LF or CR LF.
   std::int64_t invalidLine = 0;
+  // The image of a refused file is not to be used.
+  HexRefusal refusal = HexRefusal::None;
 
   friend bool operator==(const HexLoadResult&, const HexLoadResult&) = default;
 };
 
-// The length in the 32 bits of the transfer rules: beyond every memory stays beyond it, and
-// negative stays negative, so the rules refuse both.
+// The length in the 32 bits of the transfer rules: beyond every memory stays beyond it, so the
+// rules refuse it.
 inline std::int32_t Length32(const HexLoadResult& loaded) {
-  return std::int32_t(std::clamp<std::int64_t>(loaded.length,
-                                               std::numeric_limits<std::int32_t>::min(),
-                                               std::numeric_limits<std::int32_t>::max()));
+  return std::int32_t(
+      std::clamp<std::int64_t>(loaded.length, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace quintarel

@@ -1,43 +1,69 @@
 #include "hexfile/HexReader.h"
 
-#include <fstream>
+#include <algorithm>
 #include <string>
 
-#include "hexfile/BoundedLineReader.h"
 #include "hexfile/HexImageParser.h"
+#include "hexfile/RegularFileText.h"
 
 namespace quintarel {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+HexRefusal RefusalOf(FileReadProblem problem) {
+  switch (problem) {
+    case FileReadProblem::None:
+      return HexRefusal::None;
+    case FileReadProblem::NoSuchFile:
+      return HexRefusal::NoSuchFile;
+    case FileReadProblem::PermissionDenied:
+      return HexRefusal::PermissionDenied;
+    case FileReadProblem::NotRegularFile:
+      return HexRefusal::NotRegularFile;
+    case FileReadProblem::TooLarge:
+      return HexRefusal::TooLarge;
+    case FileReadProblem::ReadFailed:
+      return HexRefusal::ReadFailed;
+  }
+  return HexRefusal::ReadFailed;
+}
+
+HexLoadResult ParseRead(FileReadProblem problem, const std::string& text, std::uint8_t* image,
+                        std::int64_t capacity) {
+  if (problem != FileReadProblem::None) {
+    return {.length = 0, .invalidLine = 0, .refusal = RefusalOf(problem)};
+  }
+  return ParseHexImage(text, image, capacity);
+}
+
+}  // namespace
 
 HexLoadResult LoadHexImage(const std::filesystem::path& fileName, std::uint8_t* image,
                            std::int64_t capacity) {
-  std::ifstream file(fileName, std::ios::binary);
-  // Peeking finds what opens but cannot be read, such as a folder, before the image is touched.
-  if (!file.is_open() || (file.peek(), file.bad())) {
-    return {};
-  }
-  return ReadHexImage(file, image, capacity);
+  std::string text;
+  const FileReadProblem problem = ReadRegularFileText(fileName, kLargestImageText, text);
+  return ParseRead(problem, text, image, capacity);
 }
 
-HexLoadResult ReadHexImage(std::istream& text, std::uint8_t* image, std::int64_t capacity) {
-  HexImageParser parser(image, capacity);
-  std::string line;
-  while (ReadBoundedLine(text, line, kLongestRecordLine) && parser.TakeLine(line)) {
-  }
-  if (text.bad()) {
-    return {};
-  }
-  return parser.Result();
+HexLoadResult ReadHexImage(int descriptor, std::uint8_t* image, std::int64_t capacity) {
+  std::string text;
+  const FileReadProblem problem = ReadDescriptorText(descriptor, kLargestImageText, text);
+  return ParseRead(problem, text, image, capacity);
 }
 
 HexLoadResult ParseHexImage(std::string_view text, std::uint8_t* image, std::int64_t capacity) {
+  if (text.starts_with(kByteOrderMark)) {
+    text.remove_prefix(kByteOrderMark.size());
+  }
   HexImageParser parser(image, capacity);
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    if (!parser.TakeLine(line)) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    if (!parser.TakeLine(text.substr(0, end))) {
       break;
     }
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    const bool crLf = text.substr(end).starts_with("\r\n");
+    text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
   }
   return parser.Result();
 }

@@ -86,6 +86,9 @@ void TFlashForm::Button1Click() {
     case MemoFileSave::CannotCreate:
       dialogs_.ShowMessage(tr("Cannot create file \"%1\"").arg(name));
       return;
+    case MemoFileSave::NotRegularFile:
+      dialogs_.ShowMessage(NotRegularTargetMessage(name));
+      return;
     case MemoFileSave::NotWritten:
       dialogs_.ShowMessage(FileNotWrittenMessage());
       return;

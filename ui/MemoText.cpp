@@ -1,9 +1,10 @@
 #include "ui/MemoText.h"
 
-#include <QFile>
+#include <string>
 
 #include "hexfile/FileReplacement.h"
 #include "hexfile/HexListing.h"
+#include "hexfile/RegularFileText.h"
 #include "ui/ImageFile.h"
 
 namespace quintarel {
@@ -31,26 +32,24 @@ QString MemoListing(const std::uint8_t* image, std::int64_t size) {
 }
 
 MemoFileRead ReadMemoFile(const QString& path, QString& text) {
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-    return MemoFileRead::CannotOpen;
+  std::string bytes;
+  switch (ReadRegularFileText(FilePath(path), kLargestMemoFile, bytes)) {
+    case FileReadProblem::None:
+      text = MemoTextOfFile(QByteArray::fromStdString(bytes));
+      return MemoFileRead::Done;
+    case FileReadProblem::TooLarge:
+      return MemoFileRead::TooLarge;
+    default:
+      return MemoFileRead::CannotOpen;
   }
-  // Read one byte past the limit, so that a device without an end is refused, not read forever.
-  const QByteArray bytes = file.read(kLargestMemoFile + 1);
-  if (bytes.size() > kLargestMemoFile) {
-    return MemoFileRead::TooLarge;
-  }
-  if (file.error() != QFileDevice::NoError) {
-    return MemoFileRead::CannotOpen;
-  }
-  text = MemoTextOfFile(bytes);
-  return MemoFileRead::Done;
 }
 
 MemoFileSave SaveMemoFile(const QString& path, const QString& text) {
   FileReplacement replacement(FilePath(path));
   if (!replacement.Ready()) {
-    return MemoFileSave::CannotCreate;
+    return replacement.Problem() == ReplacementProblem::NotRegularFile
+               ? MemoFileSave::NotRegularFile
+               : MemoFileSave::CannotCreate;
   }
   const QByteArray bytes = FileTextOfMemo(text);
   if (!replacement.Commit(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 namespace quintarel {
@@ -11,7 +12,7 @@ namespace quintarel {
 
 // The most bytes of a file that the memo takes: far above the largest listing (128 KB of
 // flash), low enough that any file is shown without a long wait.
-inline constexpr qint64 kLargestMemoFile = 4 * 1024 * 1024;
+inline constexpr std::size_t kLargestMemoFile = 4 * 1024 * 1024;
 
 // A file's text for the memo: CR LF, LF alone and CR alone each end a line.
 QString MemoTextOfFile(const QByteArray& bytes);
@@ -21,12 +22,13 @@ QByteArray FileTextOfMemo(const QString& text);
 QString MemoListing(const std::uint8_t* image, std::int64_t size);
 
 enum class MemoFileRead { Done, CannotOpen, TooLarge };
-// Reads the named file's text for the memo.
+// Reads the named file's text for the memo; what is no regular file cannot be opened.
 MemoFileRead ReadMemoFile(const QString& path, QString& text);
 
-enum class MemoFileSave { Done, CannotCreate, NotWritten };
-// Saves the memo's text under the name, whole or not at all: a file of that name keeps its
-// content unless the new text was written completely.
+enum class MemoFileSave { Done, CannotCreate, NotRegularFile, NotWritten };
+// Saves the memo's text under the name, whole or not at all, as FileReplacement replaces a
+// file: a file of that name keeps its content unless the new text was written completely, and
+// what is no regular file is left alone.
 MemoFileSave SaveMemoFile(const QString& path, const QString& text);
 
 }  // namespace quintarel

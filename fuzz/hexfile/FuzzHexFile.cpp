@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <memory>
 #include <sstream>
-#include <string>
 #include <string_view>
 
 #include "hexfile/HexReader.h"
@@ -40,16 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   for (const std::int64_t capacity : kCapacities) {
     auto image = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(capacity));
-    const HexLoadResult fromText = quintarel::ParseHexImage(text, image.get(), capacity);
-    std::istringstream stream{std::string(text)};
-    auto streamed = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(capacity));
-    Require(quintarel::ReadHexImage(stream, streamed.get(), capacity) == fromText);
-    Require(fromText.invalidLine >= 0);
-    if (fromText.invalidLine == 0) {
-      Require(std::equal(image.get(), image.get() + capacity, streamed.get()));
-      if (capacity <= 1024) {
-        CheckRoundTrip(image.get(), capacity);
-      }
+    const HexLoadResult result = quintarel::ParseHexImage(text, image.get(), capacity);
+    // A refusal names a line exactly when it refuses one, and an image to use has a length.
+    const bool namesLine = result.refusal == quintarel::HexRefusal::InvalidLine ||
+                           result.refusal == quintarel::HexRefusal::WrongChecksum;
+    Require(namesLine == (result.invalidLine > 0));
+    Require(result.length >= 0);
+    if (result.refusal == quintarel::HexRefusal::None && capacity <= 1024) {
+      CheckRoundTrip(image.get(), capacity);
     }
   }
   return 0;

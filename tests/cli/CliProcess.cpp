@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -50,7 +51,8 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 }  // namespace
 
 CliRun RunProgrammerCli(const std::vector<std::string>& args,
-                        const std::vector<std::string>& environment, CliStreams streams) {
+                        const std::vector<std::string>& environment, CliStreams streams,
+                        const std::function<void(pid_t)>& started) {
   CliRun run;
   File out(std::tmpfile(), &std::fclose);
   File err(std::tmpfile(), &std::fclose);
@@ -63,22 +65,43 @@ CliRun RunProgrammerCli(const std::vector<std::string>& args,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (streams.in >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, streams.in, STDIN_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, streams.out >= 0 ? streams.out : fileno(out.get()),
                                    STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, streams.err >= 0 ? streams.err : fileno(err.get()),
                                    STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t terminating;
+  sigemptyset(&terminating);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    sigaddset(&terminating, signal);
+  }
+  posix_spawnattr_setsigdefault(&attributes, &terminating);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   pid_t child = -1;
-  const int spawned = posix_spawn(&child, argv.front().c_str(), &actions, nullptr,
+  const int spawned = posix_spawn(&child, argv.front().c_str(), &actions, &attributes,
                                   Pointers(argv).data(), Pointers(envp).data());
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) {
     return run;
+  }
+  if (started) {
+    started(child);
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   run.out = Content(out.get());
   run.err = Content(err.get());
   return run;

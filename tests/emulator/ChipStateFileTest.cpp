@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "emulator/ChipStateFile.h"
 #include "emulator/ProgrammerLineOpener.h"
@@ -138,7 +140,65 @@ TEST_F(ChipStateFileTest, SaveIntoAMissingFolderFailsWithItsReason) {
   EmulatedChip chip(*FindDeviceByName("ATMega8"), clock);
   std::string reason;
   EXPECT_FALSE(SaveChipState(chip, Path("missing/chip.state"), reason));
-  EXPECT_EQ(reason, Path("missing/chip.state") + ".tmp: cannot be written");
+  EXPECT_EQ(reason, Path("missing/chip.state") + ": No such file or directory");
+}
+
+// Two runs on one chip would each save their own and lose the other's writes: while one holds
+// the state file, by any of its names, another is refused; once it is done, the next may.
+TEST_F(ChipStateFileTest, ASecondRunOnTheSameStateFileIsRefusedUntilTheFirstEnds) {
+  std::filesystem::create_symlink("chip.state", Path("link.state"));
+  const std::string name = "sim:ATMega8:" + Path("chip.state");
+  auto first = std::make_unique<ProgrammerLineOpener>(clock);
+  std::string reason;
+  auto line = first->Open(name, reason);
+  ASSERT_NE(line, nullptr) << reason;
+  for (const std::string& path : {Path("chip.state"), Path("link.state")}) {
+    ProgrammerLineOpener second(clock);
+    EXPECT_EQ(second.Open("sim:ATMega8:" + path, reason), nullptr) << path;
+    EXPECT_EQ(reason, path + ": in use by another run of the emulated programmer");
+    EXPECT_EQ(second.Programmer(), nullptr);
+  }
+  line.reset();
+  first.reset();
+  ProgrammerLineOpener next(clock);
+  EXPECT_NE(next.Open(name, reason), nullptr) << reason;
+}
+
+// A FIFO would hold the run up for ever, and a folder is no chip's state.
+TEST_F(ChipStateFileTest, AStateFileThatIsNoRegularFileIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(Path("fifo.state").c_str(), 0600), 0);
+  std::filesystem::create_directory(Path("folder.state"));
+  for (const std::string& path : {Path("fifo.state"), Path("folder.state")}) {
+    ProgrammerLineOpener opener(clock);
+    std::string reason;
+    EXPECT_EQ(opener.Open("sim:ATMega8:" + path, reason), nullptr) << path;
+    EXPECT_EQ(reason, path + ": not a regular file");
+  }
+}
+
+// The state file may be a link the user made, with a mode the user chose; a file planted
+// under a name the save might use for its temporary file is never written through.
+TEST_F(ChipStateFileTest, SavingKeepsALinkAndTheModeAndWritesThroughNoPlantedName) {
+  std::ofstream(Path("victim")) << "untouched";
+  std::ofstream(Path("real.state")) << "device ATMega8\n";
+  std::filesystem::permissions(
+      Path("real.state"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink("real.state", Path("chip.state"));
+  for (const char* planted : {"chip.state.tmp", "real.state.tmp"}) {
+    std::filesystem::create_symlink(Path("victim"), Path(planted));
+  }
+  EmulatedChip chip(*FindDeviceByName("ATMega8"), clock);
+  Fill(chip);
+  std::string reason;
+  ASSERT_TRUE(SaveChipState(chip, Path("chip.state"), reason)) << reason;
+
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("chip.state")));
+  std::ifstream saved(Path("real.state"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), FormatChipState(chip));
+  EXPECT_EQ(std::filesystem::status(Path("real.state")).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::ifstream victim(Path("victim"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "untouched");
 }
 
 }  // namespace

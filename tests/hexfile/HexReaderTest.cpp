@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <sstream>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,12 @@ struct ReadCase {
   std::string text;
   std::int64_t capacity;
   HexLoadResult expected;
-  std::vector<Stored> stored;  // every other byte reads 0xFF; not checked for a malformed file
+  std::vector<Stored> stored;  // every other byte reads 0xFF; not checked for a refused file
 };
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 std::string Repeat(const std::string& piece, int times) {
   std::string text;
@@ -59,48 +66,78 @@ constexpr std::int64_t kSmall = 1024;
 constexpr std::int64_t kLarge = 131072;
 
 std::vector<ReadCase> ReadCases() {
+  using enum HexRefusal;
   const std::vector<std::uint8_t> sixteen = Sequence(0, 16);
+  const std::string record = Rec("10000000" + kSixteen);
   return {
-      {"DataThenEnd", Rec("10000000" + kSixteen) + kEnd, kSmall, {16, 0}, {{0, sixteen}}},
-      {"EndRecordFirst", kEnd + "\n" + Rec("10000000" + kSixteen), kSmall, {0, 0}, {}},
-      {"NoEndRecord", Rec("10001000" + kSixteen), kSmall, {kSmall + 1, 0}, {{0x10, sixteen}}},
-      {"EmptyText", "", kSmall, {kSmall + 1, 0}, {}},
-      {"DescendingRecordsGiveTheLastOnesEnd",
-       Rec("10010000" + kSixteen) + Rec("10000000" + kSixteen) + kEnd,
+      {"DataThenEnd", record + kEnd, kSmall, {16, 0}, {{0, sixteen}}},
+      {"EndRecordFirst", kEnd + "\n" + record, kSmall, {0, 0}, {}},
+      {"NoEndRecord", Rec("10001000" + kSixteen), kSmall, {0, 0, NoEndRecord}, {}},
+      {"BaseRecordWithoutEndRecord", ":020000040001F9\n", kLarge, {0, 0, NoEndRecord}, {}},
+      {"EmptyText", "", kSmall, {0, 0, Empty}, {}},
+      {"NoRecordAmongBlankLinesAndRemarks",
+       "\xEF\xBB\xBF\r\n \t\n; build 7\n",
+       kSmall,
+       {0, 0, Empty},
+       {}},
+      {"DescendingRecordsGiveTheHighestEnd",
+       Rec("10010000" + kSixteen) + record + kEnd,
+       kSmall,
+       {0x110, 0},
+       {{0, sixteen}, {0x100, sixteen}}},
+      {"ZeroLengthRecordAtTheEndKeepsTheLength",
+       record + Rec("10004000" + kSixteen) + Rec("00001000") + kEnd,
+       kSmall,
+       {0x50, 0},
+       {{0, sixteen}, {0x40, sixteen}}},
+      {"ZeroLengthRecordAddsNothing",
+       record + ":00012300DC\n" + kEnd,
        kSmall,
        {16, 0},
-       {{0, sixteen}, {0x100, sixteen}}},
-      {"RecordCutAtCapacity",
+       {{0, sixteen}}},
+      {"RecordRunningPastTheCapacityGivesItsEnd",
        Rec("1003F800" + kSixteen) + kEnd,
        kSmall,
-       {kSmall, 0},
+       {0x408, 0},
        {{0x3F8, Sequence(0, 8)}}},
-      {"RecordAtCapacityStoresNothing", Rec("10040000" + kSixteen) + kEnd, kSmall, {kSmall, 0}, {}},
-      {"RecordBeyondCapacityGivesItsStart",
-       Rec("10080000" + kSixteen) + kEnd,
+      {"RecordAtCapacityStoresNothing", Rec("10040000" + kSixteen) + kEnd, kSmall, {0x410, 0}, {}},
+      {"RecordBeyondCapacityBeforeOthersStillGivesItsEnd",
+       Rec("10080000" + kSixteen) + record + kEnd,
        kSmall,
-       {0x800, 0},
-       {}},
+       {0x810, 0},
+       {{0, sixteen}}},
       {"SegmentBase",
-       ":020000021000EC\n" + Rec("10000000" + kSixteen) + kEnd,
+       ":020000021000EC\n" + record + kEnd,
        kLarge,
        {0x10010, 0},
        {{0x10000, sixteen}}},
       {"LinearBase",
-       ":020000040001F9\n" + Rec("10000000" + kSixteen) + kEnd,
+       ":020000040001F9\n" + record + kEnd,
        kLarge,
        {0x10010, 0},
        {{0x10000, sixteen}}},
       {"LinearBaseReplacesSegmentBase",
-       Rec("020000022000") + ":020000040001F9\n" + Rec("10000000" + kSixteen) + kEnd,
+       Rec("020000022000") + ":020000040001F9\n" + record + kEnd,
        kLarge,
        {0x10010, 0},
        {{0x10000, sixteen}}},
-      {"WrongChecksumIsStoredAnyway",
+      {"LinearBaseFrom0x8000IsFarAboveTheMemory",
+       Rec("020000048000") + record + kEnd,
+       kLarge,
+       {0x80000010LL, 0},
+       {}},
+      {"TopOfTheAddressSpaceDoesNotWrapToZero",
+       Rec("02000004FFFF") + Rec("10FFF800" + kSixteen) + kEnd,
+       kSmall,
+       {0x100000008LL, 0},
+       {}},
+      {"AnyDataIsBeyondACapacityOfZero", record + kEnd, 0, {16, 0}, {}},
+      {"WrongChecksumRefusesTheFile",
        ":10000000" + kSixteen + "00\n" + kEnd,
        kSmall,
-       {16, 0},
-       {{0, sixteen}}},
+       {0, 1, WrongChecksum},
+       {}},
+      {"WrongChecksumOfTheEndRecord", record + ":00000001FE\n", kSmall, {0, 2, WrongChecksum}, {}},
       {"LowerCaseDigits",
        ":10000000000102030405060708090a0b0c0d0e0f78\n:00000001ff",
        kSmall,
@@ -111,18 +148,34 @@ std::vector<ReadCase> ReadCases() {
        kSmall,
        {16, 0},
        {{0, sixteen}}},
-      {"BlankTextAndIndentedLinesAreSkipped",
-       " " + Rec("10000000" + kSixteen) + "\n; remark\n" + Rec("10002000" + kSixteen) + kEnd,
+      {"CrOnlyLineEnds",
+       ":10000000000102030405060708090A0B0C0D0E0F78\r:10001000000102030405060708090A0B0C0D0E0F68"
+       "\r:00000001FF\r",
+       kSmall,
+       {0x20, 0},
+       {{0, sixteen}, {0x10, sixteen}}},
+      {"EveryKindOfLineEndCountsOneLine",
+       "\r\n\n\r" + record + ":GG\n" + kEnd,
+       kSmall,
+       {0, 5, InvalidLine},
+       {}},
+      {"ByteOrderMarkBeforeTheFirstRecord",
+       "\xEF\xBB\xBF" + record + kEnd,
+       kSmall,
+       {16, 0},
+       {{0, sixteen}}},
+      {"BlanksBeforeTheColonAndAfterTheChecksum",
+       " \t:10000000000102030405060708090A0B0C0D0E0F78 \t\r\n\t:00000001FF  ",
+       kSmall,
+       {16, 0},
+       {{0, sixteen}}},
+      {"IndentedRecordsAreReadAndRemarksPassedOver",
+       " " + record + "\n; remark\n" + Rec("10002000" + kSixteen) + kEnd,
        kSmall,
        {0x30, 0},
-       {{0x20, sixteen}}},
-      {"ZeroByteCountGivesItsAddress",
-       Rec("10000000" + kSixteen) + ":00012300DC\n" + kEnd,
-       kSmall,
-       {0x123, 0},
-       {{0, sixteen}}},
+       {{0, sixteen}, {0x20, sixteen}}},
       {"StartAddressRecordsAreSkipped",
-       Rec("0400000300001234") + Rec("10000000" + kSixteen) + Rec("0400000500001234") + kEnd,
+       Rec("0400000300001234") + record + Rec("0400000500001234") + kEnd,
        kSmall,
        {16, 0},
        {{0, sixteen}}},
@@ -132,44 +185,38 @@ std::vector<ReadCase> ReadCases() {
        {255, 0},
        {{0, std::vector<std::uint8_t>(255, 0xA5)}}},
       {"CharactersAfterTheChecksumAreIgnored",
-       Rec("10000000" + kSixteen).insert(43, "  ; boot " + Repeat("x", 2000)) + kEnd,
+       std::string(record).insert(43, "  ; boot " + Repeat("x", 2000)) + kEnd,
        kSmall,
        {16, 0},
        {{0, sixteen}}},
-      {"BytesBelowAddressZeroAreSkipped",
-       Rec("02000004FFFF") + Rec("10FFF800" + kSixteen) + kEnd,
-       kSmall,
-       {8, 0},
-       {{0, Sequence(8, 8)}}},
-      {"LengthBelowZeroIsReported",
-       Rec("020000048000") + Rec("10000000" + kSixteen) + kEnd,
-       kLarge,
-       {-0x80000000LL + 16, 0},
-       {}},
       {"LinesAfterTheEndRecordAreIgnored",
-       Rec("10000000" + kSixteen) + kEnd + "\n:GG\n" + Rec("10040000" + kSixteen),
+       record + kEnd + "\n:GG\n" + Rec("10040000" + kSixteen),
        kSmall,
        {16, 0},
        {{0, sixteen}}},
-      {"NothingAtCapacityZero", Rec("10000000" + kSixteen) + kEnd, 0, {0, 0}, {}},
       {"NonHexDigitInData",
-       Rec("10000000" + kSixteen) + ":10001000G00102030405060708090A0B0C0D0E0F68\n" + kEnd,
+       record + ":10001000G00102030405060708090A0B0C0D0E0F68\n" + kEnd,
        kSmall,
-       {0, 2},
+       {0, 2, InvalidLine},
        {}},
       {"RecordShorterThanItsCount",
        "; build 7\r\n" + Rec("00000000") + ":10000000FFFF\r\n" + kEnd,
        kSmall,
-       {0, 3},
+       {0, 3, InvalidLine},
        {}},
-      {"RecordWithoutChecksum", ":10000000" + kSixteen + "\n" + kEnd, kSmall, {0, 1}, {}},
-      {"BareColon", ":\n" + kEnd, kSmall, {0, 1}, {}},
+      {"RecordWithoutChecksum",
+       ":10000000" + kSixteen + "\n" + kEnd,
+       kSmall,
+       {0, 1, InvalidLine},
+       {}},
+      {"BareColon", ":\n" + kEnd, kSmall, {0, 1, InvalidLine}, {}},
       {"BlankInsideRecord",
        ":10000000 00102030405060708090A0B0C0D0E0F78\n" + kEnd,
        kSmall,
-       {0, 1},
+       {0, 1, InvalidLine},
        {}},
-      {"BaseRecordWithoutItsValue", ":00000004FC\n" + kEnd, kLarge, {0, 1}, {}},
+      {"BaseRecordWithoutItsValue", ":00000004FC\n" + kEnd, kLarge, {0, 1, InvalidLine}, {}},
+      {"BaseRecordOfThreeBytes", Rec("03000004000100") + kEnd, kLarge, {0, 1, InvalidLine}, {}},
   };
 }
 
@@ -183,31 +230,78 @@ std::vector<std::uint8_t> ExpectedImage(const ReadCase& c) {
 
 class HexReadTable : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(HexReadTable, TextAndStreamGiveTheLengthAndTheImage) {
+// The text in memory and the same text in a file read alike.
+TEST_P(HexReadTable, TextAndFileGiveTheLengthAndTheImage) {
   const ReadCase& c = GetParam();
   std::vector<std::uint8_t> fromText(static_cast<std::size_t>(c.capacity), 0x55);
-  std::vector<std::uint8_t> fromStream(fromText);
-  std::istringstream stream(c.text);
+  std::vector<std::uint8_t> fromFile(fromText);
+  TempPath file;
+  std::ofstream(file.path(), std::ios::binary) << c.text;
 
   EXPECT_EQ(ParseHexImage(c.text, fromText.data(), c.capacity), c.expected);
-  EXPECT_EQ(ReadHexImage(stream, fromStream.data(), c.capacity), c.expected);
-  if (c.expected.invalidLine == 0) {
+  EXPECT_EQ(LoadHexImage(file.path(), fromFile.data(), c.capacity), c.expected);
+  if (c.expected.refusal == HexRefusal::None) {
     EXPECT_EQ(fromText, ExpectedImage(c));
-    EXPECT_EQ(fromStream, ExpectedImage(c));
+    EXPECT_EQ(fromFile, ExpectedImage(c));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HexReadTable, ::testing::ValuesIn(ReadCases()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(LoadHexImage, FileThatCannotBeReadGivesZeroAndLeavesTheImage) {
-  TempPath missing;
-  const std::filesystem::path folder = std::filesystem::temp_directory_path();
-  for (const std::filesystem::path& name : {missing.path(), folder}) {
-    std::vector<std::uint8_t> image(64, 0x55);
-    EXPECT_EQ(LoadHexImage(name, image.data(), 64), HexLoadResult{}) << name;
-    EXPECT_EQ(image, std::vector<std::uint8_t>(64, 0x55)) << name;
+// Nothing but a regular file is read, and a file too large for an image is refused by its
+// size alone; either way the image keeps what it held.
+TEST(LoadHexImage, WhatIsNoImageFileIsRefusedAtOnceAndLeavesTheImage) {
+  TempPath missing("-missing");
+  TempPath fifo("-fifo");
+  ASSERT_EQ(::mkfifo(fifo.path().c_str(), 0600), 0);
+  TempPath large("-large");
+  std::ofstream(large.path()).close();
+  std::filesystem::resize_file(large.path(), kLargestImageText + 1);
+  TempPath unreadable("-unreadable");
+  std::ofstream(unreadable.path()) << ":00000001FF\n";
+  std::filesystem::permissions(unreadable.path(), std::filesystem::perms::none);
+  struct Case {
+    std::filesystem::path name;
+    HexRefusal refusal;
+  };
+  std::vector<Case> cases = {
+      {missing.path(), HexRefusal::NoSuchFile},
+      {missing.path() / "below", HexRefusal::NoSuchFile},
+      {std::filesystem::temp_directory_path(), HexRefusal::NotRegularFile},
+      {fifo.path(), HexRefusal::NotRegularFile},
+      {"/dev/zero", HexRefusal::NotRegularFile},
+      {large.path(), HexRefusal::TooLarge},
+  };
+  // Root reads whatever the permissions say.
+  if (::geteuid() != 0) {
+    cases.push_back({unreadable.path(), HexRefusal::PermissionDenied});
   }
+  for (const Case& c : cases) {
+    std::vector<std::uint8_t> image(64, 0x55);
+    EXPECT_EQ(LoadHexImage(c.name, image.data(), 64),
+              (HexLoadResult{.length = 0, .invalidLine = 0, .refusal = c.refusal}))
+        << c.name;
+    EXPECT_EQ(image, std::vector<std::uint8_t>(64, 0x55)) << c.name;
+  }
+}
+
+// Standard input may be a pipe or a device: it is read to its end, but only up to the bound.
+TEST(ReadHexImage, ReadsADescriptorToItsEndAndGivesUpAnEndlessOneAtTheBound) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const std::string text = ":0400000001020304F2\r\n:00000001FF\r\n";
+  ASSERT_EQ(::write(pipeEnds[1], text.data(), text.size()), ssize_t(text.size()));
+  ::close(pipeEnds[1]);
+  std::vector<std::uint8_t> image(64);
+  EXPECT_EQ(ReadHexImage(pipeEnds[0], image.data(), 64), (HexLoadResult{4, 0}));
+  EXPECT_EQ(image[3], 0x04);
+  ::close(pipeEnds[0]);
+
+  const int zero = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(zero, 0);
+  EXPECT_EQ(ReadHexImage(zero, image.data(), 64).refusal, HexRefusal::TooLarge);
+  ::close(zero);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "hexfile/HexReader.h"
+#include "tests/hexfile/ReferenceTool.h"
+#include "tests/hexfile/TempPath.h"
 
 namespace quintarel {
 namespace {
@@ -42,6 +44,24 @@ TEST(LoadHexImage, ReadsToolchainFilesToTheirRawImages) {
                                               image.data(), c.capacity);
     EXPECT_EQ(result, (HexLoadResult{static_cast<std::int64_t>(raw.size()), 0})) << c.hexFile;
     EXPECT_EQ(image, expected) << c.hexFile;
+  }
+}
+
+// srec_cat writes what avr-objcopy does not: 32-byte records, with a type 04 record for each
+// 64 KB block where avr-objcopy has type 02.
+TEST(LoadHexImage, ReadsWhatSrecCatWritesOfTheRawImages) {
+  for (const char* rawFile : {"blink.bin", "far.bin"}) {
+    TempPath hex;
+    ASSERT_EQ(RunReferenceTool({"srec_cat", std::string(QUINTAREL_HEX_FIXTURES) + "/" + rawFile,
+                                "-binary", "-o", hex.path().string(), "-intel", "-obs=32"}),
+              0)
+        << "srec_cat, of srecord";
+    const std::vector<std::uint8_t> raw = ReadBytes(rawFile);
+    std::vector<std::uint8_t> image(131072);
+    EXPECT_EQ(LoadHexImage(hex.path(), image.data(), std::int64_t(image.size())),
+              (HexLoadResult{std::int64_t(raw.size()), 0}))
+        << rawFile;
+    EXPECT_TRUE(std::equal(raw.begin(), raw.end(), image.begin())) << rawFile;
   }
 }
 

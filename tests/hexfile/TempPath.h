@@ -9,12 +9,13 @@
 namespace quintarel {
 
 // A file name in the temporary folder that no other running test uses; removed at the end.
+// Names within one test differ by their ending.
 class TempPath {
  public:
-  TempPath() {
+  explicit TempPath(const std::string& ending = ".hex") {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("quintarel-") + test->test_suite_name() + "-" + test->name() +
-                       "-" + std::to_string(::getpid()) + ".hex";
+                       "-" + std::to_string(::getpid()) + ending;
     for (char& c : name) {
       if (c == '/') {
         c = '_';

@@ -1,0 +1,85 @@
+#include "hexfile/PendingTemporaries.h"
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+
+namespace quintarel {
+namespace {
+
+constexpr int kTerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Read by the signal handler, so lock-free atomics only.
+std::array<std::atomic<const char*>, 8> pending{};
+static_assert(std::atomic<const char*>::is_always_lock_free);
+
+sigset_t TerminatingSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (const int signal : kTerminatingSignals) {
+    sigaddset(&signals, signal);
+  }
+  return signals;
+}
+
+// Only async-signal-safe calls here. The handler ran once (SA_RESETHAND): raised again, the
+// signal ends the program as soon as the handler returns, with the status its sender expects.
+void RemovePendingAndEnd(int signal) {
+  for (std::atomic<const char*>& slot : pending) {
+    if (const char* name = slot.load()) {
+      ::unlink(name);
+    }
+  }
+  ::raise(signal);
+}
+
+}  // namespace
+
+struct TerminatingSignalsHeld::Previous {
+  sigset_t signals;
+};
+
+TerminatingSignalsHeld::TerminatingSignalsHeld() : previous_(std::make_unique<Previous>()) {
+  const sigset_t signals = TerminatingSignals();
+  ::pthread_sigmask(SIG_BLOCK, &signals, &previous_->signals);
+}
+
+TerminatingSignalsHeld::~TerminatingSignalsHeld() {
+  ::pthread_sigmask(SIG_SETMASK, &previous_->signals, nullptr);
+}
+
+void AddPendingTemporary(const char* name) {
+  for (std::atomic<const char*>& slot : pending) {
+    const char* empty = nullptr;
+    if (slot.compare_exchange_strong(empty, name)) {
+      return;
+    }
+  }
+}
+
+void RemovePendingTemporary(const char* name) {
+  for (std::atomic<const char*>& slot : pending) {
+    const char* expected = name;
+    if (slot.compare_exchange_strong(expected, nullptr)) {
+      return;
+    }
+  }
+}
+
+void RemovePendingTemporariesOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = RemovePendingAndEnd;
+  action.sa_mask = TerminatingSignals();
+  action.sa_flags = SA_RESETHAND;
+  for (const int signal : kTerminatingSignals) {
+    struct sigaction previous {};
+    if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+      ::sigaction(signal, &action, nullptr);
+    }
+  }
+}
+
+}  // namespace quintarel

@@ -1,0 +1,102 @@
+#include "hexfile/RegularFileText.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+namespace quintarel {
+namespace {
+
+FileReadProblem OpenProblem(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return FileReadProblem::NoSuchFile;
+    case EACCES:
+    case EPERM:
+      return FileReadProblem::PermissionDenied;
+    default:
+      return FileReadProblem::ReadFailed;
+  }
+}
+
+// Waits for input on a descriptor that was left non-blocking by whoever handed it over.
+bool AwaitInput(int descriptor) {
+  pollfd wanted{.fd = descriptor, .events = POLLIN, .revents = 0};
+  return ::poll(&wanted, 1, -1) >= 0 || errno == EINTR;
+}
+
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+FileReadProblem ReadRegularFileText(const std::filesystem::path& path, std::size_t limit,
+                                    std::string& text) {
+  // Opening a device can already act on it (a serial port's lines change), so its kind is
+  // asked by name first; the open descriptor is asked again, in case the name changed since.
+  struct stat named {};
+  if (::stat(path.c_str(), &named) != 0) {
+    return OpenProblem(errno);
+  }
+  if (!S_ISREG(named.st_mode)) {
+    return FileReadProblem::NotRegularFile;
+  }
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) {
+    return OpenProblem(errno);
+  }
+  struct stat opened {};
+  if (::fstat(file.get(), &opened) != 0) {
+    return FileReadProblem::ReadFailed;
+  }
+  if (!S_ISREG(opened.st_mode)) {
+    return FileReadProblem::NotRegularFile;
+  }
+  if (std::uintmax_t(opened.st_size) > limit) {
+    return FileReadProblem::TooLarge;
+  }
+  return ReadDescriptorText(file.get(), limit, text);
+}
+
+FileReadProblem ReadDescriptorText(int descriptor, std::size_t limit, std::string& text) {
+  std::string read;
+  char buffer[65536];
+  while (true) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count == 0) {
+      break;
+    }
+    if (count < 0) {
+      if (errno == EINTR || (errno == EAGAIN && AwaitInput(descriptor))) {
+        continue;
+      }
+      return FileReadProblem::ReadFailed;
+    }
+    if (read.size() + std::size_t(count) > limit) {
+      return FileReadProblem::TooLarge;
+    }
+    read.append(buffer, std::size_t(count));
+  }
+  text = std::move(read);
+  return FileReadProblem::None;
+}
+
+}  // namespace quintarel

@@ -1,0 +1,299 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "emulator/ProgrammerLineOpener.h"
+#include "emulator/VirtualClock.h"
+#include "tests/cli/CliProcess.h"
+
+namespace quintarel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBlinkHex = std::string(QUINTAREL_HEX_FIXTURES) + "/blink.hex";
+
+std::string Content(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each test gets a folder of its own, with an emulated ATMega8 whose flash holds blink.hex.
+class CliFileTarget : public ::testing::Test {
+ protected:
+  CliFileTarget() {
+    std::string pattern = fs::temp_directory_path() / "quintarel-cli-target-XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) {
+      folder_ = pattern;
+    }
+    EXPECT_EQ(Run({"write-flash", kBlinkHex}).status, 0);
+  }
+  ~CliFileTarget() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  std::string In(const std::string& name) const { return (folder_ / name).string(); }
+  CliRun Run(std::vector<std::string> args, CliStreams streams = {}) const {
+    args.insert(args.begin(), "--port=sim:ATMega8:" + In("chip.state"));
+    return RunProgrammerCli(args, {}, streams);
+  }
+  // What read-flash writes of the chip, as a plain file takes it.
+  std::string FlashText() const {
+    EXPECT_EQ(Run({"read-flash", In("reference.hex")}).status, 0);
+    return Content(In("reference.hex"));
+  }
+  // Names in the folder that no test made: temporary files left behind.
+  std::vector<std::string> Leftovers() const {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder_)) {
+      if (entry.path().filename().string().find(".tmp-") != std::string::npos) {
+        names.push_back(entry.path());
+      }
+    }
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(CliFileTarget, ReadFlashReplacesOnlyWhatTheUserMeant) {
+  const std::string flash = FlashText();
+  fs::create_directory(In("real"));
+  std::ofstream(In("real/target.hex")) << "old";
+  fs::create_symlink("real/target.hex", In("link.hex"));
+  std::ofstream(In("private.hex")) << "old";
+  fs::permissions(In("private.hex"), fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(::mkfifo(In("fifo.hex").c_str(), 0600), 0);
+  fs::create_directory(In("folder.hex"));
+  // A terminal stands for a device: a refusal that failed would put a file in the place of
+  // /dev/null for a test run as root.
+  int terminal = -1;
+  int terminalSlave = -1;
+  ASSERT_EQ(::openpty(&terminal, &terminalSlave, nullptr, nullptr, nullptr), 0);
+  const std::string device = ::ttyname(terminalSlave);
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+
+  const auto refused = [](const std::string& name) {
+    return "Cannot write file " + name + ": not a regular file\n";
+  };
+  const struct {
+    std::string target;
+    CliStreams streams;
+    int status;
+    std::string err;
+    std::string replaced;  // the file that then holds the flash's text
+  } cases[] = {
+      {In("link.hex"), {}, 0, "", In("real/target.hex")},
+      {In("private.hex"), {}, 0, "", In("private.hex")},
+      {device, {}, 1, refused(device), ""},
+      // Where /dev/stdout leads, named directly: where /dev/stdout is missing, a refusal that
+      // failed would make it a file.
+      {"/proc/self/fd/1", {.out = pipeEnds[1]}, 1, refused("/proc/self/fd/1"), ""},
+      {In("fifo.hex"), {}, 1, refused(In("fifo.hex")), ""},
+      {In("folder.hex"), {}, 1, refused(In("folder.hex")), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const fs::file_type linkType = fs::symlink_status(c.target).type();
+    const fs::file_type fileType = fs::status(c.target).type();
+    const CliRun run = Run({"read-flash", c.target}, c.streams);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.out,
+              c.status == 0 && c.streams.out < 0 ? "FLASH-memory is read successfully\n" : "");
+    EXPECT_EQ(fs::symlink_status(c.target).type(), linkType);
+    EXPECT_EQ(fs::status(c.target).type(), fileType);
+    if (!c.replaced.empty()) {
+      EXPECT_EQ(Content(c.replaced), flash);
+    }
+  }
+  EXPECT_EQ(fs::status(In("private.hex")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+  for (const int fd : {terminal, terminalSlave, pipeEnds[0], pipeEnds[1]}) {
+    ::close(fd);
+  }
+}
+
+// "-" is standard output for a read and standard input for a write or a verify, never a file
+// of that name; an output that cannot take the text fails the run.
+TEST_F(CliFileTarget, ADashIsStandardOutputOrInput) {
+  const std::string flash = FlashText();
+  ASSERT_FALSE(fs::exists("-"));
+  const CliRun read = Run({"read-flash", "-"});
+  EXPECT_EQ(read.status, 0);
+  EXPECT_EQ(read.out, flash);
+  EXPECT_EQ(read.err, "");
+
+  const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(full, 0);
+  const CliRun fullRun = Run({"read-flash", "-"}, {.out = full});
+  ::close(full);
+  EXPECT_EQ(fullRun.status, 1);
+  EXPECT_EQ(
+      fullRun.err,
+      "The file could not be written\nprogrammer-cli: standard output could not be written\n");
+
+  const int image = ::open(kBlinkHex.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(image, 0);
+  const CliRun verify = Run({"verify-flash", "-"}, {.in = image});
+  ::close(image);
+  EXPECT_EQ(verify.status, 0);
+  EXPECT_EQ(verify.out, "Verification successful\n");
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+// Files that are refused name their fault, before anything is written to the chip.
+TEST_F(CliFileTarget, RefusedImageFilesSayWhy) {
+  std::ofstream(In("checksum.hex")) << ":0400000001020304F2\n:0400040005060708D7\n:00000001FF\n";
+  std::ofstream(In("cut.hex")) << ":0400000001020304F2\n";
+  std::ofstream(In("large.hex")).close();
+  fs::resize_file(In("large.hex"), 5 * 1024 * 1024);
+  const int zero = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(zero, 0);
+  const struct {
+    std::string file;
+    CliStreams streams;
+    std::string err;
+  } cases[] = {
+      {In("missing.hex"), {}, "Cannot open file " + In("missing.hex") + ": no such file\n"},
+      {"/dev/zero", {}, "Cannot open file /dev/zero: not a regular file\n"},
+      {In("large.hex"), {}, "Cannot open file " + In("large.hex") + ": too large\n"},
+      {In("checksum.hex"), {}, "Line 2 of the file has a wrong checksum\n"},
+      {In("cut.hex"), {}, "The file has no end record and may be incomplete\n"},
+      {"-", {}, "File is empty\n"},
+      {"-", {.in = zero}, "Standard input holds more than any image file\n"},
+  };
+  const std::string before = Content(In("chip.state"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const CliRun run = Run({"--no-erase", "write-flash", c.file}, c.streams);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(Content(In("chip.state")), before);
+  }
+  ::close(zero);
+}
+
+// While one run holds the emulated chip, another on the same state file would lose its
+// writes or the first run's: it is refused.
+TEST_F(CliFileTarget, AStateFileInUseByAnotherRunRefusesTheRun) {
+  VirtualClock clock;
+  ProgrammerLineOpener holder(clock);
+  std::string reason;
+  ASSERT_NE(holder.Open("sim:ATMega8:" + In("chip.state"), reason), nullptr) << reason;
+  const CliRun run = Run({"read-id"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find(In("chip.state") + ": in use by another run of the emulated programmer"),
+            std::string::npos)
+      << run.err;
+}
+
+// A programmer with an ATMega8 behind it, played on a pseudo-terminal, that signals the
+// program as soon as it asks for the first flash byte: the program is then in the middle of
+// a read, its file's replacement pending. It answers what a read needs to come that far.
+class InterruptingProgrammer {
+ public:
+  explicit InterruptingProgrammer(int signal) : signal_(signal) {
+    if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
+      return;
+    }
+    ::fcntl(master_, F_SETFD, FD_CLOEXEC);
+    ::fcntl(slave_, F_SETFD, FD_CLOEXEC);
+    termios raw{};
+    ::tcgetattr(slave_, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(slave_, TCSANOW, &raw);
+    path_ = ::ttyname(slave_);
+    peer_ = std::thread([this] { Serve(); });
+  }
+  ~InterruptingProgrammer() {
+    ::close(slave_);  // with no slave open, the peer's next read fails and it ends
+    if (peer_.joinable()) {
+      peer_.join();
+    }
+    ::close(master_);
+  }
+  InterruptingProgrammer(const InterruptingProgrammer&) = delete;
+  InterruptingProgrammer& operator=(const InterruptingProgrammer&) = delete;
+
+  const std::string& Path() const { return path_; }
+  void Signals(pid_t program) { program_ = program; }
+
+ private:
+  void Serve() {
+    std::vector<std::uint8_t> frame;
+    std::uint8_t byte = 0;
+    std::uint8_t previous = 0;
+    while (::read(master_, &byte, 1) == 1) {
+      frame.push_back(byte);
+      const std::size_t length = frame[0] == 0xEE || frame[0] == 0xEF ? 2 : 4;
+      if (frame.size() < length) {
+        continue;
+      }
+      std::vector<std::uint8_t> reply = frame;
+      if (length == 4) {
+        if (frame[0] == 0x20 || frame[0] == 0x28) {
+          // The program is told as soon as it has started; until then it cannot read.
+          while (program_ == 0) {
+            std::this_thread::yield();
+          }
+          ::kill(program_, signal_);
+          frame.clear();
+          continue;
+        }
+        const std::uint8_t signature[] = {0x1E, 0x93, 0x07};
+        const std::uint8_t data =
+            frame[0] == 0x30 ? (frame[2] < 3 ? signature[frame[2]] : 0xFF) : frame[2];
+        reply = {previous, frame[0], frame[1], data};
+        previous = frame[3];
+      }
+      if (::write(master_, reply.data(), reply.size()) != ssize_t(reply.size())) {
+        return;
+      }
+      frame.clear();
+    }
+  }
+
+  const int signal_;
+  std::atomic<pid_t> program_{0};
+  int master_ = -1;
+  int slave_ = -1;
+  std::string path_;
+  std::thread peer_;
+};
+
+// Whatever ends the program in the middle of a read, the file named keeps its content and
+// no temporary file stays beside it.
+TEST_F(CliFileTarget, AnInterruptedReadLeavesTheFileAndNoTemporary) {
+  std::ofstream(In("target.hex")) << "old";
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    InterruptingProgrammer programmer(signal);
+    ASSERT_FALSE(programmer.Path().empty());
+    const CliRun run =
+        RunProgrammerCli({"--port", programmer.Path(), "read-flash", In("target.hex")}, {}, {},
+                         [&programmer](pid_t program) { programmer.Signals(program); });
+    EXPECT_EQ(run.signal, signal) << run.err;
+    EXPECT_EQ(Content(In("target.hex")), "old");
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace quintarel

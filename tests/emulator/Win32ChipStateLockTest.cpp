@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "emulator/ChipStateLock.h"
+
+namespace quintarel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Win32ChipStateLock, OneRunHoldsAStateFileUntilItLetsGo) {
+  const fs::path folder = fs::temp_directory_path() / "quintarel-Win32ChipStateLock";
+  fs::create_directories(folder);
+  const std::string state = (folder / "chip.state").string();
+  {
+    std::optional<ChipStateLock> first(std::in_place);
+    std::string reason;
+    ASSERT_TRUE(first->Take(state, reason)) << reason;
+
+    ChipStateLock second;
+    EXPECT_FALSE(second.Take(state, reason));
+    EXPECT_EQ(reason, state + ": in use by another run of the emulated programmer");
+
+    first.reset();
+    ChipStateLock third;
+    EXPECT_TRUE(third.Take(state, reason)) << reason;
+  }
+  // A folder that is not there holds no state to lose: the run goes on without a hold.
+  ChipStateLock nowhere;
+  std::string reason;
+  EXPECT_TRUE(nowhere.Take((folder / "missing" / "chip.state").string(), reason)) << reason;
+  EXPECT_FALSE(ChipStateLock().Take(folder.string(), reason));
+  EXPECT_EQ(reason, folder.string() + ": not a regular file");
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
+}  // namespace
+}  // namespace quintarel
