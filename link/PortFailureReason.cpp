@@ -1,14 +1,11 @@
 #include "link/PortFailureReason.h"
 
-#include <grp.h>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
+
+#include "link/PortHolder.h"
 
 namespace quintarel {
 namespace {
@@ -21,12 +18,8 @@ constexpr std::string_view kHeld = "held by another program";
 constexpr std::string_view kProcessBefore = ", process ";
 
 std::string PermissionReason(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) == 0) {
-    if (const group* owner = getgrgid(info.st_gid); owner != nullptr) {
-      return std::string(kRefused) + std::string(kGroupBefore) + owner->gr_name +
-             std::string(kGroupAfter);
-    }
+  if (const std::string group = PortGroup(path); !group.empty()) {
+    return std::string(kRefused) + std::string(kGroupBefore) + group + std::string(kGroupAfter);
   }
   return std::string(kRefused);
 }
@@ -38,41 +31,6 @@ std::string Enclosed(std::string_view text, std::string_view before, std::string
     return {};
   }
   return std::string(text.substr(before.size(), text.size() - before.size() - after.size()));
-}
-
-struct Holder {
-  std::string program;
-  std::string pid;
-};
-
-// The first process that has the device open, from the descriptors listed under /proc.
-std::optional<Holder> FindHolder(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path device = fs::canonical(path, error);
-  if (error) {
-    return std::nullopt;
-  }
-  // Processes come and go while we look: every step takes an error code and never throws.
-  for (fs::directory_iterator process("/proc", error), end; !error && process != end;
-       process.increment(error)) {
-    const std::string pid = process->path().filename().string();
-    if (pid.find_first_not_of("0123456789") != std::string::npos) {
-      continue;
-    }
-    std::error_code fdError;
-    for (fs::directory_iterator fd(process->path() / "fd", fdError); !fdError && fd != end;
-         fd.increment(fdError)) {
-      std::error_code gone;
-      if (fs::read_symlink(fd->path(), gone) == device) {
-        std::ifstream comm(process->path() / "comm");
-        Holder holder{.program = {}, .pid = pid};
-        std::getline(comm, holder.program);
-        return holder;
-      }
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -94,7 +52,7 @@ std::string OpenFailureReason(const std::string& path, int error) {
 }
 
 std::string HeldPortReason(const std::string& path) {
-  const std::optional<Holder> holder = FindHolder(path);
+  const std::optional<PortHolder> holder = FindPortHolder(path);
   if (!holder) {
     return std::string(kHeld);
   }

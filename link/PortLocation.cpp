@@ -6,7 +6,7 @@ std::string PortNameFromSetting(const char* setting) {
   if (setting != nullptr && *setting != '\0') {
     return setting;
   }
-  return std::string(kDefaultPortName);
+  return DefaultPortName();
 }
 
 }  // namespace quintarel

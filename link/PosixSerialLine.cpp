@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "link/PortFailureReason.h"
+#include "link/SystemLineOpener.h"
 
 namespace quintarel {
 namespace {
@@ -139,6 +140,10 @@ std::unique_ptr<SerialLine> PosixLineOpener::Open(const std::string& name, std::
   // Whatever the programmer sent before this opening answers nothing of ours.
   tcflush(fd, TCIFLUSH);
   return std::make_unique<PosixSerialLine>(fd);
+}
+
+std::unique_ptr<SerialLine> SystemLineOpener::Open(const std::string& name, std::string& reason) {
+  return PosixLineOpener().Open(name, reason);
 }
 
 }  // namespace quintarel

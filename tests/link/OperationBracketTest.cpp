@@ -7,13 +7,13 @@
 namespace quintarel {
 namespace {
 
-TEST(PortLocation, SettingNamesThePortElseTheFirstAcmDevice) {
+TEST(PortLocation, SettingNamesThePortElseTheSystemsDefault) {
   const struct {
     const char* setting;  // null: not set
-    const char* name;
+    std::string name;
   } cases[] = {
-      {nullptr, "/dev/ttyACM0"},
-      {"", "/dev/ttyACM0"},
+      {nullptr, DefaultPortName()},
+      {"", DefaultPortName()},
       {"/dev/ttyUSB3", "/dev/ttyUSB3"},
       {"sim:ATMega8", "sim:ATMega8"},
   };

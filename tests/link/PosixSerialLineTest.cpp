@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "link/PortLocation.h"
 #include "link/PosixSerialLine.h"
 #include "link/ProgrammerPort.h"
 #include "tests/link/PtyPair.h"
@@ -25,6 +26,10 @@ Bytes Complement(Bytes bytes) {
     byte = std::uint8_t(~byte);
   }
   return bytes;
+}
+
+TEST(PortLocation, TheDefaultIsTheFirstAcmDevice) {
+  EXPECT_EQ(DefaultPortName(), "/dev/ttyACM0");
 }
 
 // Raw mode matters for 0x03 (interrupt), 0x0A and 0x0D (line ends), 0x11 and 0x13 (flow

@@ -1,0 +1,9 @@
+#include "link/PortLocation.h"
+
+namespace quintarel {
+
+std::string DefaultPortName() {
+  return std::string(kDefaultPortName);
+}
+
+}  // namespace quintarel
