@@ -4,6 +4,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/ConfigText.h"
+#include "cli/ConfigWriteText.h"
 #include "cli/DeviceListing.h"
 #include "cli/HexText.h"
 #include "cli/JsonWriter.h"
@@ -95,9 +96,36 @@ bool ChipSession::ChipAnswers() {
   });
 }
 
+bool ChipSession::FindSckRate() {
+  return Operate([&] {
+    for (const SckRate& rate : kSckRates) {
+      if (SendSckCommand(link_, rate.value) != kDone) {
+        output_.Failure(FailureText(kTransferFailed, text::kSckFailed));
+        return false;
+      }
+      if (ResetAndSync(link_) == kInSync) {
+        sckValue_ = rate.value;
+        const std::string frequency = FrequencyText(rate.hz);
+        output_.Success("The chip answered at " + frequency + "; SCK frequency set to " +
+                        frequency);
+        return true;
+      }
+      const TransferFailure failure = link_.port.lastFailure;
+      if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
+        break;  // nobody there to answer at any rate
+      }
+    }
+    output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
+    return false;
+  });
+}
+
 bool ChipSession::PrepareChip() {
   if (device_ != nullptr) {
     return true;
+  }
+  if (options_.sckAuto && !FindSckRate()) {
+    return false;
   }
   if (options_.device.empty()) {
     if (!IdentifyBySignature()) {
@@ -112,7 +140,7 @@ bool ChipSession::PrepareChip() {
     device_ = FindDeviceByName(options_.device);
   }
   // As in the window, a failed SCK command does not keep the voltage command back.
-  const bool sckSent = SendSetting(SendSckCommand, options_.sckValue, text::kSckFailed);
+  const bool sckSent = SendSetting(SendSckCommand, sckValue_, text::kSckFailed);
   const bool voltageSent =
       SendSetting(SendVoltageCommand, options_.voltageValue, text::kVoltageFailed);
   return sckSent && voltageSent;

@@ -7,6 +7,7 @@
 
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
+#include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
 
@@ -21,7 +22,7 @@ enum class MemoryKind { Flash, Eeprom };
 class ChipSession {
  public:
   ChipSession(ProgrammerLink& link, const CliOptions& options, CliOutput& output)
-      : link_(link), options_(options), output_(output) {}
+      : link_(link), options_(options), output_(output), sckValue_(options.sckValue) {}
 
   // Runs one command; false when it failed, its message then told.
   bool Run(const Command& command);
@@ -45,6 +46,11 @@ class ChipSession {
   bool ReadCal();
   bool ReadFuses();
   bool WriteFuses(const Command& command);
+  // --sck auto: the fastest rate of the list at which the chip answers, fastest first.
+  bool FindSckRate();
+  // Inside a fuse or lock write: unless --force, reads what the chip holds and refuses, saying
+  // why, a write that can lock the chip out or changes its clock.
+  bool WriteAllowed(ConfigByte written, const ConfigBytes& next);
   bool VerifyFuses(const Command& command);
   bool ReadLock();
   bool WriteLock(const Command& command);
@@ -60,6 +66,7 @@ class ChipSession {
   ProgrammerLink& link_;
   const CliOptions& options_;
   CliOutput& output_;
+  std::uint8_t sckValue_;  // the SCK command's value: the option's, or what --sck auto found
   const DeviceEntry* device_ = nullptr;                   // set once the chip is prepared
   std::optional<std::array<std::uint8_t, 3>> signature_;  // as identification read it
 };

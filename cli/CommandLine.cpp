@@ -114,10 +114,12 @@ class Parser {
 
   bool* FlagOption(std::string_view name) {
     CliOptions& options = result_.options;
-    return name == "--no-erase" ? &options.noErase
-           : name == "--quiet"  ? &options.quiet
-           : name == "--json"   ? &options.json
-                                : nullptr;
+    return name == "--no-erase"  ? &options.noErase
+           : name == "--quiet"   ? &options.quiet
+           : name == "--json"    ? &options.json
+           : name == "--force"   ? &options.force
+           : name == "--explain" ? &options.explain
+                                 : nullptr;
   }
 
   void TakeOption(std::string_view word) {
@@ -169,13 +171,17 @@ class Parser {
   }
 
   void TakeSck(std::string_view value) {
+    if (EqualsIgnoringCase(value, "auto")) {
+      result_.options.sckAuto = true;
+      return;
+    }
     for (const SckRate& rate : kSckRates) {
       if (EqualsIgnoringCase(rate.text, value)) {
         result_.options.sckValue = rate.value;
         return;
       }
     }
-    Fail("--sck takes 1MHz, 250kHz, 50kHz, 10kHz or 2kHz, not " + std::string(value));
+    Fail("--sck takes 1MHz, 250kHz, 50kHz, 10kHz, 2kHz or auto, not " + std::string(value));
   }
 
   void TakeVoltage(std::string_view value) {
@@ -236,7 +242,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 
 std::string_view UsageText() {
   return R"(Usage: programmer-cli [--port PATH | --port sim:DEVICE[,BOARD][:STATEFILE]]
-                      [--device NAME|auto] [--sck 1MHz|250kHz|50kHz|10kHz|2kHz]
+                      [--device NAME|auto] [--sck 1MHz|250kHz|50kHz|10kHz|2kHz|auto]
                       [--voltage 3.3|5] [--no-erase] [--quiet] [--json]
                       COMMAND [ARGS] [COMMAND [ARGS] ...]
 
@@ -258,7 +264,8 @@ Commands run in the order given and stop at the first that fails.
   read-eeprom FILE        EEPROM to an Intel HEX file
   write-eeprom FILE       Intel HEX file to EEPROM
   verify-eeprom FILE      compare EEPROM with an Intel HEX file
-Bytes are two hexadecimal digits, in any case.
+Bytes are two hexadecimal digits, in any case. A FILE of - is standard input, or for read-flash
+and read-eeprom standard output, which then gets the file's text and no success message.
 
 Options:
   --port PATH             the programmer's serial port (default: $QUINTAREL_PORT, else /dev/ttyACM0)
@@ -267,11 +274,14 @@ Options:
                           is loaded from STATEFILE when it exists and saved there at the end;
                           BOARD is crystal=FREQUENCY or clock=FREQUENCY, e.g. crystal=16MHz
   --device NAME|auto      the attached device; auto (default) identifies it by its signature
-  --sck RATE              SCK rate sent before the first chip command (default 250kHz)
+  --sck RATE              SCK rate sent before the first chip command (default 250kHz);
+                          auto: the fastest rate the chip answers at
   --voltage 3.3|5         target supply voltage sent before the first chip command (default 5)
   --no-erase              write-flash programs over the chip's content without erasing it
   --quiet                 no progress bar and no success messages
-  --json                  devices and detect print JSON
+  --json                  devices, detect and a failed verify print JSON
+  --force                 write fuses or lock bits that can lock the chip out or change its clock
+  --explain               read-fuses also says the clock the fuses select
   -h, --help              this text
 
 Exit status: 0 when every command succeeded, 1 when one failed, 2 for a usage error.

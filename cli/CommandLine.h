@@ -30,6 +30,10 @@ enum class CommandKind {
   VerifyEeprom,
 };
 
+// A memory command's file argument that stands for standard input (write-, verify-) or
+// standard output (read-).
+inline constexpr std::string_view kStandardStreamFile = "-";
+
 struct Command {
   CommandKind kind;
   std::string file;                     // the memory commands' file
@@ -42,9 +46,12 @@ struct CliOptions {
   std::string device;               // a device table name; empty for auto
   std::uint8_t sckValue = 0x02;     // 250 kHz
   std::uint8_t voltageValue = 1;    // 5 V
+  bool sckAuto = false;             // find the fastest rate the chip answers at
   bool noErase = false;
   bool quiet = false;
   bool json = false;
+  bool force = false;    // write fuses or lock bits that can lock the chip out
+  bool explain = false;  // read-fuses says the clock they select
   friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };
 

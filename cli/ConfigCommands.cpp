@@ -1,9 +1,14 @@
+#include <algorithm>
+
 #include "cli/ChipSession.h"
 #include "cli/CliMessages.h"
 #include "cli/ConfigText.h"
+#include "cli/ConfigWriteText.h"
 #include "cli/HexText.h"
+#include "devices/ChipClock.h"
 #include "link/ChipBytes.h"
 #include "link/FuseOrder.h"
+#include "link/ProgrammerCommands.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 
@@ -59,7 +64,11 @@ bool ChipSession::ReadFuses() {
       output_.Failure(FailureText(result, text::kTransferFailed));
       return false;
     }
-    output_.Value(FusesText(FusesFromReadOrder(read)));
+    const FuseBytes fuses = FusesFromReadOrder(read);
+    output_.Value(FusesText(fuses));
+    if (options_.explain) {
+      output_.Value("Clock: " + ClockLine(ClockOf(*device_, fuses.low, fuses.high)));
+    }
     return true;
   });
 }
@@ -81,8 +90,49 @@ bool ChipSession::VerifyFuses(const Command& command) {
   });
 }
 
+bool ChipSession::WriteAllowed(ConfigByte written, const ConfigBytes& next) {
+  if (options_.force) {
+    return true;
+  }
+  ConfigBytes current = next;
+  int result = kDone;
+  if (written == ConfigByte::LB) {
+    result = ReadLockByte(link_, *device_, current[std::size_t(ConfigByte::LB)]);
+  } else {
+    std::array<std::uint8_t, 3> read{};
+    result = ReadFuseBytes(link_, *device_, read);
+    const FuseBytes held = FusesFromReadOrder(read);
+    current[std::size_t(ConfigByte::LF)] = held.low;
+    current[std::size_t(ConfigByte::HF)] = held.high;
+    current[std::size_t(ConfigByte::EF)] = held.extended;
+  }
+  if (result != kDone) {
+    output_.Failure(FailureText(result, text::kTransferFailed));
+    return false;
+  }
+  const auto sck = std::find_if(kSckRates.begin(), kSckRates.end(),
+                                [this](const SckRate& rate) { return rate.value == sckValue_; });
+  const ConfigWriteReview review =
+      ReviewConfigWrite(*device_, current, next, sck != kSckRates.end() ? sck->hz : 0);
+  if (!review.NeedsConfirmation()) {
+    return true;
+  }
+  const auto clock = [this](const ConfigBytes& bytes) {
+    return ClockOf(*device_, bytes[std::size_t(ConfigByte::LF)],
+                   bytes[std::size_t(ConfigByte::HF)]);
+  };
+  for (const std::string& line : RefusedWriteLines(review, clock(current), clock(next))) {
+    output_.Failure(line);
+  }
+  return false;
+}
+
 bool ChipSession::WriteFuses(const Command& command) {
   return Operate([&] {
+    const FuseBytes meant = FusesOf(command);
+    if (!WriteAllowed(ConfigByte::LF, {meant.low, meant.high, meant.extended, 0xFF})) {
+      return false;
+    }
     FuseBytes readBack;
     if (const int result = WriteFusesAndReadBack(link_, *device_, FusesOf(command), readBack);
         result != kDone) {
@@ -130,6 +180,9 @@ bool ChipSession::VerifyLock(const Command& command) {
 
 bool ChipSession::WriteLock(const Command& command) {
   return Operate([&] {
+    if (!WriteAllowed(ConfigByte::LB, {0xFF, 0xFF, 0xFF, command.bytes[0]})) {
+      return false;
+    }
     std::uint8_t readBack = 0xFF;
     if (const int result = WriteLockAndReadBack(link_, *device_, command.bytes[0], readBack);
         result != kDone) {

@@ -1,8 +1,13 @@
+#include <unistd.h>
+
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "cli/ChipSession.h"
 #include "cli/CliMessages.h"
+#include "cli/DifferenceText.h"
+#include "cli/FileMessages.h"
 #include "hexfile/FileReplacement.h"
 #include "hexfile/HexReader.h"
 #include "hexfile/HexWriter.h"
@@ -49,10 +54,11 @@ bool ChipSession::LoadImage(MemoryKind memory, const std::string& file,
                             std::vector<std::uint8_t>& image, std::int32_t& length) {
   const MemorySide side = SideOf(*device_, memory);
   image.assign(std::size_t(side.size), 0xFF);
-  const HexLoadResult loaded = LoadHexImage(file, image.data(), side.size);
-  if (loaded.invalidLine != 0) {
-    output_.Failure(std::string(text::kInvalidLineBefore) + std::to_string(loaded.invalidLine) +
-                    std::string(text::kInvalidLineAfter));
+  const HexLoadResult loaded = file == kStandardStreamFile
+                                   ? ReadHexImage(STDIN_FILENO, image.data(), side.size)
+                                   : LoadHexImage(file, image.data(), side.size);
+  if (loaded.refusal != HexRefusal::None) {
+    output_.Failure(RefusalText(loaded, file));
     return false;
   }
   length = Length32(loaded);
@@ -112,15 +118,28 @@ bool ChipSession::VerifyMemory(MemoryKind memory, const std::string& file) {
   const MemorySide side = SideOf(*device_, memory);
   return Operate([&] {
     int result = kTransferFailed;
+    Differences found;
+    // The first few say where to look; a script that asks for JSON gets them all.
+    found.limit = options_.json ? 1000 : 10;
     {
       ProgressBar bar = output_.Progress(ProgressMax(memory, length, side.step));
       const Progress step = [&bar] { bar.Step(); };
       result = memory == MemoryKind::Flash
-                   ? VerifyFlashMemory(link_, image, length, side.step, step)
-                   : VerifyEepromMemory(link_, image, length, side.step, step);
+                   ? VerifyFlashMemory(link_, image, length, side.step, step, &found)
+                   : VerifyEepromMemory(link_, image, length, side.step, step, &found);
     }
     if (result != kDone) {
       output_.Failure(FailureText(result, text::kFuseVerifyFailed));
+      if (result == kDifferenceFound && !found.listed.empty()) {
+        output_.Failure(DifferencesSummary(found));
+        if (options_.json) {
+          output_.Value(DifferencesJson(found));
+        } else {
+          for (const Difference& difference : found.listed) {
+            output_.Failure(DifferenceLine(difference));
+          }
+        }
+      }
       return false;
     }
     output_.Success(text::kVerified);
@@ -129,10 +148,18 @@ bool ChipSession::VerifyMemory(MemoryKind memory, const std::string& file) {
 }
 
 bool ChipSession::ReadMemory(MemoryKind memory, const std::string& file) {
-  FileReplacement replacement(file);
-  if (!replacement.Ready()) {
-    output_.Failure(text::kFileNotWritten);
-    return false;
+  // The file is made ready before the chip is read, so that a target that cannot take the
+  // result costs no read.
+  const bool toStandardOutput = file == kStandardStreamFile;
+  std::optional<FileReplacement> replacement;
+  if (!toStandardOutput) {
+    replacement.emplace(file);
+    if (!replacement->Ready()) {
+      output_.Failure(replacement->Problem() == ReplacementProblem::NotRegularFile
+                          ? NotRegularTargetText(file)
+                          : std::string(text::kFileNotWritten));
+      return false;
+    }
   }
   const MemorySide side = SideOf(*device_, memory);
   std::vector<std::uint8_t> image(std::size_t(side.size), 0xFF);
@@ -154,11 +181,17 @@ bool ChipSession::ReadMemory(MemoryKind memory, const std::string& file) {
     return false;
   }
   std::ostringstream hexText;
-  if (!WriteHexImage(hexText, image.data(), side.size) || !replacement.Commit(hexText.str())) {
+  const bool written =
+      WriteHexImage(hexText, image.data(), side.size) &&
+      (toStandardOutput ? output_.Content(hexText.str()) : replacement->Commit(hexText.str()));
+  if (!written) {
     output_.Failure(text::kFileNotWritten);
     return false;
   }
-  output_.Success(side.read);
+  // On standard output the text is the result; a message after it would become part of it.
+  if (!toStandardOutput) {
+    output_.Success(side.read);
+  }
   return true;
 }
 

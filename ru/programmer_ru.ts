@@ -929,5 +929,17 @@
         <source>line %1: %2</source>
         <translation>строка %1: %2</translation>
     </message>
+    <message>
+        <source>First difference at 0x%1: file %2, chip %3</source>
+        <translation>Первое расхождение по адресу 0x%1: в файле %2, в кристалле %3</translation>
+    </message>
+    <message>
+        <source>; 1 byte differs</source>
+        <translation>; различается 1 байт</translation>
+    </message>
+    <message>
+        <source>; %1 bytes differ</source>
+        <translation>; различающихся байтов: %1</translation>
+    </message>
 </context>
 </TS>

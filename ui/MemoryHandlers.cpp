@@ -14,6 +14,7 @@
 #include "link/OperationBracket.h"
 #include "link/ResultCodes.h"
 #include "link/TransferRules.h"
+#include "ui/ByteEditorRules.h"
 #include "ui/ImageFile.h"
 #include "ui/Mainform.h"
 
@@ -60,8 +61,8 @@ MemorySide EepromSide(const DeviceProfile& profile) {
 bool LoadForTransfer(Dialogs& dialogs, const QString& name, const MemorySide& side,
                      FileImage& image) {
   image = LoadFileImage(name, side.size);
-  if (image.invalidLine != 0) {
-    dialogs.ShowMessage(InvalidLineMessage(image.invalidLine));
+  if (image.refusal != HexRefusal::None) {
+    dialogs.ShowMessage(RefusalMessage(image, name));
     return false;
   }
   switch (CheckWriteLength(image.length, side.size)) {
@@ -108,18 +109,37 @@ void WriteFromFile(TForm1& form, Dialogs& dialogs, const QString& name, const Me
   form.ProgressBar1->setValue(0);
 }
 
+// "First difference at 0x01A4: file 3C, chip FF; 12 bytes differ".
+QString DifferencesText(const Differences& found) {
+  const Difference& first = found.listed.front();
+  const QString address =
+      QStringLiteral("%1").arg(first.address, 4, 16, QLatin1Char('0')).toUpper();
+  const QString head = TForm1::tr("First difference at 0x%1: file %2, chip %3")
+                           .arg(address, QString::fromStdString(FormatHexByte(first.file)),
+                                QString::fromStdString(FormatHexByte(first.chip)));
+  return found.count == 1 ? head + TForm1::tr("; 1 byte differs")
+                          : head + TForm1::tr("; %1 bytes differ").arg(found.count);
+}
+
 void VerifyWithFile(TForm1& form, Dialogs& dialogs, const QString& name, const MemorySide& side) {
   FileImage image;
   if (LoadForTransfer(dialogs, name, side, image)) {
     form.ProgressBar1->setMaximum(ProgressMax(side, image.length));
     const Progress step = [&form] { form.AdvanceProgress(); };
+    Differences found;
+    found.limit = 1;
     const int result =
-        side.flash ? VerifyFlashMemory(form.Link, image.bytes, image.length, side.step, step)
-                   : VerifyEepromMemory(form.Link, image.bytes, image.length, side.step, step);
-    if (result == kDone || !form.ReportLinkFailure(result)) {
-      dialogs.ShowMessage(result == kDone
-                              ? TForm1::tr("Verification successful")
-                              : TForm1::tr("Verification failed. Lock bits may be set"));
+        side.flash
+            ? VerifyFlashMemory(form.Link, image.bytes, image.length, side.step, step, &found)
+            : VerifyEepromMemory(form.Link, image.bytes, image.length, side.step, step, &found);
+    if (result == kDone) {
+      dialogs.ShowMessage(TForm1::tr("Verification successful"));
+    } else if (!form.ReportLinkFailure(result)) {
+      QString text = TForm1::tr("Verification failed. Lock bits may be set");
+      if (result == kDifferenceFound && !found.listed.empty()) {
+        text += u'\n' + DifferencesText(found);
+      }
+      dialogs.ShowMessage(text);
     }
   }
   form.ProgressBar1->setValue(0);
@@ -134,8 +154,12 @@ bool WriteWhole(FileReplacement& file, const std::vector<std::uint8_t>& image) {
 // read and the file written whole: a failed read or write leaves the target as it was.
 void ReadToFile(TForm1& form, Dialogs& dialogs, const QString& name, const MemorySide& side) {
   FileReplacement file(FilePath(name));
-  // An empty name or a folder that takes no file: nothing to read into, and nothing to say.
+  // A device, a FIFO or a folder is never replaced by a file, and the user is told; an empty
+  // name or a folder that takes no file: nothing to read into, and nothing to say.
   if (!file.Ready()) {
+    if (file.Problem() == ReplacementProblem::NotRegularFile) {
+      dialogs.ShowMessage(NotRegularTargetMessage(name));
+    }
     return;
   }
   std::vector<std::uint8_t> image(std::size_t(std::max<std::int32_t>(side.size, 0)), 0xFF);

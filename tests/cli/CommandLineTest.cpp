@@ -114,7 +114,7 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
       {{"--port=", "read-id"}, "--port needs a value"},
       {{"--quiet=yes", "read-id"}, "--quiet takes no value"},
       {{"--device", "ATMega9", "read-id"}, "unknown device ATMega9"},
-      {{"--sck", "3MHz", "read-id"}, "--sck takes 1MHz, 250kHz, 50kHz, 10kHz or 2kHz, not 3MHz"},
+      {{"--sck", "3MHz", "read-id"}, "--sck takes 1MHz, 250kHz, 50kHz, 10kHz, 2kHz or auto, not 3MHz"},
       {{"--voltage", "12", "read-id"}, "--voltage takes 3.3 or 5, not 12"},
       {{"write-fuses", "E1", "D9"}, "write-fuses needs three bytes LF HF EF"},
       {{"write-lock"}, "write-lock needs the lock byte LB"},

@@ -77,7 +77,7 @@ TEST_F(ProgrammerCliRun, FlashWrittenInOneRunIsVerifiedAndReadBackInLaterRuns) {
 }
 
 TEST_F(ProgrammerCliRun, FusesAndLockWrittenInOneRunAreReadInTheNext) {
-  ExpectRun(Run({"write-fuses", "e4", "D9", "ff", "write-lock", "Fc"}), 0,
+  ExpectRun(Run({"--force", "write-fuses", "e4", "D9", "ff", "write-lock", "Fc"}), 0,
             "Fuses are written successfully\nLock bits are written successfully\n", "");
   ExpectRun(Run({"read-fuses", "read-lock", "verify-fuses", "E4", "D9", "FF"}), 0,
             "LF=E4 HF=D9 EF=FF\nLB=FC\nVerification successful\n", "");
@@ -108,13 +108,21 @@ TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsAndExitWithOne) {
     std::string err;
   };
   const Case cases[] = {
-      {{"verify-flash", kBlinkHex}, "Verification failed. Lock bits may be set\n"},
+      // The first differences follow the message: where, what the file holds, what the chip.
+      {{"verify-flash", kBlinkHex},
+       "Verification failed. Lock bits may be set\n"
+       "First difference at 0x0000: file 16, chip FF; 125 bytes differ\n"
+       "0x0000: file 16, chip FF\n0x0001: file C0, chip FF\n0x0002: file 1D, chip FF\n"
+       "0x0003: file C0, chip FF\n0x0004: file 1C, chip FF\n0x0005: file C0, chip FF\n"
+       "0x0006: file 1B, chip FF\n0x0007: file C0, chip FF\n0x0008: file 1A, chip FF\n"
+       "0x0009: file C0, chip FF\n"},
       {{"verify-fuses", "E1", "D8", "FF"},
        "Verification failed. Lock bits may be set\nRead: LF=E1 HF=D9 EF=FF\n"},
       {{"verify-lock", "3E"}, "Verification failed\nRead: LB=FF\n"},
       {{"write-flash", In("broken.hex")}, "Line 2 of the file is not a valid Intel HEX record\n"},
       {{"verify-eeprom", In("broken.hex")}, "Line 2 of the file is not a valid Intel HEX record\n"},
-      {{"write-flash", In("missing.hex")}, "File is empty\n"},
+      {{"write-flash", In("missing.hex")},
+       "Cannot open file " + In("missing.hex") + ": no such file\n"},
       {{"write-flash", kFixtures + "/far.hex"},
        "The file size exceeds the volume of Flash-memory of the controller\n"},
       {{"read-eeprom", In("no-folder/out.eep")}, "The file could not be written\n"},
@@ -247,6 +255,49 @@ TEST_F(ProgrammerCliRun, DetectAsJsonNamesTheChipAndItsBytes) {
             R"("lf":"E1","hf":"D9","ef":"FF","lb":"FF"})"
             "\n",
             "");
+}
+
+// A write that can lock the chip out or changes its clock is refused without --force, with
+// each bit and its danger; harmless bits, or the same value again, are written at once.
+TEST_F(ProgrammerCliRun, LockOutWritesNeedForce) {
+  ExpectRun(Run({"write-fuses", "E1", "59", "FF"}), 1, "",
+            "The write is refused. It changes:\n"
+            "  RSTDISBL (high fuse, bit 7): programmed\n"
+            "Dangerous:\n"
+            "  RSTDISBL programmed: the RESET pin becomes an I/O pin, and serial programming is "
+            "no longer possible (only high-voltage programming recovers the chip)\n"
+            "Give --force to write it anyway.\n");
+  ExpectRun(Run({"read-fuses"}), 0, "LF=E1 HF=D9 EF=FF\n", "");  // nothing was written
+  ExpectRun(Run({"write-fuses", "E1", "D1", "FF", "write-fuses", "E1", "D1", "FF"}), 0,
+            "Fuses are written successfully\nFuses are written successfully\n", "");
+  const CliRun locked = Run({"write-lock", "FC"});
+  EXPECT_EQ(locked.status, 1);
+  EXPECT_NE(locked.err.find("Lock mode 3"), std::string::npos) << locked.err;
+  ExpectRun(Run({"--force", "write-lock", "FC", "read-lock"}), 0,
+            "Lock bits are written successfully\nLB=FC\n", "");
+}
+
+// The ATMega8 on its factory 1 MHz RC cannot follow an SCK of 1 MHz: --sck auto tries the
+// fastest first and keeps the first rate the chip answers at.
+TEST_F(ProgrammerCliRun, SckAutoFindsTheRateTheChipAnswersAtAndExplainSaysTheClock) {
+  EXPECT_EQ(Run({"--sck", "1MHz", "read-id"}).status, 1);
+  ExpectRun(Run({"--sck", "auto", "--explain", "read-fuses"}), 0,
+            "The chip answered at 250 kHz; SCK frequency set to 250 kHz\n"
+            "LF=E1 HF=D9 EF=FF\nClock: Internal RC oscillator 1 MHz\n",
+            "");
+}
+
+// With --json a failed verify lists every difference, up to a thousand, for a script to read.
+TEST_F(ProgrammerCliRun, AFailedVerifyAsJsonListsEveryDifference) {
+  std::ofstream(In("four.hex")) << ":0400000001020304F2\n:00000001FF\n";
+  ExpectRun(Run({"write-flash", In("four.hex")}), 0, "Flash-memory is written successfully\n", "");
+  std::ofstream(In("other.hex")) << ":0400000001FF03FFFA\n:00000001FF\n";
+  ExpectRun(Run({"--json", "verify-flash", In("other.hex")}), 1,
+            R"({"count":2,"differences":[{"address":1,"file":"FF","chip":"02"},)"
+            R"({"address":3,"file":"FF","chip":"04"}]})"
+            "\n",
+            "Verification failed. Lock bits may be set\n"
+            "First difference at 0x0001: file FF, chip 02; 2 bytes differ\n");
 }
 
 TEST(ProgrammerCliPort, DefaultsToTheWindowsSetting) {

@@ -46,6 +46,14 @@ Bytes Padded(const Bytes& raw, std::size_t size) {
   return image;
 }
 
+// The messages with the file's name for each %1.
+QStringList Named(QStringList messages, const QString& file) {
+  for (QString& message : messages) {
+    message.replace(QStringLiteral("%1"), file);
+  }
+  return messages;
+}
+
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -117,6 +125,8 @@ const QString kFlashTooLarge =
 const QString kEepromTooLarge =
     QStringLiteral("The file size exceeds the volume of EEPROM-memory of the controller");
 const QString kEmpty = QStringLiteral("File is empty");
+const QString kNoSuchFile = QStringLiteral("Cannot open file %1: no such file");
+const QString kNoEndRecord = QStringLiteral("The file has no end record and may be incomplete");
 
 TEST(MemoryOperations, ButtonsRunTheirHandlers) {
   Bench bench("ATMega8");
@@ -126,12 +136,14 @@ TEST(MemoryOperations, ButtonsRunTheirHandlers) {
     QPushButton* button;
     QString message;
   };
+  const QString noFlashFile = kNoSuchFile.arg(bench.File("absent.hex"));
+  const QString noEepromFile = kNoSuchFile.arg(bench.File("absent.eep"));
   const Case cases[] = {
       {bench.form.Erase, QStringLiteral("Chip erased successfully")},
-      {bench.form.WriteFlash, kEmpty},
-      {bench.form.VerifyFlash, kEmpty},
-      {bench.form.WriteEEP, kEmpty},
-      {bench.form.VerifyEEP, kEmpty},
+      {bench.form.WriteFlash, noFlashFile},
+      {bench.form.VerifyFlash, noFlashFile},
+      {bench.form.WriteEEP, noEepromFile},
+      {bench.form.VerifyEEP, noEepromFile},
       {bench.form.ReadFlash, kFlashRead},
       {bench.form.ReadEEP, QStringLiteral("EEPROM-memory is read successfully")},
   };
@@ -237,8 +249,33 @@ TEST(MemoryOperations, LockedChipFailsVerification) {
   bench.Chip().lockByte = 0xFC;
   for (Handler verify : {&TForm1::VerifyFlashClick, &TForm1::VerifyEEPClick}) {
     bench.Run(verify);
-    EXPECT_EQ(bench.dialogs.messages, QStringList({kVerifyFailed}));
+    ASSERT_EQ(bench.dialogs.messages.size(), 1);
+    // The message stays the first line; the second says where the chip first differs.
+    const QStringList lines = bench.dialogs.messages[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], kVerifyFailed);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("First difference at 0x0000: file ")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(", chip FF; "))) << lines[1].toStdString();
   }
+}
+
+// A verify that finds differences says where the first is and how many there are, after the
+// message; one that finds none says only the message.
+TEST(MemoryOperations, AFailedVerifySaysWhereAndHowMuch) {
+  Bench bench("ATMega8");
+  const QString path = bench.WriteFile("four.hex", ":0400000001020304F2\n:00000001FF\n");
+  bench.form.FlashFile->setText(path);
+  bench.Run(&TForm1::WriteFlashClick);
+  bench.Chip().flash[2] = 0x00;  // 03 reads as 00 now
+  bench.Run(&TForm1::VerifyFlashClick);
+  EXPECT_EQ(bench.dialogs.messages,
+            QStringList{
+                kVerifyFailed +
+                QStringLiteral("\nFirst difference at 0x0002: file 03, chip 00; 1 byte differs")});
+  bench.Chip().flash[3] = 0x00;
+  bench.Run(&TForm1::VerifyFlashClick);
+  EXPECT_TRUE(bench.dialogs.messages[0].endsWith(QStringLiteral("; 2 bytes differ")));
 }
 
 // Whatever goes wrong, the file named for the read keeps its content, a new name leaves no
@@ -254,11 +291,11 @@ TEST(MemoryOperations, ReadToFileNeverDamagesTheTarget) {
   const Case cases[] = {
       {"failed read, existing file", true, false, 20, {kReadFailed}},
       {"failed read, new name", false, false, 20, {kReadFailed}},
-      {"file not writable whole",
+      {"target is a folder",
        false,
        true,
        0,
-       {QStringLiteral("The file could not be written")}},
+       {QStringLiteral("Cannot write file %1: not a regular file")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -273,7 +310,7 @@ TEST(MemoryOperations, ReadToFileNeverDamagesTheTarget) {
     bench.programmer.Faults().noReplyAtFrame = c.noReplyAtFrame;
     bench.form.FlashFile->setText(target);
     bench.Run(&TForm1::ReadFlashClick);
-    EXPECT_EQ(bench.dialogs.messages, c.messages);
+    EXPECT_EQ(bench.dialogs.messages, Named(c.messages, target));
     EXPECT_EQ(QDir(bench.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               c.existing || c.targetIsFolder ? QStringList({"target.hex"}) : QStringList());
     if (c.existing) {
@@ -348,7 +385,10 @@ TEST(MemoryOperations, WritesRoundTheLengthUpToWholePages) {
 
   bench.form.EEPFile->setText(
       bench.WriteFile("ten.eep", ":0A00000000010203040506070809C9\n:00000001FF\n"));
+  // Bytes that already hold their value are only read; none of these does, the fill included.
+  std::fill(bench.Chip().eeprom.begin(), bench.Chip().eeprom.end(), 0xA5);
   bench.Run(&TForm1::WriteEEPClick);
+  EXPECT_EQ(bench.FramesOf(0xA0).size(), 16u);
   std::vector<Bytes> expected;
   for (std::uint8_t address = 0; address < 16; ++address) {
     expected.push_back({0xC0, 0x00, address, std::uint8_t(address < 10 ? address : 0xFF)});
@@ -365,11 +405,11 @@ TEST(MemoryOperations, RefusedFilesSendNothing) {
     QString eepromAnswer;
   };
   const Case cases[] = {
-      {"no such file", {}, kEmpty, kEmpty},
+      {"no such file", {}, kNoSuchFile, kNoSuchFile},
       {"end record first", ":00000001FF\n:10000000000102030405060708090A0B0C0D0E0F78\n", kEmpty,
        kEmpty},
-      {"no end record", ":10000000000102030405060708090A0B0C0D0E0F78\n", kFlashTooLarge,
-       kEepromTooLarge},
+      {"no end record", ":10000000000102030405060708090A0B0C0D0E0F78\n", kNoEndRecord,
+       kNoEndRecord},
       {"last record beyond the memory",
        ":10201000000102030405060708090A0B0C0D0E0F48\n:00000001FF\n", kFlashTooLarge,
        kEepromTooLarge},
@@ -395,7 +435,7 @@ TEST(MemoryOperations, RefusedFilesSendNothing) {
                                                 {&TForm1::VerifyEEPClick, c.eepromAnswer}};
     for (const auto& [handler, answer] : runs) {
       bench.Run(handler);
-      EXPECT_EQ(bench.dialogs.messages, QStringList({answer}));
+      EXPECT_EQ(bench.dialogs.messages, Named({answer}, file));
       EXPECT_TRUE(bench.Frames().empty());
       EXPECT_EQ(bench.form.ProgressBar1->value(), 0);
     }
@@ -482,7 +522,7 @@ TEST(MemoryOperations, EraseReadsTheChipsBytesTwiceAfterSuccess) {
     const std::size_t reads = fails ? 0 : 2;
     EXPECT_EQ(bench.FramesOf(0x38).size(), reads * 4);  // ATMega8: four calibration bytes
     EXPECT_EQ(bench.FramesOf(0x58).size(), reads * 2);  // high fuse and lock byte
-    EXPECT_EQ(bench.FramesOf(0x50).size(), reads);  // low fuse: the ATMega8 has no extended one
+    EXPECT_EQ(bench.FramesOf(0x50).size(), reads);      // low fuse: the ATMega8 has no extended one
     EXPECT_EQ(bench.Count(WireEvent::Kind::Open), fails ? 1 : 6);
     EXPECT_EQ(bench.Count(WireEvent::Kind::Close), fails ? 1 : 6);
     EXPECT_FALSE(bench.programmer.LineOpen());
