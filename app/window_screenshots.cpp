@@ -2,6 +2,7 @@
 // [scene ...]. Run it on a real window system (Xvfb) so that fonts render as on a desktop.
 #include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextStream>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "ru/RussianTranslation.h"
 #include "ui/About.h"
 #include "ui/Application.h"
+#include "ui/ConfigWriteQuestion.h"
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/MemoText.h"
@@ -84,6 +86,22 @@ std::unique_ptr<QWidget> AutodetectedWindow(Services& services) {
   return form;
 }
 
+// The question before a fuse write that would disable the ATmega8's RESET pin, as the window
+// asks it.
+std::unique_ptr<QWidget> FuseQuestion(Services&) {
+  const DeviceEntry& chip = *FindDeviceByName("ATMega8");
+  const ConfigBytes before{0xE1, 0xD9, 0xFF, 0xFF};
+  const ConfigBytes after{0xE4, 0x59, 0xFF, 0xFF};
+  const ConfigWriteReview review = ReviewConfigWrite(chip, before, after, 250'000);
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Warning, QStringLiteral("Quintarel for AVR"),
+      ConfigWriteQuestion(review, ClockOf(chip, 0xE1, 0xD9), ClockOf(chip, 0xE4, 0x59)),
+      QMessageBox::Cancel);
+  box->addButton(TForm1::tr("Write"), QMessageBox::AcceptRole);
+  box->setDefaultButton(QMessageBox::Cancel);
+  return box;
+}
+
 struct Scene {
   const char* name;
   std::function<std::unique_ptr<QWidget>(Services&)> build;
@@ -103,6 +121,7 @@ const std::vector<Scene>& Scenes() {
       {"about", [](Services&) { return std::make_unique<TAboutBox>(EnglishEdition()); }},
       {"content", ContentWindow},
       {"main-autodetect", AutodetectedWindow},
+      {"fuse-question", FuseQuestion},
       {"ru-main",
        [](Services& services) { return std::make_unique<TForm1>(services.For(RussianEdition())); },
        true},
