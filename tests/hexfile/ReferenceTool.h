@@ -14,7 +14,7 @@ extern char** environ;
 namespace quintarel {
 
 // Runs one of the reference tools the tests check the reader against (avr-objcopy of
-// binutils-avr, srec_cat of srecord; scripts/install-deps installs both), found on PATH, with
+// binutils-avr, srec_cat of srecord; scripts/install-deps test installs both), found on PATH, with
 // its output discarded. Its exit status; -1 when it could not be started or did not exit.
 inline int RunReferenceTool(const std::vector<std::string>& args) {
   std::vector<std::string> words = args;
