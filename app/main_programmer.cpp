@@ -1,8 +1,10 @@
 // programmer: the English edition.
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "AfterFirstPaint.h"
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
 #include "link/PortLocation.h"
@@ -25,10 +27,18 @@ int main(int argc, char** argv) {
     if (ParseEmulatorPortName(port)) {
       MarkCaptionEmulated(Form1);
     }
-    TAboutBox AboutBox(EnglishEdition());
-    TFlashForm FlashForm(Form1, dialogs);
-    Form1.AboutBox = &AboutBox;
-    Form1.FlashForm = &FlashForm;
+    // The first frame shows neither the About box nor the content window: they are built once
+    // the main window is painted, and the About box decodes its picture when first shown.
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TFlashForm> FlashForm;
+    AfterFirstPaint(Form1, [&] {
+      AboutBox = std::make_unique<TAboutBox>(EnglishEdition());
+      FlashForm = std::make_unique<TFlashForm>(Form1, dialogs);
+      Form1.AboutBox = AboutBox.get();
+      Form1.FlashForm = FlashForm.get();
+    });
+    // Last, so that it sees the first paint first and says so before the work put off runs.
+    ExitAfterFirstPaintWhenAsked(Form1);
     Form1.show();
     application.exec();
   } catch (...) {

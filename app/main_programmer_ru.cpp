@@ -2,8 +2,10 @@
 #include <QIcon>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "AfterFirstPaint.h"
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
 #include "link/PortLocation.h"
@@ -30,8 +32,15 @@ int main(int argc, char** argv) {
     if (ParseEmulatorPortName(port)) {
       MarkCaptionEmulated(Form1);
     }
-    TAboutBox AboutBox(edition);
-    Form1.AboutBox = &AboutBox;
+    // The first frame does not show the About box: it is built once the main window is
+    // painted, and decodes its picture when first shown.
+    std::unique_ptr<TAboutBox> AboutBox;
+    AfterFirstPaint(Form1, [&] {
+      AboutBox = std::make_unique<TAboutBox>(edition);
+      Form1.AboutBox = AboutBox.get();
+    });
+    // Last, so that it sees the first paint first and says so before the work put off runs.
+    ExitAfterFirstPaintWhenAsked(Form1);
     Form1.show();
     application.exec();
   } catch (...) {

@@ -13,7 +13,8 @@ class Clock {
   virtual std::chrono::nanoseconds Now() const = 0;
 };
 
-// The wall clock of the running programs.
+// The wall clock of the running programs. A pause ends at its deadline to within microseconds,
+// so that the thousands of pauses of a long write add no drift.
 class SteadyClock final : public Clock {
  public:
   void Sleep(int milliseconds) override;

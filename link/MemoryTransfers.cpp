@@ -208,15 +208,27 @@ int WriteFlashPages(ProgrammerLink& link, const DeviceEntry& chip,
   return kDone;
 }
 
-// How long an EEPROM byte is waited out on a chip without the busy poll: the old fixed pause
-// where it already meets the chip's time with its margin, else the chip's own.
+// One EEPROM byte written and waited for: sent back to back, the next frame would arrive
+// while this byte is still being programmed.
+bool WriteEepromByte(ProgrammerLink& link, const ChipProgramming& programming, std::int32_t address,
+                     std::uint8_t data) {
+  if (!SendInstruction(link.port, instruction::WriteEeprom(address, data))) {
+    return false;
+  }
+  if (programming.busyPoll) {
+    return WaitReady(link, programming, programming.writeTimes.eepromUs, ReadyPause::None) == kDone;
+  }
+  link.clock.Sleep(EepromByteWaitMs(programming.writeTimes.eepromUs));
+  return true;
+}
+
+}  // namespace
+
 int EepromByteWaitMs(std::int32_t writeUs) {
   const bool fixedPauseFits = std::int64_t(kEepromByteWriteMs) * 1000 >= writeUs &&
                               kEepromByteWriteMs <= WaitWithMarginMs(writeUs);
   return fixedPauseFits ? kEepromByteWriteMs : WaitWithMarginMs(writeUs);
 }
-
-}  // namespace
 
 int WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
                      std::span<const std::uint8_t> image, std::int32_t n, std::int32_t pageWords,
@@ -239,19 +251,15 @@ int WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
-  const ChipProgramming& programming = chip.programming;
   for (std::int32_t i = 0; i < n; ++i) {
-    if (!SendInstruction(link.port, instruction::WriteEeprom(i, ImageByte(image, i)))) {
+    if (!ReadEepromByte(link.port, i)) {
       return kTransferFailed;
     }
-    // Sent back to back, the next byte would arrive while this one is still being programmed.
-    if (programming.busyPoll) {
-      if (WaitReady(link, programming, programming.writeTimes.eepromUs, ReadyPause::None) !=
-          kDone) {
-        return kTransferFailed;
-      }
-    } else {
-      link.clock.Sleep(EepromByteWaitMs(programming.writeTimes.eepromUs));
+    // A byte that already holds its value costs one frame instead of a write and its wait,
+    // and spares the cell a write cycle.
+    const std::uint8_t data = ImageByte(image, i);
+    if (ReplyData(link.port) != data && !WriteEepromByte(link, chip.programming, i, data)) {
+      return kTransferFailed;
     }
     ReportAt(i, step, progress);
   }

@@ -34,8 +34,10 @@ int ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::
 int WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
                      std::span<const std::uint8_t> image, std::int32_t n, std::int32_t pageWords,
                      const Progress& progress);
-// Writes every EEPROM byte, each waited for: polled on chips with the busy poll, waited out
-// for the chip's time elsewhere. kDone or kTransferFailed, also when the chip stayed busy.
+// Writes the EEPROM bytes that differ: each byte is read first and left alone when it already
+// holds the image's value; one that differs is written and waited for, polled on chips with
+// the busy poll, waited out for the chip's time elsewhere. kDone or kTransferFailed, also when
+// the chip stayed busy.
 int WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
                       std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
                       const Progress& progress);
@@ -67,5 +69,9 @@ int VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image
 
 // The pause after an EEPROM byte on chips without the busy poll whose own time it meets.
 inline constexpr int kEepromByteWriteMs = 9;
+
+// How long an EEPROM byte is waited out on a chip without the busy poll: the fixed pause where
+// it already meets the chip's time with its margin, else the chip's own time with it.
+int EepromByteWaitMs(std::int32_t writeUs);
 
 }  // namespace quintarel

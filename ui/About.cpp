@@ -1,6 +1,7 @@
 #include "ui/About.h"
 
 #include <QFrame>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -24,16 +25,33 @@ QLabel* PlaceTextOnPicture(QWidget* panel, const char* name, QPoint topLeft, con
   return label;
 }
 
-// The picture scaled to fit the place with its proportions kept, each side rounded to the
-// nearest pixel (Qt's own fit drops the fraction).
-QPixmap FittedPicture(const QPixmap& picture, const QSize& place) {
-  if (picture.isNull()) {
-    return picture;
+// A picture's size scaled to fit the place with its proportions kept, each side rounded to the
+// nearest pixel (Qt's own fit drops the fraction); empty for a picture that cannot be read.
+QSize FittedSize(const QSize& picture, const QSize& place) {
+  if (picture.isEmpty()) {
+    return {};
   }
   const double scale =
       std::min(double(place.width()) / picture.width(), double(place.height()) / picture.height());
-  const QSize fitted(qRound(picture.width() * scale), qRound(picture.height() * scale));
-  return picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return {qRound(picture.width() * scale), qRound(picture.height() * scale)};
+}
+
+// The place of the picture, transparent: its size comes from the file's header alone.
+QPixmap PicturePlace(const QString& path, const QSize& place) {
+  const QSize fitted = FittedSize(QImageReader(path).size(), place);
+  if (fitted.isEmpty()) {
+    return {};
+  }
+  QPixmap blank(fitted);
+  blank.fill(Qt::transparent);
+  return blank;
+}
+
+QPixmap FittedPicture(const QString& path, const QSize& place) {
+  const QPixmap picture(path);
+  const QSize fitted = FittedSize(picture.size(), place);
+  return fitted.isEmpty() ? QPixmap()
+                          : picture.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace
@@ -53,8 +71,8 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
 
   ProgramIcon = PlaceControl<QLabel>(Panel1, "ProgramIcon", {8, 8, 265, 113});
   ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  ProgramIcon->setPixmap(
-      FittedPicture(QPixmap(QString::fromLatin1(edition.aboutPicture)), ProgramIcon->size()));
+  picture_ = QString::fromLatin1(edition.aboutPicture);
+  ProgramIcon->setPixmap(PicturePlace(picture_, ProgramIcon->size()));
 
   const QColor lime(0x00, 0xFF, 0x00);
   const QColor aqua(0x00, 0xFF, 0xFF);
@@ -69,6 +87,14 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
   OKButton->setText(tr("OK"));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+  if (!picture_.isEmpty()) {
+    ProgramIcon->setPixmap(FittedPicture(picture_, ProgramIcon->size()));
+    picture_.clear();
+  }
+  QDialog::showEvent(event);
 }
 
 }  // namespace quintarel

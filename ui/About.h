@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include "ui/Edition.h"
 
@@ -10,7 +11,9 @@ class QPushButton;
 
 namespace quintarel {
 
-// The About box: product, version and maker over a picture; OK (or Enter) closes it.
+// The About box: product, version and maker over a picture; OK (or Enter) closes it. The
+// picture is decoded when the box is first shown, so that start-up does not wait for it; its
+// place, at the size it is shown, is kept from the start.
 class TAboutBox : public QDialog {
   Q_OBJECT
 
@@ -26,6 +29,12 @@ class TAboutBox : public QDialog {
   QLabel* WebAddress;
   QLabel* Label2;
   QPushButton* OKButton;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QString picture_;  // the resource path of the picture while it is not decoded yet
 };
 
 }  // namespace quintarel

@@ -156,7 +156,8 @@ void ExpectFourthByteIsPreviousData(const std::vector<WireEvent>& events) {
     if (event.kind != WireEvent::Kind::Frame) {
       continue;
     }
-    if (previous != nullptr && event.sent[0] != 0xAC) {
+    const bool memoryRead = event.sent[0] == 0x20 || event.sent[0] == 0x28 || event.sent[0] == 0xA0;
+    if (previous != nullptr && memoryRead) {
       ASSERT_EQ(event.sent[3], previous->reply[3]) << "frame at " << event.at.count();
     }
     previous = &event;
@@ -294,8 +295,21 @@ TEST(MemoryVerify, CountsEveryDifferenceAndKeepsTheFirstOnes) {
   }
 }
 
+// What an EEPROM write did after the entry, each read's fourth byte shown as "..": it only
+// carries the previous reply's data byte on, as ExpectFourthByteIsPreviousData checks.
+Lines EepromWriteScript(LinkFixture& f) {
+  Lines script = f.Script();
+  script.erase(script.begin(), script.begin() + long(EntryTry().size()));
+  for (std::string& line : script) {
+    if (line.starts_with("A0")) {
+      line.replace(line.size() - 2, 2, "..");
+    }
+  }
+  return script;
+}
+
 // A chip without a busy poll ignores a write that arrives while the last byte is still being
-// programmed, so every byte must be given its programming time.
+// programmed, so every byte written must be given its programming time.
 TEST(WriteEepromMemory, EveryByteLandsOnAChipWithoutBusyPoll) {
   LinkFixture f("ATMega8");
   f.OpenPort();
@@ -306,13 +320,16 @@ TEST(WriteEepromMemory, EveryByteLandsOnAChipWithoutBusyPoll) {
 
   EXPECT_EQ(Bytes(f.Chip().eeprom.begin(), f.Chip().eeprom.begin() + 16), image);
   EXPECT_EQ(progress.calls, 4);
-  Lines expected = EntryTry();
+  Lines expected;
   for (int i = 0; i < 16; ++i) {
-    char frame[16];
-    std::snprintf(frame, sizeof frame, "C0 00 %02X %02X", i, image[std::size_t(i)]);
-    expected.insert(expected.end(), {frame, "pause 9"});
+    char read[16];
+    char write[16];
+    std::snprintf(read, sizeof read, "A0 00 %02X ..", i);
+    std::snprintf(write, sizeof write, "C0 00 %02X %02X", i, image[std::size_t(i)]);
+    expected.insert(expected.end(), {read, write, "pause 9"});
   }
-  EXPECT_EQ(f.Script(), expected);
+  EXPECT_EQ(EepromWriteScript(f), expected);
+  ExpectFourthByteIsPreviousData(f.Events());
 }
 
 // Where the chip can be asked, each EEPROM byte is polled until it is done, without the pause
@@ -323,10 +340,11 @@ TEST(WriteEepromMemory, EachByteIsWaitedForAsTheChipAllows) {
     Lines afterFirstByte;  // up to the second byte's write
   } cases[] = {
       // 3.6 ms: busy at the polls of 0 to 3 ms, ready at 4 ms.
-      {"ATMega88",
-       Concat({{"F0 00 00 00"}, Repeated({"pause 1", "F0 00 00 00"}, 4), {"C0 00 01 11"}})},
-      {"ATTiny12", {"pause 22", "C0 00 01 11"}},
-      {"ATTiny15L", {"pause 9", "C0 00 01 11"}},
+      {"ATMega88", Concat({{"F0 00 00 00"},
+                           Repeated({"pause 1", "F0 00 00 00"}, 4),
+                           {"A0 00 01 ..", "C0 00 01 11"}})},
+      {"ATTiny12", {"pause 22", "A0 00 01 ..", "C0 00 01 11"}},
+      {"ATTiny15L", {"pause 9", "A0 00 01 ..", "C0 00 01 11"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.device);
@@ -336,11 +354,43 @@ TEST(WriteEepromMemory, EachByteIsWaitedForAsTheChipAllows) {
 
     EXPECT_EQ(WriteEepromMemory(f.link, f.Entry(), image, 2, 4, {}), kDone);
 
-    Lines script = f.Script();
-    script.erase(script.begin(), script.begin() + long(EntryTry().size()) + 1);
+    Lines script = EepromWriteScript(f);
+    ASSERT_EQ(Lines(script.begin(), script.begin() + 2), (Lines{"A0 00 00 ..", "C0 00 00 10"}));
+    script.erase(script.begin(), script.begin() + 2);
     script.resize(c.afterFirstByte.size());
     EXPECT_EQ(script, c.afterFirstByte);
     EXPECT_EQ(Bytes(f.Chip().eeprom.begin(), f.Chip().eeprom.begin() + 2), image);
+  }
+}
+
+// Each byte is read first: one that already holds its value costs that frame alone, one that
+// differs is written and waited for, 0xFF too: unlike flash, EEPROM is not erased beforehand.
+TEST(WriteEepromMemory, OnlyTheBytesThatDifferAreWrittenAndWaitedFor) {
+  const struct {
+    const char* device;
+    Lines wait;
+  } cases[] = {
+      {"ATMega88", Concat({{"F0 00 00 00"}, Repeated({"pause 1", "F0 00 00 00"}, 4)})},
+      {"ATMega8", {"pause 9"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    LinkFixture f(c.device);
+    f.OpenPort();
+    const Bytes held{0x10, 0x22, 0x30, 0x00};
+    const Bytes image{0x10, 0x11, 0x30, 0xFF};
+    std::copy(held.begin(), held.end(), f.Chip().eeprom.begin());
+    Counter progress;
+
+    EXPECT_EQ(WriteEepromMemory(f.link, f.Entry(), image, 4, 1, progress.Callback()), kDone);
+
+    EXPECT_EQ(EepromWriteScript(f), Concat({{"A0 00 00 ..", "A0 00 01 ..", "C0 00 01 11"},
+                                            c.wait,
+                                            {"A0 00 02 ..", "A0 00 03 ..", "C0 00 03 FF"},
+                                            c.wait}));
+    EXPECT_EQ(Bytes(f.Chip().eeprom.begin(), f.Chip().eeprom.begin() + 4), image);
+    EXPECT_EQ(progress.calls, 4);
+    ExpectFourthByteIsPreviousData(f.Events());
   }
 }
 
@@ -386,13 +436,21 @@ TEST(MemoryTransfers, FailedTransferStopsAtOnceAndKeepsWhatWasStored) {
        },
        4,
        {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
-      {"eeprom write, missing reply",
+      {"eeprom write, missing reply to the read",
        Fault::Missing,
        2,
        [](ProgrammerLink& l, const DeviceEntry& d, Bytes& b) {
          return WriteEepromMemory(l, d, b, 8, 4, {});
        },
        1,
+       {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
+      {"eeprom write, short reply to the write",
+       Fault::Short,
+       3,
+       [](ProgrammerLink& l, const DeviceEntry& d, Bytes& b) {
+         return WriteEepromMemory(l, d, b, 8, 4, {});
+       },
+       2,
        {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
   };
   for (const auto& c : cases) {
