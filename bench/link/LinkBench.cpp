@@ -1,5 +1,6 @@
 // Frames per second through ProgrammerPort and the POSIX line, against the same exchange done
-// with bare write and read calls; both over a pseudo-terminal whose other side echoes.
+// with bare write and read calls; both over a pseudo-terminal whose other side echoes as a
+// chip does.
 
 #include <pty.h>
 #include <termios.h>
@@ -49,15 +50,22 @@ class EchoPty {
   const std::string& Path() const { return path_; }
 
  private:
+  // Answers as a chip's shift register does: every byte comes back one byte later, so a
+  // frame's reply echoes its first two bytes where the link looks for them.
   void Echo() const {
     unsigned char bytes[64];
+    unsigned char reply[64];
+    unsigned char carried = 0;
     for (;;) {
       const ssize_t count = read(master_, bytes, sizeof bytes);
       if (count <= 0) {
         return;
       }
+      reply[0] = carried;
+      std::copy(bytes, bytes + count - 1, reply + 1);
+      carried = bytes[count - 1];
       for (ssize_t sent = 0; sent < count;) {
-        const ssize_t written = write(master_, bytes + sent, std::size_t(count - sent));
+        const ssize_t written = write(master_, reply + sent, std::size_t(count - sent));
         if (written <= 0) {
           return;
         }
