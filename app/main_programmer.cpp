@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // programmer: the English edition.
 #include <cstdlib>
 #include <exception>

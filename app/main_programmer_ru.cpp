@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // programmer_ru: the Russian edition.
 #include <QIcon>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the program's windows to PNG files, one per scene: window-screenshots <folder>
 // [scene ...]. Run it on a real window system (Xvfb) so that fonts render as on a desktop.
 #include <QComboBox>

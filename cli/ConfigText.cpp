@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/ConfigText.h"
 
 #include "cli/HexText.h"

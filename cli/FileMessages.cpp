@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cli/FileMessages.h"
 
 #include "cli/CliMessages.h"

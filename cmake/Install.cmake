@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What `cmake --install` puts in place, in two components that become the two Debian packages:
 # `cli` (programmer-cli, its manual page, bash completion and the example udev rules; no Qt)
 # and `gui` (the window programs, their manual pages, desktop entries, AppStream metadata and

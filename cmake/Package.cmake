@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages: `cpack -G DEB` in the build folder makes one per install component.
 # quintarel-cli holds the command-line programmer and needs no Qt, so that a build server
 # installs it without Qt and X; quintarel holds the window programs and depends on it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A folder joins the build as soon as it has a CMakeLists.txt, so layers can grow independently.
 function(quintarel_add_folders)
   foreach(folder IN LISTS ARGN)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "devices/ConfigWriteReview.h"
 
 #include "devices/ChipClock.h"

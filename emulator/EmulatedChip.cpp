@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/EmulatedChip.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hexfile/FileReplacement.h"
 
 #include <fcntl.h>

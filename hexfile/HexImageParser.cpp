@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hexfile/HexImageParser.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hexfile/HexWriter.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hexfile/ReplacementTarget.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "hexfile/Win32Files.h"
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/FuseOrder.h"
 
 #include "link/ChipBytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/MemoryTransfers.h"
 
 #include <algorithm>

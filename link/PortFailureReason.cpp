@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/PortFailureReason.h"
 
 #include <cerrno>

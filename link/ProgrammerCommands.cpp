@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/ProgrammerCommands.h"
 
 #include "link/ResultCodes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/Win32SerialLine.h"
 
 #include <windows.h>

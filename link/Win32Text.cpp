@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/Win32Text.h"
 
 #include <windows.h>

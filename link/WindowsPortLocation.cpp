@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/WindowsPortLocation.h"
 
 #include <algorithm>

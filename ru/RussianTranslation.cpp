@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ru/RussianTranslation.h"
 
 #include <QCoreApplication>

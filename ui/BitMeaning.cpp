@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/BitMeaning.h"
 
 #include "ui/Mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ByteEditorRules.h"
 
 #include <optional>

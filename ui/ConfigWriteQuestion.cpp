@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ConfigWriteQuestion.h"
 
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/EmulatedCaption.h"
 
 #include "ui/Mainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/FileDrops.h"
 
 #include <QDragEnterEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Mainform.h"
 
 #include <QAbstractButton>

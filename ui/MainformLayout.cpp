@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's controls: names, places, texts, hints, start states and tab order.
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/PortFailureText.h"
 
 #include "link/PortFailureReason.h"

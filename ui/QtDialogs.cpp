@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/QtDialogs.h"
 
 #include <QApplication>

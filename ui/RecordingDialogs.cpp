@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/RecordingDialogs.h"
 
 namespace quintarel {

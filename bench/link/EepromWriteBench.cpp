@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time per byte of a 1 KB EEPROM write on a chip that answers the busy poll and on one that
 // must be given its whole write time, as the programmer's exchanges and the chips' own times
 // give it; the same image on both, side by side in one run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames per second through ProgrammerPort and the POSIX line, against the same exchange done
 // with bare write and read calls; both over a pseudo-terminal whose other side echoes as a
 // chip does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole operations as the windows and programmer-cli run them, over the real POSIX serial line
 // against a stand-in programmer on a pseudo-terminal whose replies take a chosen round trip,
 // each beside its floor: the frames it needs (OperationFloor.h, checked against what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program does to show a window of the programmer's size: the start-up
 // that startup-bench holds the programmer's against.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up to the first painted window: the English programmer against a bare Qt Widgets window
 // (bare-window), each run as a process of its own with QUINTAREL_EXIT_AFTER_FIRST_PAINT set,
 // alternately, so that both meet the same machine load. Timed from starting the process to its

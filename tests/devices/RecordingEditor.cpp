@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/devices/RecordingEditor.h"
 
 #include "devices/DeviceTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/Instructions.h"
 #include "tests/emulator/EmulatorFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/emulator/EmulatorFixture.h"
 
 namespace quintarel {

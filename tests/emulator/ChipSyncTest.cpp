@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "emulator/ChipStateFile.h"
 #include "tests/emulator/EmulatorFixture.h"
 

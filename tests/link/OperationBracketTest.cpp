@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "link/OperationBracket.h"
 #include "link/PortLocation.h"
 #include "link/ProgrammerCommands.h"

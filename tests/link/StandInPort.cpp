@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stand-in programmer of StandInProgrammer.h as a program of its own, for a program that
 // cannot run it on a thread: programmer-cli.exe under wine, which opens the pty as a COM port.
 // Prints the pty's path on a line, serves until its standard input ends, then writes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/reference/ReferenceComparison.h"
 
 #include <gtest/gtest.h>

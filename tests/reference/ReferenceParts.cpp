@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/reference/ReferenceParts.h"
 
 #include <algorithm>

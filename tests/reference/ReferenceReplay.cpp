@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/reference/ReferenceReplay.h"
 
 #include "tests/reference/FrameDescription.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One application object for the whole test program, with the Russian texts in force.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/ui/FormFixture.h"
 #include "ui/EmulatedCaption.h"
 

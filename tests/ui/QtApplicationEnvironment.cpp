@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One application object for the whole test program, with the windows' style and fonts.
 #include <gtest/gtest.h>
 
