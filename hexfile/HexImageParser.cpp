@@ -2,11 +2,30 @@
 #include "hexfile/HexImageParser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "hexfile/HexPair.h"
 
 namespace quintarel {
+// The bytes of a record from its count to its checksum, each decoded once.
+struct RecordBytes {
+  std::array<std::uint8_t, 255 + 5> bytes;  // count, address high and low, type, data, checksum
+  int count = -1;                           // -1: a field is missing or holds a non-digit
+
+  int Type() const { return bytes[3]; }
+  std::int64_t Address() const { return 256 * bytes[1] + bytes[2]; }
+  std::uint8_t Data(int k) const { return bytes[std::size_t(4 + k)]; }
+  // The bytes from the count to the checksum add up to a multiple of 256.
+  bool ChecksumMatches() const {
+    unsigned sum = 0;
+    for (int i = 0; i < count + 5; ++i) {
+      sum += bytes[std::size_t(i)];
+    }
+    return sum % 256 == 0;
+  }
+};
+
 namespace {
 
 constexpr int kDataType = 0x00;
@@ -21,35 +40,24 @@ constexpr std::size_t kDataPosition = 9;
 
 constexpr std::string_view kBlanks = " \t";
 
-std::size_t ChecksumPosition(int count) {
-  return kDataPosition + 2 * static_cast<std::size_t>(count);
-}
-
-// The byte count of a record whose every field, from the count to the checksum, is there and
-// holds hexadecimal digits; -1 for any other. What follows the checksum is not read.
-int WellFormedCount(std::string_view record) {
+// A record whose every field, from the count to the checksum, is there and holds hexadecimal
+// digits; what follows the checksum is not read.
+RecordBytes DecodeRecord(std::string_view record) {
+  RecordBytes decoded;
   const int count = HexPairValue(record, kCountPosition);
-  if (count < 0) {
-    return -1;
+  if (count < 0 || record.size() < kCountPosition + 2 * std::size_t(count + 5)) {
+    return decoded;
   }
-  for (std::size_t position = kAddressPosition; position <= ChecksumPosition(count);
-       position += 2) {
-    if (HexPairValue(record, position) < 0) {
-      return -1;
+  for (int i = 0; i < count + 5; ++i) {
+    const int value = HexPairValue(record, kCountPosition + 2 * std::size_t(i));
+    if (value < 0) {
+      return decoded;
     }
+    decoded.bytes[std::size_t(i)] = std::uint8_t(value);
   }
-  return count;
+  decoded.count = count;
+  return decoded;
 }
-
-// The bytes from the count to the checksum add up to a multiple of 256.
-bool ChecksumMatches(std::string_view record, int count) {
-  unsigned sum = 0;
-  for (std::size_t position = kCountPosition; position <= ChecksumPosition(count); position += 2) {
-    sum += static_cast<unsigned>(HexPairValue(record, position));
-  }
-  return sum % 256 == 0;
-}
-
 }  // namespace
 
 HexImageParser::HexImageParser(std::uint8_t* image, std::int64_t capacity)
@@ -65,14 +73,14 @@ bool HexImageParser::TakeLine(std::string_view line) {
   }
   line.remove_prefix(start);
   recordSeen_ = true;
-  const int count = WellFormedCount(line);
-  if (count < 0) {
+  const RecordBytes record = DecodeRecord(line);
+  if (record.count < 0) {
     return Refuse(HexRefusal::InvalidLine);
   }
-  if (!ChecksumMatches(line, count)) {
+  if (!record.ChecksumMatches()) {
     return Refuse(HexRefusal::WrongChecksum);
   }
-  return TakeRecord(line, count);
+  return TakeRecord(record);
 }
 
 bool HexImageParser::Refuse(HexRefusal refusal) {
@@ -81,22 +89,21 @@ bool HexImageParser::Refuse(HexRefusal refusal) {
   return false;
 }
 
-bool HexImageParser::TakeRecord(std::string_view record, int count) {
-  const int type = HexPairValue(record, kTypePosition);
+bool HexImageParser::TakeRecord(const RecordBytes& record) {
+  const int type = record.Type();
   switch (type) {
     case kDataType:
-      StoreData(record, count);
+      StoreData(record);
       return true;
     case kEndType:
       endSeen_ = true;
       return false;
     case kSegmentType:
     case kLinearType: {
-      if (count != 2) {
+      if (record.count != 2) {
         return Refuse(HexRefusal::InvalidLine);
       }
-      const std::int64_t value =
-          256 * HexPairValue(record, kDataPosition) + HexPairValue(record, kDataPosition + 2);
+      const std::int64_t value = 256 * record.Data(0) + record.Data(1);
       base_ = type == kSegmentType ? 16 * value : 65536 * value;
       return true;
     }
@@ -105,16 +112,15 @@ bool HexImageParser::TakeRecord(std::string_view record, int count) {
   }
 }
 
-void HexImageParser::StoreData(std::string_view record, int count) {
-  const std::int64_t first = base_ + 256 * HexPairValue(record, kAddressPosition) +
-                             HexPairValue(record, kAddressPosition + 2);
+void HexImageParser::StoreData(const RecordBytes& record) {
+  const std::int64_t first = base_ + record.Address();
   // Bytes beyond the memory are not stored; the length they give refuses the file.
-  for (int k = 0; k < count && first + k < capacity_; ++k) {
-    image_[first + k] = static_cast<std::uint8_t>(
-        HexPairValue(record, kDataPosition + 2 * static_cast<std::size_t>(k)));
+  const std::int64_t stored = std::clamp<std::int64_t>(capacity_ - first, 0, record.count);
+  for (int k = 0; k < stored; ++k) {
+    image_[first + k] = record.Data(k);
   }
-  if (count > 0) {
-    highestEnd_ = std::max(highestEnd_, first + count);
+  if (record.count > 0) {
+    highestEnd_ = std::max(highestEnd_, first + record.count);
   }
 }
 

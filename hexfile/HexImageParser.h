@@ -9,6 +9,8 @@
 namespace quintarel {
 
 // Turns the lines of an Intel HEX text, one at a time, into a memory image.
+struct RecordBytes;
+
 class HexImageParser {
  public:
   // Fills the `capacity` bytes of `image` with 0xFF, the value of an erased cell.
@@ -23,8 +25,8 @@ class HexImageParser {
 
  private:
   bool Refuse(HexRefusal refusal);
-  bool TakeRecord(std::string_view record, int count);
-  void StoreData(std::string_view record, int count);
+  bool TakeRecord(const RecordBytes& record);
+  void StoreData(const RecordBytes& record);
 
   std::uint8_t* image_;
   std::int64_t capacity_;
