@@ -8,6 +8,7 @@
 #include "emulator/ChipStateFile.h"
 #include "emulator/ChipStateLock.h"
 #include "emulator/EmulatedBoard.h"
+#include "link/ForwardingLine.h"
 
 namespace quintarel {
 
@@ -23,13 +24,15 @@ namespace {
 
 // A line of the emulated programmer that saves the chip to its state file when it closes. It
 // shares the programmer, so that a line closed after the opener is gone still saves.
-class StateSavingLine final : public SerialLine {
+class StateSavingLine final : public ForwardingLine {
  public:
   StateSavingLine(std::unique_ptr<SerialLine> line, std::shared_ptr<EmulatedProgrammer> programmer,
                   std::shared_ptr<ChipStateTarget> target)
-      : line_(std::move(line)), programmer_(std::move(programmer)), target_(std::move(target)) {}
+      : ForwardingLine(std::move(line)),
+        programmer_(std::move(programmer)),
+        target_(std::move(target)) {}
   ~StateSavingLine() override {
-    line_.reset();
+    CloseWrapped();
     std::string reason;
     if (SaveChipState(*programmer_->Chip(), target_->path, reason)) {
       target_->reportedFailure.clear();
@@ -39,19 +42,7 @@ class StateSavingLine final : public SerialLine {
     }
   }
 
-  std::size_t Write(const std::uint8_t* data, std::size_t n) override {
-    return line_->Write(data, n);
-  }
-  std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds timeout) override {
-    return line_->Read(data, n, timeout);
-  }
-  void SetBreak() override { line_->SetBreak(); }
-  void ClearBreak() override { line_->ClearBreak(); }
-  void DiscardInput() override { line_->DiscardInput(); }
-  bool Vanished() const override { return line_->Vanished(); }
-
  private:
-  std::unique_ptr<SerialLine> line_;
   std::shared_ptr<EmulatedProgrammer> programmer_;
   std::shared_ptr<ChipStateTarget> target_;
 };

@@ -11,6 +11,7 @@
 #include "devices/DeviceTable.h"
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
+#include "link/ForwardingLine.h"
 #include "link/MemoryTransfers.h"
 #include "link/ResultCodes.h"
 
@@ -22,24 +23,16 @@ constexpr std::chrono::microseconds kExchange{1000};
 constexpr std::int32_t kImageBytes = 1024;
 
 // A line of the emulated programmer on which every reply takes one exchange's time.
-class TimedLine final : public SerialLine {
+class TimedLine final : public ForwardingLine {
  public:
   TimedLine(std::unique_ptr<SerialLine> line, VirtualClock& clock)
-      : line_(std::move(line)), clock_(clock) {}
-  std::size_t Write(const std::uint8_t* data, std::size_t n) override {
-    return line_->Write(data, n);
-  }
+      : ForwardingLine(std::move(line)), clock_(clock) {}
   std::size_t Read(std::uint8_t* data, std::size_t n, std::chrono::milliseconds timeout) override {
     clock_.Advance(kExchange);
-    return line_->Read(data, n, timeout);
+    return ForwardingLine::Read(data, n, timeout);
   }
-  void SetBreak() override { line_->SetBreak(); }
-  void ClearBreak() override { line_->ClearBreak(); }
-  void DiscardInput() override { line_->DiscardInput(); }
-  bool Vanished() const override { return line_->Vanished(); }
 
  private:
-  std::unique_ptr<SerialLine> line_;
   VirtualClock& clock_;
 };
 
