@@ -33,10 +33,8 @@ constexpr int kEndType = 0x01;
 constexpr int kSegmentType = 0x02;
 constexpr int kLinearType = 0x04;
 
+// Where a record's bytes begin, after its colon.
 constexpr std::size_t kCountPosition = 1;
-constexpr std::size_t kAddressPosition = 3;
-constexpr std::size_t kTypePosition = 7;
-constexpr std::size_t kDataPosition = 9;
 
 constexpr std::string_view kBlanks = " \t";
 
