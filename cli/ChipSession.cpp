@@ -99,25 +99,20 @@ bool ChipSession::ChipAnswers() {
 
 bool ChipSession::FindSckRate() {
   return Operate([&] {
-    for (const SckRate& rate : kSckRates) {
-      if (SendSckCommand(link_, rate.value) != kDone) {
-        output_.Failure(FailureText(kTransferFailed, text::kSckFailed));
-        return false;
-      }
-      if (ResetAndSync(link_) == kInSync) {
-        sckValue_ = rate.value;
-        const std::string frequency = FrequencyText(rate.hz);
-        output_.Success("The chip answered at " + frequency + "; SCK frequency set to " +
-                        frequency);
-        return true;
-      }
-      const TransferFailure failure = link_.port.lastFailure;
-      if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
-        break;  // nobody there to answer at any rate
-      }
+    const int index = EnterAtSckFrom(link_, 0);
+    if (index == kSckCommandFailed) {
+      output_.Failure(FailureText(kTransferFailed, text::kSckFailed));
+      return false;
     }
-    output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
-    return false;
+    if (index < 0) {
+      output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
+      return false;
+    }
+    const SckRate& rate = kSckRates[std::size_t(index)];
+    sckValue_ = rate.value;
+    const std::string frequency = FrequencyText(rate.hz);
+    output_.Success("The chip answered at " + frequency + "; SCK frequency set to " + frequency);
+    return true;
   });
 }
 

@@ -96,18 +96,7 @@ bool ChipSession::WriteAllowed(ConfigByte written, const ConfigBytes& next) {
     return true;
   }
   ConfigBytes current = next;
-  int result = kDone;
-  if (written == ConfigByte::LB) {
-    result = ReadLockByte(link_, *device_, current[std::size_t(ConfigByte::LB)]);
-  } else {
-    std::array<std::uint8_t, 3> read{};
-    result = ReadFuseBytes(link_, *device_, read);
-    const FuseBytes held = FusesFromReadOrder(read);
-    current[std::size_t(ConfigByte::LF)] = held.low;
-    current[std::size_t(ConfigByte::HF)] = held.high;
-    current[std::size_t(ConfigByte::EF)] = held.extended;
-  }
-  if (result != kDone) {
+  if (const int result = ReadBytesBeforeWrite(link_, *device_, written, current); result != kDone) {
     output_.Failure(FailureText(result, text::kTransferFailed));
     return false;
   }

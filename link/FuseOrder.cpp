@@ -35,6 +35,22 @@ int WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, std::uin
   return ReadLockByte(link, chip, readBack);
 }
 
+int ReadBytesBeforeWrite(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte written,
+                         ConfigBytes& bytes) {
+  if (written == ConfigByte::LB) {
+    return ReadLockByte(link, chip, bytes[std::size_t(ConfigByte::LB)]);
+  }
+  std::array<std::uint8_t, 3> read{};
+  if (const int result = ReadFuseBytes(link, chip, read); result != kDone) {
+    return result;
+  }
+  const FuseBytes held = FusesFromReadOrder(read);
+  bytes[std::size_t(ConfigByte::LF)] = held.low;
+  bytes[std::size_t(ConfigByte::HF)] = held.high;
+  bytes[std::size_t(ConfigByte::EF)] = held.extended;
+  return kDone;
+}
+
 bool ConfigAgrees(const DeviceEntry& chip, ConfigByte byte, std::uint8_t meant, std::uint8_t read) {
   const std::uint8_t bits = chip.programming.Config(byte).bits;
   return (meant & bits) == (read & bits);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
 
@@ -29,6 +30,12 @@ int WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, const F
 // The same for the lock byte.
 int WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t lock,
                          std::uint8_t& readBack);
+
+// Before a write of the configuration byte written (LF, HF or EF: the fuse bytes; LB: the lock
+// byte): the bytes it would change, as the chip holds them now, read into bytes; the others
+// stay as given. kDone, or the read's failure.
+int ReadBytesBeforeWrite(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte written,
+                         ConfigBytes& bytes);
 
 // Whether a byte read from the chip holds what was meant, in the bits the chip has: the others
 // read as 1 whatever was written, and a byte the chip lacks holds nothing that could differ.

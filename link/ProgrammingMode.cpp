@@ -5,6 +5,7 @@
 
 #include "link/FrameExchange.h"
 #include "link/Instructions.h"
+#include "link/ProgrammerCommands.h"
 #include "link/ResultCodes.h"
 
 namespace quintarel {
@@ -48,6 +49,22 @@ int ResetAndSync(ProgrammerLink& link) {
     }
   }
   return kNotInSync;
+}
+
+int EnterAtSckFrom(ProgrammerLink& link, int first) {
+  for (int index = std::max(first, 0); index < int(kSckRates.size()); ++index) {
+    if (SendSckCommand(link, kSckRates[std::size_t(index)].value) != kDone) {
+      return kSckCommandFailed;
+    }
+    if (ResetAndSync(link) == kInSync) {
+      return index;
+    }
+    const TransferFailure failure = link.port.lastFailure;
+    if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
+      break;  // nobody there to answer at any rate
+    }
+  }
+  return kNoSckAnswered;
 }
 
 int EnterProgramming(ProgrammerLink& link) {

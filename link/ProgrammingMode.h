@@ -17,6 +17,14 @@ int ResetAndSync(ProgrammerLink& link);
 // The entry of the routines that need programming mode: kDone in sync, else kNoAnswer.
 int EnterProgramming(ProgrammerLink& link);
 
+// Programming mode at each SCK rate of the programmer's list (kSckRates) from index first on,
+// slower in turn, each set by its command before the entry: the index of the rate the chip
+// answered at; kNoSckAnswered when it answered at none or nothing answers at all;
+// kSckCommandFailed when the programmer did not take a rate.
+inline constexpr int kNoSckAnswered = -1;
+inline constexpr int kSckCommandFailed = -2;
+int EnterAtSckFrom(ProgrammerLink& link, int first);
+
 // Whether a first poll that already reads ready is followed by a 30 ms pause, as the page,
 // fuse, lock and erase writes have it; EEPROM bytes go on at once.
 enum class ReadyPause { AfterFirstPoll, None };

@@ -211,18 +211,7 @@ void TForm1::VerifyLockClick() {
 bool TForm1::ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written,
                                 const ConfigBytes& next) {
   ConfigBytes current = next;
-  int result = kDone;
-  if (written == ConfigByte::LB) {
-    result = ReadLockByte(Link, chip, current[std::size_t(ConfigByte::LB)]);
-  } else {
-    std::array<std::uint8_t, 3> read{};
-    result = ReadFuseBytes(Link, chip, read);
-    const FuseBytes held = FusesFromReadOrder(read);
-    current[std::size_t(ConfigByte::LF)] = held.low;
-    current[std::size_t(ConfigByte::HF)] = held.high;
-    current[std::size_t(ConfigByte::EF)] = held.extended;
-  }
-  if (result != kDone) {
+  if (const int result = ReadBytesBeforeWrite(Link, chip, written, current); result != kDone) {
     ReportLinkFailure(result);
     return false;
   }

@@ -39,19 +39,12 @@ int EnterAtChosenOrSlowerSck(ProgrammerLink& link, int chosen) {
   if (ResetAndSync(link) == kInSync) {
     return chosen;
   }
-  for (int index = std::max(chosen, 0); index < int(kSckRates.size()); ++index) {
-    const TransferFailure failure = link.port.lastFailure;
-    if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
-      return -1;  // nobody there to answer at any rate
-    }
-    if (SendSckCommand(link, kSckRates[std::size_t(index)].value) != kDone) {
-      return -1;
-    }
-    if (ResetAndSync(link) == kInSync) {
-      return index;
-    }
+  const TransferFailure failure = link.port.lastFailure;
+  if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
+    return -1;  // nobody there to answer at any rate
   }
-  return -1;
+  const int index = EnterAtSckFrom(link, chosen);
+  return index >= 0 ? index : -1;
 }
 
 // The table of an edition is the part of the device table that its manual choice lists, so a
