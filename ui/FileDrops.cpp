@@ -45,6 +45,10 @@ QLineEdit* FileDropFilter::EditFor(QObject* target, const QString& path) const {
 bool FileDropFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDragMoveEvent*>(event);
+    // Dragged text without addresses is the edit's own business, as it was.
+    if (!drag->mimeData()->hasUrls()) {
+      return false;
+    }
     // A file's address is no text to type into the edit: only the path it names is taken.
     if (EditFor(watched, DroppedFilePath(*drag->mimeData())) == nullptr) {
       drag->ignore();
@@ -55,6 +59,9 @@ bool FileDropFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::Drop) {
     auto* drop = static_cast<QDropEvent*>(event);
+    if (!drop->mimeData()->hasUrls()) {
+      return false;
+    }
     const QString path = DroppedFilePath(*drop->mimeData());
     if (QLineEdit* edit = EditFor(watched, path)) {
       edit->setText(path);

@@ -44,6 +44,13 @@ TEST_F(FileDropTest, ADroppedFileNamesTheFileOfItsKindOrOfTheEditItFallsOn) {
   EXPECT_FALSE(Drop(&form, {hex, eep})) << "one file at a time";
   EXPECT_FALSE(Drop(form.FlashFile, {QUrl(QStringLiteral("https://example.org/a.hex"))}));
   EXPECT_EQ(form.FlashFile->text(), QStringLiteral("/tmp/blink folder/blink.hex"));
+
+  // Plain text is no file: the edit takes it as it always did.
+  QMimeData text;
+  text.setText(QStringLiteral("typed"));
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.EEPFile, &enter);
+  EXPECT_TRUE(enter.isAccepted());
 }
 
 }  // namespace
