@@ -7,7 +7,6 @@
 #include "cli/ConfigText.h"
 #include "cli/ConfigWriteText.h"
 #include "cli/DeviceListing.h"
-#include "cli/HexText.h"
 #include "cli/JsonWriter.h"
 #include "link/ChipBytes.h"
 #include "link/FuseOrder.h"
@@ -15,10 +14,14 @@
 #include "link/ProgrammerCommands.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
+#include "operations/ChipIdentity.h"
+#include "operations/FillText.h"
+#include "operations/HexText.h"
+#include "operations/OperationTexts.h"
 
 namespace quintarel {
 
-namespace text = cli_text;
+namespace text = operation_text;
 
 int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, CliOutput& output) {
   ChipSession session(link, commandLine.options, output);
@@ -30,7 +33,7 @@ int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, CliO
   return 0;
 }
 
-std::string_view ChipSession::FailureText(int result, std::string_view otherwise) const {
+std::string_view ChipSession::FailureText(LinkResult result, std::string_view otherwise) const {
   if (link_.port.lastFailure == TransferFailure::Vanished) {
     return text::kDisconnected;
   }
@@ -46,7 +49,7 @@ bool ChipSession::Operate(const std::function<bool()>& body) {
   return succeeded;
 }
 
-bool ChipSession::SendSetting(int (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
+bool ChipSession::SendSetting(LinkResult (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
                               std::string_view failure) {
   bool sent = false;
   if (!RunOperation(link_, FinalBreak::No, [&] { sent = send(link_, value) == kDone; })) {
@@ -66,8 +69,8 @@ bool ChipSession::IdentifyBySignature() {
       output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
       return false;
     }
-    if (const int result = ReadSignatureBytes(link_, signature); result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+    if (const LinkResult result = ReadSignatureBytes(link_, signature); result != kDone) {
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
       return false;
     }
     return true;
@@ -75,11 +78,11 @@ bool ChipSession::IdentifyBySignature() {
   if (!read) {
     return false;
   }
-  if (signature[0] == 0x1E) {
-    device_ = FindDeviceBySignature(signature[0], signature[1], signature[2]);
-  }
+  const ChipIdentity identity = IdentifyChip(signature);
+  device_ = identity.device;
   if (device_ == nullptr) {
-    output_.Failure(signature[0] == 0x1E ? text::kNotInTable : text::kNotRecognized);
+    output_.Failure(identity.outcome == ChipIdentity::Outcome::NotInTable ? text::kNotInTable
+                                                                          : text::kNotRecognized);
     output_.Failure("Signature: " + HexBytesText(signature, " "));
     return false;
   }
@@ -99,19 +102,18 @@ bool ChipSession::ChipAnswers() {
 
 bool ChipSession::FindSckRate() {
   return Operate([&] {
-    const int index = EnterAtSckFrom(link_, 0);
-    if (index == kSckCommandFailed) {
+    const SckSearch search = EnterAtSckFrom(link_, 0);
+    if (search.outcome == SckSearch::Outcome::CommandFailed) {
       output_.Failure(FailureText(kTransferFailed, text::kSckFailed));
       return false;
     }
-    if (index < 0) {
+    if (search.outcome == SckSearch::Outcome::NoneAnswered) {
       output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
       return false;
     }
-    const SckRate& rate = kSckRates[std::size_t(index)];
+    const SckRate& rate = kSckRates[std::size_t(search.index)];
     sckValue_ = rate.value;
-    const std::string frequency = FrequencyText(rate.hz);
-    output_.Success("The chip answered at " + frequency + "; SCK frequency set to " + frequency);
+    output_.Success(FillText(text::kSckFound, FrequencyText(rate.hz)));
     return true;
   });
 }
@@ -174,17 +176,17 @@ bool ChipSession::Run(const Command& command) {
     case CommandKind::Erase:
       return Erase();
     case CommandKind::ReadFlash:
-      return ReadMemory(MemoryKind::Flash, command.file);
+      return ReadMemory(Memory::Flash, command.file);
     case CommandKind::WriteFlash:
-      return WriteMemory(MemoryKind::Flash, command.file);
+      return WriteMemory(Memory::Flash, command.file);
     case CommandKind::VerifyFlash:
-      return VerifyMemory(MemoryKind::Flash, command.file);
+      return VerifyMemory(Memory::Flash, command.file);
     case CommandKind::ReadEeprom:
-      return ReadMemory(MemoryKind::Eeprom, command.file);
+      return ReadMemory(Memory::Eeprom, command.file);
     case CommandKind::WriteEeprom:
-      return WriteMemory(MemoryKind::Eeprom, command.file);
+      return WriteMemory(Memory::Eeprom, command.file);
     case CommandKind::VerifyEeprom:
-      return VerifyMemory(MemoryKind::Eeprom, command.file);
+      return VerifyMemory(Memory::Eeprom, command.file);
   }
   return true;
 }
@@ -195,7 +197,7 @@ bool ChipSession::Detect() {
   std::array<std::uint8_t, 3> fuseRead{};
   std::uint8_t lock = 0xFF;
   const bool read = Operate([&] {
-    int result = EnterProgramming(link_);
+    LinkResult result = EnterProgramming(link_);
     if (result == kDone && !signature_) {
       result = ReadSignatureBytes(link_, signature);
     }
@@ -209,7 +211,7 @@ bool ChipSession::Detect() {
       result = ReadLockByte(link_, *device_, lock);
     }
     if (result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
     }
     return result == kDone;
   });
@@ -239,7 +241,7 @@ bool ChipSession::Detect() {
     output_.Value(json.Text());
     return true;
   }
-  output_.Value(std::string(device_->name) + std::string(text::kConnectedSuffix));
+  output_.Value(FillText(text::kConnected, device_->name));
   output_.Value("Signature: " + HexBytesText(signature, " "));
   output_.Value("Calibration: " + HexBytesText(calBytes, " "));
   output_.Value("Fuses: " + FusesText(fuses));

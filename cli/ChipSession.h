@@ -11,10 +11,10 @@
 #include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
+#include "link/ResultCodes.h"
+#include "operations/MemoryOperations.h"
 
 namespace quintarel {
-
-enum class MemoryKind { Flash, Eeprom };
 
 // One run of commands against one programmer. The chip is identified (or taken from --device,
 // once it has answered) and the SCK rate and supply voltage are sent once, before the first
@@ -33,14 +33,14 @@ class ChipSession {
   bool IdentifyBySignature();
   // Whether the chip synchronises; the message told when not.
   bool ChipAnswers();
-  bool SendSetting(int (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
+  bool SendSetting(LinkResult (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
                    std::string_view failure);
   // Runs body as one operation; false without a port (then "not connected") or when body
   // returned false.
   bool Operate(const std::function<bool()>& body);
   // What to say for a routine that did not succeed: that the programmer is gone or the chip
   // did not answer, where the link knows it, else otherwise.
-  std::string_view FailureText(int result, std::string_view otherwise) const;
+  std::string_view FailureText(LinkResult result, std::string_view otherwise) const;
 
   bool Detect();
   bool ReadId();
@@ -57,12 +57,13 @@ class ChipSession {
   bool WriteLock(const Command& command);
   bool VerifyLock(const Command& command);
   bool Erase();
-  bool ReadMemory(MemoryKind memory, const std::string& file);
-  bool WriteMemory(MemoryKind memory, const std::string& file);
-  bool VerifyMemory(MemoryKind memory, const std::string& file);
-  // Loads file into image for the memory; false, with the message told, for an invalid file.
-  bool LoadImage(MemoryKind memory, const std::string& file, std::vector<std::uint8_t>& image,
-                 std::int32_t& length);
+  bool ReadMemory(Memory memory, const std::string& file);
+  bool WriteMemory(Memory memory, const std::string& file);
+  bool VerifyMemory(Memory memory, const std::string& file);
+  // The file's image for the memory; none, with the message told, for a file it refuses.
+  std::optional<TransferImage> LoadImage(Memory memory, const std::string& file);
+  // The progress of one transfer, drawn in bar once the transfer knows its steps.
+  OperationProgress ProgressOf(std::optional<ProgressBar>& bar);
 
   ProgrammerLink& link_;
   const CliOptions& options_;

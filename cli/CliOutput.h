@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -32,9 +33,9 @@ class CliOutput {
     return static_cast<bool>(out_.flush());
   }
 
-  // A bar for a transfer of maximum steps; it draws nothing unless it may.
-  ProgressBar Progress(std::int32_t maximum) {
-    return ProgressBar(errIsTerminal_ && !quiet_ ? &err_ : nullptr, maximum);
+  // Starts the bar of a transfer of maximum steps in bar; it draws nothing unless it may.
+  void StartProgress(std::optional<ProgressBar>& bar, std::int32_t maximum) {
+    bar.emplace(errIsTerminal_ && !quiet_ ? &err_ : nullptr, maximum);
   }
 
  private:

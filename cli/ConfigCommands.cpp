@@ -5,17 +5,19 @@
 #include "cli/CliMessages.h"
 #include "cli/ConfigText.h"
 #include "cli/ConfigWriteText.h"
-#include "cli/HexText.h"
 #include "devices/ChipClock.h"
 #include "link/ChipBytes.h"
 #include "link/FuseOrder.h"
 #include "link/ProgrammerCommands.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
+#include "operations/ConfigWriteCheck.h"
+#include "operations/HexText.h"
+#include "operations/OperationTexts.h"
 
 namespace quintarel {
 
-namespace text = cli_text;
+namespace text = operation_text;
 
 namespace {
 
@@ -27,13 +29,13 @@ FuseBytes FusesOf(const Command& command) {
 
 bool ChipSession::ReadId() {
   return Operate([&] {
-    if (const int entered = EnterProgramming(link_); entered != kDone) {
+    if (const LinkResult entered = EnterProgramming(link_); entered != kDone) {
       output_.Failure(FailureText(entered, text::kNoAnswer));
       return false;
     }
     std::array<std::uint8_t, 3> signature{};
-    if (const int result = ReadSignatureBytes(link_, signature); result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+    if (const LinkResult result = ReadSignatureBytes(link_, signature); result != kDone) {
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
       return false;
     }
     output_.Value(HexBytesText(signature, " "));
@@ -43,14 +45,14 @@ bool ChipSession::ReadId() {
 
 bool ChipSession::ReadCal() {
   return Operate([&] {
-    if (const int entered = EnterProgramming(link_); entered != kDone) {
+    if (const LinkResult entered = EnterProgramming(link_); entered != kDone) {
       output_.Failure(FailureText(entered, text::kNoAnswer));
       return false;
     }
     std::array<std::uint8_t, 4> calibration{};
-    if (const int result = ReadCalibration(link_, device_->calCount, calibration);
+    if (const LinkResult result = ReadCalibration(link_, device_->calCount, calibration);
         result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
       return false;
     }
     output_.Value(HexBytesText(std::span(calibration.data(), device_->calCount), " "));
@@ -61,8 +63,8 @@ bool ChipSession::ReadCal() {
 bool ChipSession::ReadFuses() {
   return Operate([&] {
     std::array<std::uint8_t, 3> read{};
-    if (const int result = ReadFuseBytes(link_, *device_, read); result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+    if (const LinkResult result = ReadFuseBytes(link_, *device_, read); result != kDone) {
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
       return false;
     }
     const FuseBytes fuses = FusesFromReadOrder(read);
@@ -77,12 +79,12 @@ bool ChipSession::ReadFuses() {
 bool ChipSession::VerifyFuses(const Command& command) {
   return Operate([&] {
     std::array<std::uint8_t, 3> read{};
-    if (const int result = ReadFuseBytes(link_, *device_, read); result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+    if (const LinkResult result = ReadFuseBytes(link_, *device_, read); result != kDone) {
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
       return false;
     }
     if (!FusesAgree(*device_, FusesOf(command), FusesFromReadOrder(read))) {
-      output_.Failure(text::kFuseVerifyFailed);
+      output_.Failure(text::kVerifyFailedLockBits);
       output_.Failure("Read: " + FusesText(FusesFromReadOrder(read)));
       return false;
     }
@@ -95,23 +97,19 @@ bool ChipSession::WriteAllowed(ConfigByte written, const ConfigBytes& next) {
   if (options_.force) {
     return true;
   }
-  ConfigBytes current = next;
-  if (const int result = ReadBytesBeforeWrite(link_, *device_, written, current); result != kDone) {
-    output_.Failure(FailureText(result, text::kTransferFailed));
-    return false;
-  }
   const auto sck = std::find_if(kSckRates.begin(), kSckRates.end(),
                                 [this](const SckRate& rate) { return rate.value == sckValue_; });
-  const ConfigWriteReview review =
-      ReviewConfigWrite(*device_, current, next, sck != kSckRates.end() ? sck->hz : 0);
-  if (!review.NeedsConfirmation()) {
+  const PlannedConfigWrite plan =
+      PlanConfigWrite(link_, *device_, written, next, sck != kSckRates.end() ? sck->hz : 0);
+  if (plan.read != kDone) {
+    output_.Failure(FailureText(plan.read, cli_text::kTransferFailed));
+    return false;
+  }
+  if (!plan.review.NeedsConfirmation()) {
     return true;
   }
-  const auto clock = [this](const ConfigBytes& bytes) {
-    return ClockOf(*device_, bytes[std::size_t(ConfigByte::LF)],
-                   bytes[std::size_t(ConfigByte::HF)]);
-  };
-  for (const std::string& line : RefusedWriteLines(review, clock(current), clock(next))) {
+  for (const std::string& line :
+       RefusedWriteLines(plan.review, plan.clockBefore, plan.clockAfter)) {
     output_.Failure(line);
   }
   return false;
@@ -124,9 +122,10 @@ bool ChipSession::WriteFuses(const Command& command) {
       return false;
     }
     FuseBytes readBack;
-    if (const int result = WriteFusesAndReadBack(link_, *device_, FusesOf(command), readBack);
+    if (const LinkResult result =
+            WriteFusesAndReadBack(link_, *device_, FusesOf(command), readBack);
         result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
       return false;
     }
     if (!FusesAgree(*device_, FusesOf(command), readBack)) {
@@ -142,8 +141,8 @@ bool ChipSession::WriteFuses(const Command& command) {
 bool ChipSession::ReadLock() {
   return Operate([&] {
     std::uint8_t lock = 0xFF;
-    if (const int result = ReadLockByte(link_, *device_, lock); result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+    if (const LinkResult result = ReadLockByte(link_, *device_, lock); result != kDone) {
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
       return false;
     }
     output_.Value(LockText(lock));
@@ -154,8 +153,8 @@ bool ChipSession::ReadLock() {
 bool ChipSession::VerifyLock(const Command& command) {
   return Operate([&] {
     std::uint8_t lock = 0xFF;
-    if (const int result = ReadLockByte(link_, *device_, lock); result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+    if (const LinkResult result = ReadLockByte(link_, *device_, lock); result != kDone) {
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
       return false;
     }
     if (!ConfigAgrees(*device_, ConfigByte::LB, command.bytes[0], lock)) {
@@ -174,9 +173,9 @@ bool ChipSession::WriteLock(const Command& command) {
       return false;
     }
     std::uint8_t readBack = 0xFF;
-    if (const int result = WriteLockAndReadBack(link_, *device_, command.bytes[0], readBack);
+    if (const LinkResult result = WriteLockAndReadBack(link_, *device_, command.bytes[0], readBack);
         result != kDone) {
-      output_.Failure(FailureText(result, text::kTransferFailed));
+      output_.Failure(FailureText(result, cli_text::kTransferFailed));
       return false;
     }
     if (!ConfigAgrees(*device_, ConfigByte::LB, command.bytes[0], readBack)) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/ConfigText.h"
 
-#include "cli/HexText.h"
+#include "operations/HexText.h"
 
 namespace quintarel {
 

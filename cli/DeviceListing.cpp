@@ -5,9 +5,9 @@
 #include <iomanip>
 #include <sstream>
 
-#include "cli/HexText.h"
 #include "cli/JsonWriter.h"
 #include "devices/DeviceTable.h"
+#include "operations/HexText.h"
 
 namespace quintarel {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "cli/HexText.h"
 #include "cli/JsonWriter.h"
+#include "operations/HexText.h"
 
 namespace quintarel {
 namespace {

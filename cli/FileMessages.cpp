@@ -1,24 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "cli/FileMessages.h"
 
+#include <string>
+
 #include "cli/CliMessages.h"
 #include "cli/CommandLine.h"
+#include "operations/FillText.h"
+#include "operations/OperationTexts.h"
 
 namespace quintarel {
 
-namespace text = cli_text;
+namespace text = operation_text;
 
 namespace {
 
-std::string Joined(std::string_view before, std::string_view middle, std::string_view after) {
-  std::string joined(before);
-  joined += middle;
-  joined += after;
-  return joined;
-}
-
 std::string InputRefusalText(HexRefusal refusal) {
-  return std::string(refusal == HexRefusal::TooLarge ? text::kInputTooLarge : text::kInputNotRead);
+  return std::string(refusal == HexRefusal::TooLarge ? cli_text::kInputTooLarge
+                                                     : cli_text::kInputNotRead);
 }
 
 }  // namespace
@@ -29,32 +27,31 @@ std::string RefusalText(const HexLoadResult& loaded, std::string_view file) {
     case HexRefusal::None:
       return {};
     case HexRefusal::NoSuchFile:
-      return Joined(text::kCannotOpenBefore, file, text::kNoSuchFileAfter);
+      return FillText(text::kNoSuchFile, file);
     case HexRefusal::PermissionDenied:
-      return Joined(text::kCannotOpenBefore, file, text::kPermissionDeniedAfter);
+      return FillText(text::kPermissionDenied, file);
     case HexRefusal::NotRegularFile:
-      return Joined(text::kCannotOpenBefore, file, text::kNotRegularAfter);
+      return FillText(text::kNotRegularFile, file);
     case HexRefusal::TooLarge:
-      return file == kStandardStreamFile
-                 ? InputRefusalText(loaded.refusal)
-                 : Joined(text::kCannotOpenBefore, file, text::kTooLargeAfter);
+      return file == kStandardStreamFile ? InputRefusalText(loaded.refusal)
+                                         : FillText(text::kFileTooLarge, file);
     case HexRefusal::ReadFailed:
       return file == kStandardStreamFile ? InputRefusalText(loaded.refusal)
-                                         : Joined(text::kCannotReadBefore, file, {});
+                                         : FillText(text::kCannotRead, file);
     case HexRefusal::Empty:
-      return std::string(text::kFileEmpty);
+      return text::kFileEmpty;
     case HexRefusal::InvalidLine:
-      return Joined(text::kInvalidLineBefore, line, text::kInvalidLineAfter);
+      return FillText(text::kInvalidLine, line);
     case HexRefusal::WrongChecksum:
-      return Joined(text::kInvalidLineBefore, line, text::kWrongChecksumAfter);
+      return FillText(text::kWrongChecksum, line);
     case HexRefusal::NoEndRecord:
-      return std::string(text::kNoEndRecord);
+      return text::kNoEndRecord;
   }
   return {};
 }
 
 std::string NotRegularTargetText(std::string_view file) {
-  return Joined(text::kCannotWriteBefore, file, text::kNotRegularAfter);
+  return FillText(text::kNotRegularTarget, file);
 }
 
 }  // namespace quintarel

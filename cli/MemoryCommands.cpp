@@ -6,131 +6,106 @@
 #include <vector>
 
 #include "cli/ChipSession.h"
-#include "cli/CliMessages.h"
 #include "cli/DifferenceText.h"
 #include "cli/FileMessages.h"
 #include "hexfile/FileReplacement.h"
-#include "hexfile/HexReader.h"
 #include "hexfile/HexWriter.h"
 #include "link/ChipBytes.h"
-#include "link/MemoryTransfers.h"
-#include "link/ResultCodes.h"
-#include "link/TransferRules.h"
+#include "operations/MemoryOperations.h"
+#include "operations/OperationTexts.h"
 
 namespace quintarel {
 
-namespace text = cli_text;
+namespace text = operation_text;
 
 namespace {
 
-// What differs between the flash and the EEPROM operations.
-struct MemorySide {
-  std::int32_t size;
-  std::int32_t pages;
-  std::int32_t step;  // page words for flash, page bytes for EEPROM
+// What the command line says of each memory.
+struct MemoryTexts {
   std::string_view tooLarge;
   std::string_view writeFailed;
   std::string_view written;
   std::string_view read;
 };
 
-MemorySide SideOf(const DeviceEntry& device, MemoryKind memory) {
-  if (memory == MemoryKind::Flash) {
-    return {device.flashSize,     device.flashPages,       device.flashPageWords,
-            text::kFlashTooLarge, text::kFlashWriteFailed, text::kFlashWritten,
-            text::kFlashRead};
+MemoryTexts TextsOf(Memory memory) {
+  if (memory == Memory::Flash) {
+    return {text::kFlashTooLarge, text::kFlashWriteFailed, text::kFlashWritten, text::kFlashRead};
   }
-  return {device.eepSize,           device.eepPages,      device.eepPageSize, text::kEepromTooLarge,
-          text::kEepromWriteFailed, text::kEepromWritten, text::kEepromRead};
-}
-
-std::int32_t ProgressMax(MemoryKind memory, std::int32_t length, std::int32_t step) {
-  return memory == MemoryKind::Flash ? FlashProgressMax(length, step)
-                                     : EepromProgressMax(length, step);
+  return {text::kEepromTooLarge, text::kEepromWriteFailed, text::kEepromWritten, text::kEepromRead};
 }
 
 }  // namespace
 
-bool ChipSession::LoadImage(MemoryKind memory, const std::string& file,
-                            std::vector<std::uint8_t>& image, std::int32_t& length) {
-  const MemorySide side = SideOf(*device_, memory);
-  image.assign(std::size_t(side.size), 0xFF);
-  const HexLoadResult loaded = file == kStandardStreamFile
-                                   ? ReadHexImage(STDIN_FILENO, image.data(), side.size)
-                                   : LoadHexImage(file, image.data(), side.size);
-  if (loaded.refusal != HexRefusal::None) {
-    output_.Failure(RefusalText(loaded, file));
-    return false;
-  }
-  length = Length32(loaded);
-  // Verify refuses what Write refuses: a file that does not fit is not this memory's content.
-  switch (CheckWriteLength(length, side.size)) {
-    case ImageAnswer::Transfer:
-      return true;
-    case ImageAnswer::Empty:
+std::optional<TransferImage> ChipSession::LoadImage(Memory memory, const std::string& file) {
+  const std::int32_t capacity = LayoutOf(*device_, memory).size;
+  TransferImage image = file == kStandardStreamFile ? ReadTransferImage(STDIN_FILENO, capacity)
+                                                    : LoadTransferImage(file, capacity);
+  switch (image.problem) {
+    case ImageProblem::None:
+      return image;
+    case ImageProblem::FileRefused:
+      output_.Failure(RefusalText(image.loaded, file));
+      break;
+    case ImageProblem::Empty:
       output_.Failure(text::kFileEmpty);
-      return false;
-    case ImageAnswer::TooLarge:
-      output_.Failure(side.tooLarge);
-      return false;
+      break;
+    case ImageProblem::TooLarge:
+      output_.Failure(TextsOf(memory).tooLarge);
+      break;
   }
-  return false;
+  return std::nullopt;
 }
 
-bool ChipSession::WriteMemory(MemoryKind memory, const std::string& file) {
-  std::vector<std::uint8_t> image;
-  std::int32_t length = 0;
-  if (!LoadImage(memory, file, image, length)) {
+OperationProgress ChipSession::ProgressOf(std::optional<ProgressBar>& bar) {
+  return {[this, &bar](std::int32_t steps) { output_.StartProgress(bar, steps); },
+          [&bar] {
+            if (bar) {
+              bar->Step();
+            }
+          }};
+}
+
+bool ChipSession::WriteMemory(Memory memory, const std::string& file) {
+  const std::optional<TransferImage> image = LoadImage(memory, file);
+  if (!image) {
     return false;
   }
-  const MemorySide side = SideOf(*device_, memory);
+  const MemoryTexts texts = TextsOf(memory);
   return Operate([&] {
-    if (memory == MemoryKind::Flash && !options_.noErase) {
-      if (const int erased = EraseChip(link_, *device_); erased != kDone) {
-        output_.Failure(FailureText(erased, text::kEraseFailed));
-        return false;
-      }
-    }
-    int result = kTransferFailed;
+    MemoryWrite write;
     {
-      ProgressBar bar = output_.Progress(ProgressMax(memory, length, side.step));
-      const Progress step = [&bar] { bar.Step(); };
-      result = memory == MemoryKind::Flash
-                   ? WriteFlashMemory(link_, *device_, image, FlashWriteLength(length, side.step),
-                                      side.step, step)
-                   : WriteEepromMemory(link_, *device_, image, EepromWriteLength(length, side.step),
-                                       side.step, step);
+      std::optional<ProgressBar> bar;
+      write = WriteMemoryImage(link_, *device_, memory, *image,
+                               memory == Memory::Flash && !options_.noErase, ProgressOf(bar));
     }
-    if (result != kDone) {
-      output_.Failure(FailureText(result, side.writeFailed));
+    if (write.result != kDone) {
+      output_.Failure(FailureText(
+          write.result, write.stage == WriteStage::Erase ? text::kEraseFailed : texts.writeFailed));
       return false;
     }
-    output_.Success(side.written);
+    output_.Success(texts.written);
     return true;
   });
 }
 
-bool ChipSession::VerifyMemory(MemoryKind memory, const std::string& file) {
-  std::vector<std::uint8_t> image;
-  std::int32_t length = 0;
-  if (!LoadImage(memory, file, image, length)) {
+bool ChipSession::VerifyMemory(Memory memory, const std::string& file) {
+  const std::optional<TransferImage> image = LoadImage(memory, file);
+  if (!image) {
     return false;
   }
-  const MemorySide side = SideOf(*device_, memory);
   return Operate([&] {
-    int result = kTransferFailed;
+    LinkResult result = kTransferFailed;
     Differences found;
     // The first few say where to look; a script that asks for JSON gets them all.
     found.limit = options_.json ? 1000 : 10;
     {
-      ProgressBar bar = output_.Progress(ProgressMax(memory, length, side.step));
-      const Progress step = [&bar] { bar.Step(); };
-      result = memory == MemoryKind::Flash
-                   ? VerifyFlashMemory(link_, image, length, side.step, step, &found)
-                   : VerifyEepromMemory(link_, image, length, side.step, step, &found);
+      std::optional<ProgressBar> bar;
+      result = VerifyMemoryImage(link_, memory, LayoutOf(*device_, memory), *image, ProgressOf(bar),
+                                 found);
     }
     if (result != kDone) {
-      output_.Failure(FailureText(result, text::kFuseVerifyFailed));
+      output_.Failure(FailureText(result, text::kVerifyFailedLockBits));
       if (result == kDifferenceFound && !found.listed.empty()) {
         output_.Failure(DifferencesSummary(found));
         if (options_.json) {
@@ -148,7 +123,7 @@ bool ChipSession::VerifyMemory(MemoryKind memory, const std::string& file) {
   });
 }
 
-bool ChipSession::ReadMemory(MemoryKind memory, const std::string& file) {
+bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
   // The file is made ready before the chip is read, so that a target that cannot take the
   // result costs no read.
   const bool toStandardOutput = file == kStandardStreamFile;
@@ -162,16 +137,12 @@ bool ChipSession::ReadMemory(MemoryKind memory, const std::string& file) {
       return false;
     }
   }
-  const MemorySide side = SideOf(*device_, memory);
-  std::vector<std::uint8_t> image(std::size_t(side.size), 0xFF);
+  std::vector<std::uint8_t> image;
   const bool read = Operate([&] {
-    int result = kTransferFailed;
+    LinkResult result = kTransferFailed;
     {
-      ProgressBar bar = output_.Progress(side.pages);
-      const Progress step = [&bar] { bar.Step(); };
-      result = memory == MemoryKind::Flash
-                   ? ReadFlashMemory(link_, image, side.size, side.step, step)
-                   : ReadEepromMemory(link_, image, side.size, side.step, step);
+      std::optional<ProgressBar> bar;
+      result = ReadMemoryImage(link_, memory, LayoutOf(*device_, memory), image, ProgressOf(bar));
     }
     if (result != kDone) {
       output_.Failure(FailureText(result, text::kReadFailed));
@@ -183,7 +154,7 @@ bool ChipSession::ReadMemory(MemoryKind memory, const std::string& file) {
   }
   std::ostringstream hexText;
   const bool written =
-      WriteHexImage(hexText, image.data(), side.size) &&
+      WriteHexImage(hexText, image.data(), std::int64_t(image.size())) &&
       (toStandardOutput ? output_.Content(hexText.str()) : replacement->Commit(hexText.str()));
   if (!written) {
     output_.Failure(text::kFileNotWritten);
@@ -191,14 +162,14 @@ bool ChipSession::ReadMemory(MemoryKind memory, const std::string& file) {
   }
   // On standard output the text is the result; a message after it would become part of it.
   if (!toStandardOutput) {
-    output_.Success(side.read);
+    output_.Success(TextsOf(memory).read);
   }
   return true;
 }
 
 bool ChipSession::Erase() {
   return Operate([&] {
-    if (const int erased = EraseChip(link_, *device_); erased != kDone) {
+    if (const LinkResult erased = EraseChip(link_, *device_); erased != kDone) {
       output_.Failure(FailureText(erased, text::kEraseFailed));
       return false;
     }

@@ -12,8 +12,8 @@ namespace quintarel {
 namespace {
 
 // Reads with the index in the third byte: signature and calibration.
-int ReadIndexed(ProgrammerPort& port, Instruction (*read)(std::uint8_t),
-                std::span<std::uint8_t> out) {
+LinkResult ReadIndexed(ProgrammerPort& port, Instruction (*read)(std::uint8_t),
+                       std::span<std::uint8_t> out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (!SendInstruction(port, read(std::uint8_t(i)))) {
       return kTransferFailed;
@@ -24,8 +24,8 @@ int ReadIndexed(ProgrammerPort& port, Instruction (*read)(std::uint8_t),
 }
 
 // One configuration byte as the chip gives it; 0xFF, with nothing sent, for a byte it lacks.
-int ReadConfiguration(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte byte,
-                      std::uint8_t& out) {
+LinkResult ReadConfiguration(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte byte,
+                             std::uint8_t& out) {
   const ConfigInstructions& config = chip.programming.Config(byte);
   if (!chip.programming.Has(byte)) {
     out = 0xFF;
@@ -40,8 +40,8 @@ int ReadConfiguration(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte 
 
 // A configuration write and the wait for it; a chip that stays busy fails the write. Nothing
 // is sent for a byte the chip lacks.
-int WriteConfiguration(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte byte,
-                       std::uint8_t value) {
+LinkResult WriteConfiguration(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte byte,
+                              std::uint8_t value) {
   if (!chip.programming.Has(byte)) {
     return kDone;
   }
@@ -55,16 +55,18 @@ int WriteConfiguration(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte
 
 }  // namespace
 
-int ReadSignatureBytes(ProgrammerLink& link, std::span<std::uint8_t, 3> out) {
+LinkResult ReadSignatureBytes(ProgrammerLink& link, std::span<std::uint8_t, 3> out) {
   return ReadIndexed(link.port, &instruction::ReadSignature, out);
 }
 
-int ReadCalibration(ProgrammerLink& link, std::uint8_t count, std::span<std::uint8_t, 4> out) {
+LinkResult ReadCalibration(ProgrammerLink& link, std::uint8_t count,
+                           std::span<std::uint8_t, 4> out) {
   return ReadIndexed(link.port, &instruction::ReadCalibration,
                      std::span<std::uint8_t>(out).first(std::min<std::size_t>(count, out.size())));
 }
 
-int ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip, std::span<std::uint8_t, 3> out) {
+LinkResult ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
+                         std::span<std::uint8_t, 3> out) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
@@ -77,15 +79,15 @@ int ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip, std::span<std::
   return kDone;
 }
 
-int ReadLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t& out) {
+LinkResult ReadLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t& out) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
   return ReadConfiguration(link, chip, ConfigByte::LB, out);
 }
 
-int WriteFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
-                   std::span<const std::uint8_t, 3> in) {
+LinkResult WriteFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
+                          std::span<const std::uint8_t, 3> in) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
@@ -98,14 +100,14 @@ int WriteFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
   return kDone;
 }
 
-int WriteLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t value) {
+LinkResult WriteLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t value) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
   return WriteConfiguration(link, chip, ConfigByte::LB, value);
 }
 
-int EraseChip(ProgrammerLink& link, const DeviceEntry& chip) {
+LinkResult EraseChip(ProgrammerLink& link, const DeviceEntry& chip) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }

@@ -14,34 +14,35 @@ std::array<std::uint8_t, 3> FusesInWriteOrder(const FuseBytes& fuses) {
   return {fuses.low, fuses.high, fuses.extended};
 }
 
-int WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, const FuseBytes& fuses,
-                          FuseBytes& readBack) {
-  if (const int written = WriteFuseBytes(link, chip, FusesInWriteOrder(fuses)); written != kDone) {
+LinkResult WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip,
+                                 const FuseBytes& fuses, FuseBytes& readBack) {
+  if (const LinkResult written = WriteFuseBytes(link, chip, FusesInWriteOrder(fuses));
+      written != kDone) {
     return written;
   }
   std::array<std::uint8_t, 3> read{};
-  if (const int result = ReadFuseBytes(link, chip, read); result != kDone) {
+  if (const LinkResult result = ReadFuseBytes(link, chip, read); result != kDone) {
     return result;
   }
   readBack = FusesFromReadOrder(read);
   return kDone;
 }
 
-int WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t lock,
-                         std::uint8_t& readBack) {
-  if (const int written = WriteLockByte(link, chip, lock); written != kDone) {
+LinkResult WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t lock,
+                                std::uint8_t& readBack) {
+  if (const LinkResult written = WriteLockByte(link, chip, lock); written != kDone) {
     return written;
   }
   return ReadLockByte(link, chip, readBack);
 }
 
-int ReadBytesBeforeWrite(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte written,
-                         ConfigBytes& bytes) {
+LinkResult ReadBytesBeforeWrite(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte written,
+                                ConfigBytes& bytes) {
   if (written == ConfigByte::LB) {
     return ReadLockByte(link, chip, bytes[std::size_t(ConfigByte::LB)]);
   }
   std::array<std::uint8_t, 3> read{};
-  if (const int result = ReadFuseBytes(link, chip, read); result != kDone) {
+  if (const LinkResult result = ReadFuseBytes(link, chip, read); result != kDone) {
     return result;
   }
   const FuseBytes held = FusesFromReadOrder(read);

@@ -7,6 +7,7 @@
 #include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
+#include "link/ResultCodes.h"
 
 namespace quintarel {
 
@@ -25,17 +26,17 @@ std::array<std::uint8_t, 3> FusesInWriteOrder(const FuseBytes& fuses);
 // A fuse write and its read-back, in that order, each entering programming mode itself.
 // kDone with readBack filled, kNoAnswer, or kTransferFailed (also when a busy poll did not
 // end); the caller compares readBack with what it meant to write.
-int WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, const FuseBytes& fuses,
-                          FuseBytes& readBack);
+[[nodiscard]] LinkResult WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip,
+                                               const FuseBytes& fuses, FuseBytes& readBack);
 // The same for the lock byte.
-int WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t lock,
-                         std::uint8_t& readBack);
+[[nodiscard]] LinkResult WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip,
+                                              std::uint8_t lock, std::uint8_t& readBack);
 
 // Before a write of the configuration byte written (LF, HF or EF: the fuse bytes; LB: the lock
 // byte): the bytes it would change, as the chip holds them now, read into bytes; the others
 // stay as given. kDone, or the read's failure.
-int ReadBytesBeforeWrite(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte written,
-                         ConfigBytes& bytes);
+[[nodiscard]] LinkResult ReadBytesBeforeWrite(ProgrammerLink& link, const DeviceEntry& chip,
+                                              ConfigByte written, ConfigBytes& bytes);
 
 // Whether a byte read from the chip holds what was meant, in the bits the chip has: the others
 // read as 1 whatever was written, and a byte the chip lacks holds nothing that could differ.

@@ -43,8 +43,8 @@ bool ReadEepromByte(ProgrammerPort& port, std::int32_t address) {
 // index to take; a result of take other than kDone ends the read with it. Progress comes after
 // every step-th word.
 template <typename Take>
-int ReadFlashBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
-                   const Progress& progress, Take take) {
+LinkResult ReadFlashBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
+                          const Progress& progress, Take take) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
@@ -54,7 +54,8 @@ int ReadFlashBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
       if (!ReadFlashByte(link.port, high, w)) {
         return kTransferFailed;
       }
-      if (const int result = take(2 * w + (high ? 1 : 0), ReplyData(link.port)); result != kDone) {
+      if (const LinkResult result = take(2 * w + (high ? 1 : 0), ReplyData(link.port));
+          result != kDone) {
         return result;
       }
     }
@@ -65,8 +66,8 @@ int ReadFlashBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
 
 // The same for the first n bytes of EEPROM, progress after every step-th byte.
 template <typename Take>
-int ReadEepromBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
-                    const Progress& progress, Take take) {
+LinkResult ReadEepromBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
+                           const Progress& progress, Take take) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
@@ -74,7 +75,7 @@ int ReadEepromBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
     if (!ReadEepromByte(link.port, i)) {
       return kTransferFailed;
     }
-    if (const int result = take(i, ReplyData(link.port)); result != kDone) {
+    if (const LinkResult result = take(i, ReplyData(link.port)); result != kDone) {
       return result;
     }
     ReportAt(i, step, progress);
@@ -88,7 +89,7 @@ struct Comparison {
   std::span<const std::uint8_t> image;
   Differences* found;
 
-  int operator()(std::int32_t index, std::uint8_t data) const {
+  LinkResult operator()(std::int32_t index, std::uint8_t data) const {
     const std::uint8_t expected = ImageByte(image, index);
     if (data == expected) {
       return kDone;
@@ -116,28 +117,30 @@ bool PageIsBlank(std::span<const std::uint8_t> image, std::int32_t firstByte,
 
 }  // namespace
 
-int ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
-                    std::int32_t step, const Progress& progress) {
+LinkResult ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
+                           std::int32_t step, const Progress& progress) {
   return ReadFlashBytes(link, n, step, progress, [buffer](std::int32_t index, std::uint8_t data) {
     Store(buffer, index, data);
     return kDone;
   });
 }
 
-int VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                      std::int32_t step, const Progress& progress, Differences* found) {
-  const int result = ReadFlashBytes(link, n, step, progress, Comparison{image, found});
+LinkResult VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image,
+                             std::int32_t n, std::int32_t step, const Progress& progress,
+                             Differences* found) {
+  const LinkResult result = ReadFlashBytes(link, n, step, progress, Comparison{image, found});
   return result == kDone && found != nullptr && found->count > 0 ? kDifferenceFound : result;
 }
 
-int VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                       std::int32_t step, const Progress& progress, Differences* found) {
-  const int result = ReadEepromBytes(link, n, step, progress, Comparison{image, found});
+LinkResult VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image,
+                              std::int32_t n, std::int32_t step, const Progress& progress,
+                              Differences* found) {
+  const LinkResult result = ReadEepromBytes(link, n, step, progress, Comparison{image, found});
   return result == kDone && found != nullptr && found->count > 0 ? kDifferenceFound : result;
 }
 
-int ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
-                     std::int32_t step, const Progress& progress) {
+LinkResult ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
+                            std::int32_t step, const Progress& progress) {
   return ReadEepromBytes(link, n, step, progress, [buffer](std::int32_t index, std::uint8_t data) {
     Store(buffer, index, data);
     return kDone;
@@ -148,9 +151,9 @@ namespace {
 
 // The byte-wise chips program each byte as it arrives; a blank page costs nothing, and neither
 // does a blank byte, which the erase before has already left so.
-int WriteFlashBytes(ProgrammerLink& link, const DeviceEntry& chip,
-                    std::span<const std::uint8_t> image, std::int32_t words, std::int32_t pageWords,
-                    const Progress& progress) {
+LinkResult WriteFlashBytes(ProgrammerLink& link, const DeviceEntry& chip,
+                           std::span<const std::uint8_t> image, std::int32_t words,
+                           std::int32_t pageWords, const Progress& progress) {
   for (std::int32_t page = 0; page < words; page += pageWords) {
     if (PageIsBlank(image, 2 * page, 2 * pageWords)) {
       continue;
@@ -175,9 +178,9 @@ int WriteFlashBytes(ProgrammerLink& link, const DeviceEntry& chip,
   return kDone;
 }
 
-int WriteFlashPages(ProgrammerLink& link, const DeviceEntry& chip,
-                    std::span<const std::uint8_t> image, std::int32_t words, std::int32_t pageWords,
-                    const Progress& progress) {
+LinkResult WriteFlashPages(ProgrammerLink& link, const DeviceEntry& chip,
+                           std::span<const std::uint8_t> image, std::int32_t words,
+                           std::int32_t pageWords, const Progress& progress) {
   std::int32_t w = 0;
   while (w < words) {
     if (w % pageWords == 0 && PageIsBlank(image, 2 * w, 2 * pageWords)) {
@@ -231,9 +234,9 @@ int EepromByteWaitMs(std::int32_t writeUs) {
   return fixedPauseFits ? kEepromByteWriteMs : WaitWithMarginMs(writeUs);
 }
 
-int WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
-                     std::span<const std::uint8_t> image, std::int32_t n, std::int32_t pageWords,
-                     const Progress& progress) {
+LinkResult WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                            std::span<const std::uint8_t> image, std::int32_t n,
+                            std::int32_t pageWords, const Progress& progress) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
@@ -246,9 +249,9 @@ int WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
              : WriteFlashPages(link, chip, image, words, pageWords, progress);
 }
 
-int WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
-                      std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
-                      const Progress& progress) {
+LinkResult WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                             std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
+                             const Progress& progress) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }

@@ -8,6 +8,7 @@
 
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
+#include "link/ResultCodes.h"
 
 namespace quintarel {
 
@@ -22,26 +23,28 @@ using Progress = std::function<void()>;
 // stored and a write or verify takes 0xFF, the fill of every image.
 
 // Reads flash into buffer. kDone or kTransferFailed.
-int ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
-                    std::int32_t step, const Progress& progress);
-int ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
-                     std::int32_t step, const Progress& progress);
+[[nodiscard]] LinkResult ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer,
+                                         std::int32_t n, std::int32_t step,
+                                         const Progress& progress);
+[[nodiscard]] LinkResult ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer,
+                                          std::int32_t n, std::int32_t step,
+                                          const Progress& progress);
 
 // Writes flash as the chip takes it: page by page (pageWords words a page), or on the byte-wise
 // chips byte by byte, skipping what is 0xFF, each waited for as the chip needs. Pages that are
 // 0xFF throughout are skipped; progress runs once per page written. n should be whole pages
 // (see FlashWriteLength). kDone or kTransferFailed, also when the chip stayed busy; also
 // kTransferFailed, with nothing sent, without a page size.
-int WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
-                     std::span<const std::uint8_t> image, std::int32_t n, std::int32_t pageWords,
-                     const Progress& progress);
+[[nodiscard]] LinkResult WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                                          std::span<const std::uint8_t> image, std::int32_t n,
+                                          std::int32_t pageWords, const Progress& progress);
 // Writes the EEPROM bytes that differ: each byte is read first and left alone when it already
 // holds the image's value; one that differs is written and waited for, polled on chips with
 // the busy poll, waited out for the chip's time elsewhere. kDone or kTransferFailed, also when
 // the chip stayed busy.
-int WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
-                      std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
-                      const Progress& progress);
+[[nodiscard]] LinkResult WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                                           std::span<const std::uint8_t> image, std::int32_t n,
+                                           std::int32_t step, const Progress& progress);
 
 // One place where the chip does not hold the image.
 struct Difference {
@@ -63,10 +66,14 @@ struct Differences {
 // the end, so as to count them all, with progress for every index. A verify that finds no
 // difference sends the same frames either way. kDone, kDifferenceFound, kNoAnswer or
 // kTransferFailed.
-int VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                      std::int32_t step, const Progress& progress, Differences* found = nullptr);
-int VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image, std::int32_t n,
-                       std::int32_t step, const Progress& progress, Differences* found = nullptr);
+[[nodiscard]] LinkResult VerifyFlashMemory(ProgrammerLink& link,
+                                           std::span<const std::uint8_t> image, std::int32_t n,
+                                           std::int32_t step, const Progress& progress,
+                                           Differences* found = nullptr);
+[[nodiscard]] LinkResult VerifyEepromMemory(ProgrammerLink& link,
+                                            std::span<const std::uint8_t> image, std::int32_t n,
+                                            std::int32_t step, const Progress& progress,
+                                            Differences* found = nullptr);
 
 // The pause after an EEPROM byte on chips without the busy poll whose own time it meets.
 inline constexpr int kEepromByteWriteMs = 9;

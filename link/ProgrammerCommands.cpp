@@ -6,7 +6,7 @@
 namespace quintarel {
 namespace {
 
-int SendCommand(ProgrammerPort& port, std::uint8_t command, std::uint8_t value) {
+LinkResult SendCommand(ProgrammerPort& port, std::uint8_t command, std::uint8_t value) {
   port.frame[0] = command;
   port.frame[1] = value;
   return TransferFrame(port, 2) ? kDone : kTransferFailed;
@@ -14,11 +14,11 @@ int SendCommand(ProgrammerPort& port, std::uint8_t command, std::uint8_t value) 
 
 }  // namespace
 
-int SendSckCommand(ProgrammerLink& link, std::uint8_t value) {
+LinkResult SendSckCommand(ProgrammerLink& link, std::uint8_t value) {
   return SendCommand(link.port, 0xEE, value);
 }
 
-int SendVoltageCommand(ProgrammerLink& link, std::uint8_t value) {
+LinkResult SendVoltageCommand(ProgrammerLink& link, std::uint8_t value) {
   return SendCommand(link.port, 0xEF, value);
 }
 

@@ -32,7 +32,7 @@ int WaitWithMarginMs(std::int32_t writeUs) {
   return int((withMargin + 999) / 1000);
 }
 
-int ResetAndSync(ProgrammerLink& link) {
+SyncResult ResetAndSync(ProgrammerLink& link) {
   for (int attempt = 0; attempt < kSyncTries; ++attempt) {
     SetBreak(link.port);
     link.clock.Sleep(20);
@@ -51,28 +51,28 @@ int ResetAndSync(ProgrammerLink& link) {
   return kNotInSync;
 }
 
-int EnterAtSckFrom(ProgrammerLink& link, int first) {
+SckSearch EnterAtSckFrom(ProgrammerLink& link, int first) {
   for (int index = std::max(first, 0); index < int(kSckRates.size()); ++index) {
     if (SendSckCommand(link, kSckRates[std::size_t(index)].value) != kDone) {
-      return kSckCommandFailed;
+      return {SckSearch::Outcome::CommandFailed};
     }
     if (ResetAndSync(link) == kInSync) {
-      return index;
+      return {SckSearch::Outcome::Answered, index};
     }
     const TransferFailure failure = link.port.lastFailure;
     if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
       break;  // nobody there to answer at any rate
     }
   }
-  return kNoSckAnswered;
+  return {SckSearch::Outcome::NoneAnswered};
 }
 
-int EnterProgramming(ProgrammerLink& link) {
+LinkResult EnterProgramming(ProgrammerLink& link) {
   return ResetAndSync(link) == kInSync ? kDone : kNoAnswer;
 }
 
-int WaitReady(ProgrammerLink& link, const ChipProgramming& chip, std::int32_t writeUs,
-              ReadyPause pause) {
+LinkResult WaitReady(ProgrammerLink& link, const ChipProgramming& chip, std::int32_t writeUs,
+                     ReadyPause pause) {
   if (!chip.busyPoll) {
     link.clock.Sleep(WaitWithMarginMs(writeUs));
     return kDone;

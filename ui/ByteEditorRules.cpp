@@ -34,11 +34,6 @@ HexByteReading ReadHexByte(std::string_view text) {
   return {static_cast<std::uint8_t>(*high * 16 + *low), true};
 }
 
-std::string FormatHexByte(std::uint8_t value) {
-  constexpr std::string_view digits = "0123456789ABCDEF";
-  return {digits[value >> 4], digits[value & 0x0F]};
-}
-
 std::uint8_t ByteFromBoxes(const ByteBoxes& boxes) {
   std::uint8_t value = 0;
   for (int bit = 0; bit < 8; ++bit) {

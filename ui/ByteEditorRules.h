@@ -18,9 +18,6 @@ struct HexByteReading {
 // characters after the second are ignored.
 HexByteReading ReadHexByte(std::string_view text);
 
-// Two upper-case hexadecimal digits, high digit first.
-std::string FormatHexByte(std::uint8_t value);
-
 // One bit box of the editor; a checked box is a 0 bit.
 struct BoxState {
   bool checked = false;

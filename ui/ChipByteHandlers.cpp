@@ -15,6 +15,9 @@
 #include "link/ProgrammerCommands.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
+#include "operations/ConfigWriteCheck.h"
+#include "operations/HexText.h"
+#include "operations/OperationTexts.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/ConfigWriteQuestion.h"
 #include "ui/Mainform.h"
@@ -23,8 +26,10 @@ namespace quintarel {
 
 namespace {
 
+namespace text = operation_text;
+
 QString HexText(std::uint8_t value) {
-  return QString::fromStdString(FormatHexByte(value));
+  return QString::fromStdString(HexByteText(value));
 }
 
 // Bit 0 first, each change running the box's toggle rule.
@@ -105,11 +110,11 @@ void TForm1::DefaultLockClick() {
 void TForm1::ReadIDClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     std::array<std::uint8_t, 3> signature{};
-    if (const int entered = EnterProgramming(Link); entered != kDone) {
+    if (const LinkResult entered = EnterProgramming(Link); entered != kDone) {
       ReportLinkFailure(entered);
       return;
     }
-    if (const int read = ReadSignatureBytes(Link, signature); read != kDone) {
+    if (const LinkResult read = ReadSignatureBytes(Link, signature); read != kDone) {
       ReportLinkFailure(read);
       return;
     }
@@ -121,11 +126,12 @@ void TForm1::ReadIDClick() {
 void TForm1::ReadCalClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     std::array<std::uint8_t, 4> calibration{};
-    if (const int entered = EnterProgramming(Link); entered != kDone) {
+    if (const LinkResult entered = EnterProgramming(Link); entered != kDone) {
       ReportLinkFailure(entered);
       return;
     }
-    if (const int read = ReadCalibration(Link, Profile.CalCount, calibration); read != kDone) {
+    if (const LinkResult read = ReadCalibration(Link, Profile.CalCount, calibration);
+        read != kDone) {
       ReportLinkFailure(read);
       return;
     }
@@ -144,7 +150,7 @@ void TForm1::ReadFuseClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const int result = ReadFuseBytes(Link, *chip, read); result != kDone) {
+    if (const LinkResult result = ReadFuseBytes(Link, *chip, read); result != kDone) {
       ReportLinkFailure(result);
       return;
     }
@@ -166,7 +172,7 @@ void TForm1::ReadLockClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const int result = ReadLockByte(Link, *chip, lock); result != kDone) {
+    if (const LinkResult result = ReadLockByte(Link, *chip, lock); result != kDone) {
       ReportLinkFailure(result);
       return;
     }
@@ -182,13 +188,13 @@ void TForm1::VerifyFuseClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const int result = ReadFuseBytes(Link, *chip, read); result != kDone) {
+    if (const LinkResult result = ReadFuseBytes(Link, *chip, read); result != kDone) {
       ReportLinkFailure(result);
       return;
     }
     dialogs_.ShowMessage(ShowsFuses(*this, *chip, FusesFromReadOrder(read))
-                             ? tr("Verification successful")
-                             : tr("Verification failed. Lock bits may be set"));
+                             ? tr(text::kVerified)
+                             : tr(text::kVerifyFailedLockBits));
   });
 }
 
@@ -199,33 +205,30 @@ void TForm1::VerifyLockClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const int result = ReadLockByte(Link, *chip, lock); result != kDone) {
+    if (const LinkResult result = ReadLockByte(Link, *chip, lock); result != kDone) {
       ReportLinkFailure(result);
       return;
     }
-    dialogs_.ShowMessage(Shows(*this, *chip, ConfigByte::LB, lock) ? tr("Verification successful")
-                                                                   : tr("Verification failed"));
+    dialogs_.ShowMessage(Shows(*this, *chip, ConfigByte::LB, lock) ? tr(text::kVerified)
+                                                                   : tr(text::kLockVerifyFailed));
   });
 }
 
 bool TForm1::ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written,
                                 const ConfigBytes& next) {
-  ConfigBytes current = next;
-  if (const int result = ReadBytesBeforeWrite(Link, chip, written, current); result != kDone) {
-    ReportLinkFailure(result);
-    return false;
-  }
   const int sck = SCK->currentIndex();
   const std::int32_t sckHz =
       sck >= 0 && sck < int(kSckRates.size()) ? kSckRates[std::size_t(sck)].hz : kSckRates[0].hz;
-  const ConfigWriteReview review = ReviewConfigWrite(chip, current, next, sckHz);
-  if (!review.NeedsConfirmation()) {
+  const PlannedConfigWrite plan = PlanConfigWrite(Link, chip, written, next, sckHz);
+  if (plan.read != kDone) {
+    ReportLinkFailure(plan.read);
+    return false;
+  }
+  if (!plan.review.NeedsConfirmation()) {
     return true;
   }
-  const auto clock = [&chip](const ConfigBytes& bytes) {
-    return ClockOf(chip, bytes[std::size_t(ConfigByte::LF)], bytes[std::size_t(ConfigByte::HF)]);
-  };
-  return dialogs_.Confirm(ConfigWriteQuestion(review, clock(current), clock(next)), tr("Write"));
+  return dialogs_.Confirm(ConfigWriteQuestion(plan.review, plan.clockBefore, plan.clockAfter),
+                          tr("Write"));
 }
 
 void TForm1::WriteFuseClick() {
@@ -242,17 +245,17 @@ void TForm1::WriteFuseClick() {
         !ConfirmConfigWrite(*chip, ConfigByte::LF, {*low, *high, *extended, 0xFF})) {
       return;
     }
-    if (const int result = WriteFusesAndReadBack(
+    if (const LinkResult result = WriteFusesAndReadBack(
             Link, *chip, {.high = *high, .low = *low, .extended = *extended}, readBack);
         result != kDone) {
       ReportLinkFailure(result);
       return;
     }
     if (ShowsFuses(*this, *chip, readBack)) {
-      dialogs_.ShowMessage(tr("Fuses are written successfully"));
+      dialogs_.ShowMessage(tr(text::kFusesWritten));
       return;
     }
-    dialogs_.ShowMessage(tr("Writing failed. Lock bits may be set"));
+    dialogs_.ShowMessage(tr(text::kFuseWriteFailed));
     // Each read is an operation of its own: the first closes the port this one opened.
     ReadFuseClick();
     ReadFuseClick();
@@ -270,15 +273,16 @@ void TForm1::WriteLockClick() {
     if (chip == nullptr || !ConfirmConfigWrite(*chip, ConfigByte::LB, {0xFF, 0xFF, 0xFF, *lock})) {
       return;
     }
-    if (const int result = WriteLockAndReadBack(Link, *chip, *lock, readBack); result != kDone) {
+    if (const LinkResult result = WriteLockAndReadBack(Link, *chip, *lock, readBack);
+        result != kDone) {
       ReportLinkFailure(result);
       return;
     }
     if (Shows(*this, *chip, ConfigByte::LB, readBack)) {
-      dialogs_.ShowMessage(tr("Lock bits are written successfully"));
+      dialogs_.ShowMessage(tr(text::kLockWritten));
       return;
     }
-    dialogs_.ShowMessage(tr("Writing failed. Lock bits may be already set"));
+    dialogs_.ShowMessage(tr(text::kLockWriteFailed));
     ReadLockClick();
     ReadLockClick();
   });

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "link/MemoryTransfers.h"
 #include "link/OperationBracket.h"
 #include "link/ResultCodes.h"
+#include "operations/MemoryOperations.h"
+#include "operations/OperationTexts.h"
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/MemoText.h"
@@ -18,35 +19,21 @@ namespace quintarel {
 
 namespace {
 
-using MemoryRead = int (*)(ProgrammerLink&, std::span<std::uint8_t>, std::int32_t, std::int32_t,
-                           const Progress&);
-
-// One memory as "Read to screen" reads it: its size, the progress maximum, the step of one
-// progress point, and the loop that reads it.
-struct ScreenRead {
-  std::int32_t size;
-  std::int32_t progressMax;
-  std::int32_t step;
-  MemoryRead read;
-  ContentMode mode;
-};
-
-void ReadToScreen(TForm1& form, Dialogs& dialogs, const ScreenRead& memory) {
+void ReadToScreen(TForm1& form, Dialogs& dialogs, Memory memory, ContentMode mode) {
   if (form.FlashForm == nullptr) {
     return;
   }
   RunOperation(form.Link, FinalBreak::Yes, [&] {
-    std::vector<std::uint8_t> image(std::size_t(std::max(memory.size, 0)), 0xFF);
-    form.ProgressBar1->setMaximum(memory.progressMax);
-    const int result = memory.read(form.Link, image, memory.size, memory.step,
-                                   [&form] { form.AdvanceProgress(); });
+    std::vector<std::uint8_t> image;
+    const LinkResult result = ReadMemoryImage(
+        form.Link, memory, LayoutOf(form.CurrentChip(), memory), image, form.BarProgress());
     if (result != kDone) {
       if (!form.ReportLinkFailure(result)) {
-        dialogs.ShowMessage(TForm1::tr("Reading failed. Lock bits may be set"));
+        dialogs.ShowMessage(TForm1::tr(operation_text::kReadFailed));
       }
     } else {
       form.FlashForm->Memo1->setPlainText(MemoListing(image.data(), std::int64_t(image.size())));
-      form.FlashForm->ShowIn(memory.mode);
+      form.FlashForm->ShowIn(mode);
     }
     form.ProgressBar1->setValue(0);
   });
@@ -84,15 +71,11 @@ void TForm1::BindContent() {
 }
 
 void TForm1::ReadFlashScrClick() {
-  ReadToScreen(*this, dialogs_,
-               {Profile.FlashSize, Profile.FlashPages, Profile.FlashPageWords, &ReadFlashMemory,
-                ContentMode::Flash});
+  ReadToScreen(*this, dialogs_, Memory::Flash, ContentMode::Flash);
 }
 
 void TForm1::ReadEEPScrClick() {
-  ReadToScreen(*this, dialogs_,
-               {Profile.EEPSize, Profile.EEPPages, Profile.EEPPageSize, &ReadEepromMemory,
-                ContentMode::Eeprom});
+  ReadToScreen(*this, dialogs_, Memory::Eeprom, ContentMode::Eeprom);
 }
 
 void TForm1::ShowFlashClick() {

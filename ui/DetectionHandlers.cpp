@@ -12,6 +12,9 @@
 #include "link/ProgrammerCommands.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
+#include "operations/ChipIdentity.h"
+#include "operations/HexText.h"
+#include "operations/OperationTexts.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/Mainform.h"
 #include "ui/PortFailureText.h"
@@ -20,15 +23,15 @@ namespace quintarel {
 
 namespace {
 
-constexpr std::uint8_t kAtmelMaker = 0x1E;
+namespace text = operation_text;
+
 constexpr ConfigByte kBytes[] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
 
 // How far the reading of the chip's signature got, and at which item of SCK the chip answered.
 struct Detection {
-  enum class Outcome { NoAnswer, ForeignMaker, NotInTable, Found };
-  Outcome outcome = Outcome::NoAnswer;
+  bool answered = false;
+  ChipIdentity identity;
   std::array<std::uint8_t, 3> signature{};
-  const DeviceEntry* device = nullptr;
   int sckIndex = -1;
 };
 
@@ -43,42 +46,27 @@ int EnterAtChosenOrSlowerSck(ProgrammerLink& link, int chosen) {
   if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
     return -1;  // nobody there to answer at any rate
   }
-  const int index = EnterAtSckFrom(link, chosen);
-  return index >= 0 ? index : -1;
+  const SckSearch search = EnterAtSckFrom(link, chosen);
+  return search.outcome == SckSearch::Outcome::Answered ? search.index : -1;
 }
 
 // The table of an edition is the part of the device table that its manual choice lists, so a
 // device the edition leaves out is not detected either.
-const DeviceEntry* FindEditionDevice(const Edition& edition,
-                                     const std::array<std::uint8_t, 3>& signature) {
-  const DeviceEntry* device = FindDeviceBySignature(signature[0], signature[1], signature[2]);
-  if (device == nullptr || std::find(edition.devices.begin(), edition.devices.end(),
-                                     device->name) == edition.devices.end()) {
-    return nullptr;
-  }
-  return device;
-}
-
 Detection DetectChip(ProgrammerLink& link, const Edition& edition, int chosenSck) {
   Detection detection;
   detection.sckIndex = EnterAtChosenOrSlowerSck(link, chosenSck);
   if (detection.sckIndex < 0 || ReadSignatureBytes(link, detection.signature) != kDone) {
     return detection;
   }
-  if (detection.signature[0] != kAtmelMaker) {
-    detection.outcome = Detection::Outcome::ForeignMaker;
-    return detection;
-  }
-  detection.device = FindEditionDevice(edition, detection.signature);
-  detection.outcome =
-      detection.device != nullptr ? Detection::Outcome::Found : Detection::Outcome::NotInTable;
+  detection.answered = true;
+  detection.identity = IdentifyChip(detection.signature, edition.devices);
   return detection;
 }
 
 QString SignatureText(const std::array<std::uint8_t, 3>& signature) {
   QStringList bytes;
   for (std::uint8_t byte : signature) {
-    bytes.append(QString::fromStdString(FormatHexByte(byte)));
+    bytes.append(QString::fromStdString(HexByteText(byte)));
   }
   return bytes.join(QLatin1Char(' '));
 }
@@ -108,37 +96,34 @@ void TForm1::ConnectContrClick() {
     // The second line says why, so that a user can mend it (plug in, join a group, close the
     // other program).
     const QString reason = PortFailureText(Link.lastOpenFailure);
-    dialogs_.ShowMessage(reason.isEmpty() ? tr("Controlles is not connected")
-                                          : tr("Controlles is not connected") + '\n' + reason);
+    dialogs_.ShowMessage(reason.isEmpty() ? tr(text::kNotConnected)
+                                          : tr(text::kNotConnected) + '\n' + reason);
   } else {
     const Detection detection = DetectChip(Link, edition_, SCK->currentIndex());
     if (detection.sckIndex > SCK->currentIndex()) {
       SCK->setCurrentIndex(detection.sckIndex);
-      dialogs_.ShowMessage(tr("The chip answered at %1; SCK frequency set to %1")
-                               .arg(SCK->itemText(detection.sckIndex)));
+      dialogs_.ShowMessage(tr(text::kSckFound).arg(SCK->itemText(detection.sckIndex)));
     }
-    if (detection.outcome != Detection::Outcome::NoAnswer) {
+    if (detection.answered) {
       ID->setText(SignatureText(detection.signature));
-    }
-    switch (detection.outcome) {
-      case Detection::Outcome::NoAnswer:
-        break;
-      case Detection::Outcome::ForeignMaker:
-        dialogs_.ShowMessage(tr("Device is not recognized"));
-        GroupBox1->setTitle(tr("Unknown controller"));
-        break;
-      case Detection::Outcome::NotInTable:
-        ControllerRecognised = true;
-        ControllerIdentified = false;
-        dialogs_.ShowMessage(tr("Device is not recognized, select from the list please"));
-        GroupBox1->setTitle(tr("Unknown controller"));
-        break;
-      case Detection::Outcome::Found:
-        ControllerRecognised = true;
-        ControllerIdentified = true;
-        Profile.DeviceName = std::string(detection.device->name);
-        GroupBox1->setTitle(tr("%1 controller is connected").arg(FromView(detection.device->name)));
-        break;
+      switch (detection.identity.outcome) {
+        case ChipIdentity::Outcome::ForeignMaker:
+          dialogs_.ShowMessage(tr(text::kNotRecognized));
+          GroupBox1->setTitle(tr("Unknown controller"));
+          break;
+        case ChipIdentity::Outcome::NotInTable:
+          ControllerRecognised = true;
+          ControllerIdentified = false;
+          dialogs_.ShowMessage(tr(text::kNotInTable));
+          GroupBox1->setTitle(tr("Unknown controller"));
+          break;
+        case ChipIdentity::Outcome::Found:
+          ControllerRecognised = true;
+          ControllerIdentified = true;
+          Profile.DeviceName = std::string(detection.identity.device->name);
+          GroupBox1->setTitle(tr(text::kConnected).arg(FromView(detection.identity.device->name)));
+          break;
+      }
     }
   }
 

@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include "link/ResultCodes.h"
+#include "operations/HexText.h"
+#include "operations/OperationTexts.h"
 #include "ui/About.h"
 #include "ui/BitMeaning.h"
 #include "ui/ByteEditorRules.h"
@@ -143,18 +145,23 @@ void TForm1::ShowClockOfFuses() {
   GroupBox2->setToolTip(fuseGroupHint_ + u'\n' + ClockText(ClockOf(*chip, low.value, high.value)));
 }
 
-bool TForm1::ReportLinkFailure(int result) {
+OperationProgress TForm1::BarProgress() {
+  return {[this](std::int32_t steps) { ProgressBar1->setMaximum(steps); },
+          [this] { AdvanceProgress(); }};
+}
+
+bool TForm1::ReportLinkFailure(LinkResult result) {
   // Only a port kept open can be missing here: its programmer could not be opened again.
   if (Link.port.lastFailure == TransferFailure::NoPort) {
-    dialogs_.ShowMessage(tr("Controlles is not connected"));
+    dialogs_.ShowMessage(tr(operation_text::kNotConnected));
     return true;
   }
   if (Link.port.lastFailure == TransferFailure::Vanished) {
-    dialogs_.ShowMessage(tr("The programmer was disconnected"));
+    dialogs_.ShowMessage(tr(operation_text::kDisconnected));
     return true;
   }
   if (result == kNoAnswer) {
-    dialogs_.ShowMessage(tr("The controller does not answer"));
+    dialogs_.ShowMessage(tr(operation_text::kNoAnswer));
     return true;
   }
   return false;
@@ -192,14 +199,14 @@ void TForm1::CommitByte(ConfigByte byte) {
     Box({byte, bit})->setChecked(committed[bit].checked);
   }
   committing_ = false;
-  Edit(byte)->setText(QString::fromStdString(FormatHexByte(ByteFromBoxes(committed))));
+  Edit(byte)->setText(QString::fromStdString(HexByteText(ByteFromBoxes(committed))));
 }
 
 void TForm1::ToggleBox(BitBox box) {
   QLineEdit* edit = Edit(box.byte);
   const std::uint8_t value = ParseHexByte(edit->text());
   edit->setText(
-      QString::fromStdString(FormatHexByte(ToggledByte(value, box.bit, Box(box)->isChecked()))));
+      QString::fromStdString(HexByteText(ToggledByte(value, box.bit, Box(box)->isChecked()))));
 }
 
 QCheckBox* TForm1::Box(BitBox box) const {

@@ -10,6 +10,8 @@
 #include "devices/DeviceProfile.h"
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
+#include "link/ResultCodes.h"
+#include "operations/MemoryOperations.h"
 #include "ui/Dialogs.h"
 #include "ui/Edition.h"
 
@@ -52,11 +54,13 @@ class TForm1 : public QWidget, public ByteEditor {
   void Button1Click();
   // The progress callback of the memory transfers: one step of ProgressBar1, painted at once.
   void AdvanceProgress();
+  // The progress of one transfer on ProgressBar1: its maximum once known, then each step.
+  OperationProgress BarProgress();
   // After a routine that did not succeed: says so when no programmer is held, the programmer
   // is gone ("The programmer was disconnected") or the chip did not answer ("The controller
   // does not answer"), since the operation's own message would name the wrong cause. True
   // when it said something.
-  bool ReportLinkFailure(int result);
+  bool ReportLinkFailure(LinkResult result);
   // Inside a fuse or lock write: reads what the chip holds and, when writing next would change
   // its clock or can put it out of reach, asks first. False when the user cancelled or the chip
   // could not be read (said so where the cause is known).

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -14,8 +14,9 @@
 #include "link/MemoryTransfers.h"
 #include "link/OperationBracket.h"
 #include "link/ResultCodes.h"
-#include "link/TransferRules.h"
-#include "ui/ByteEditorRules.h"
+#include "operations/HexText.h"
+#include "operations/MemoryOperations.h"
+#include "operations/OperationTexts.h"
 #include "ui/ImageFile.h"
 #include "ui/Mainform.h"
 
@@ -23,88 +24,61 @@ namespace quintarel {
 
 namespace {
 
-// What differs between the flash and the EEPROM operations.
-struct MemorySide {
-  bool flash;
-  std::int32_t size;
-  std::int32_t pages;
-  std::int32_t step;  // page words for flash, page bytes for EEPROM
-  QString tooLarge;
-  QString writeFailed;
-  QString written;
-  QString read;
+namespace text = operation_text;
+
+// What the window says of each memory.
+struct MemoryTexts {
+  const char* tooLarge;
+  const char* writeFailed;
+  const char* written;
+  const char* read;
 };
 
-MemorySide FlashSide(const DeviceProfile& profile) {
-  return {true,
-          profile.FlashSize,
-          profile.FlashPages,
-          profile.FlashPageWords,
-          TForm1::tr("The file size exceeds the volume of Flash-memory of the controller"),
-          TForm1::tr("Flash-memory writting failed"),
-          TForm1::tr("Flash-memory is written successfully"),
-          TForm1::tr("FLASH-memory is read successfully")};
-}
-
-MemorySide EepromSide(const DeviceProfile& profile) {
-  return {false,
-          profile.EEPSize,
-          profile.EEPPages,
-          profile.EEPPageSize,
-          TForm1::tr("The file size exceeds the volume of EEPROM-memory of the controller"),
-          TForm1::tr("EEPROM-memory writting failed"),
-          TForm1::tr("EEPROM-memory is written successfully"),
-          TForm1::tr("EEPROM-memory is read successfully")};
+MemoryTexts TextsOf(Memory memory) {
+  if (memory == Memory::Flash) {
+    return {text::kFlashTooLarge, text::kFlashWriteFailed, text::kFlashWritten, text::kFlashRead};
+  }
+  return {text::kEepromTooLarge, text::kEepromWriteFailed, text::kEepromWritten, text::kEepromRead};
 }
 
 // Loads the file for a write or a verify and says why it is refused, before anything is sent.
-// Verify refuses what Write refuses: an image that does not fit is not this memory's content.
-bool LoadForTransfer(Dialogs& dialogs, const QString& name, const MemorySide& side,
-                     FileImage& image) {
-  image = LoadFileImage(name, side.size);
-  if (image.refusal != HexRefusal::None) {
-    dialogs.ShowMessage(RefusalMessage(image, name));
-    return false;
+// No name is no file to program: it is refused as empty.
+// Before any device there is no memory: every file is refused as too large or empty.
+std::optional<TransferImage> LoadForTransfer(Dialogs& dialogs, const QString& name,
+                                             const DeviceEntry* chip, Memory memory) {
+  if (name.isEmpty()) {
+    dialogs.ShowMessage(TForm1::tr(text::kFileEmpty));
+    return std::nullopt;
   }
-  switch (CheckWriteLength(image.length, side.size)) {
-    case ImageAnswer::Transfer:
-      return true;
-    case ImageAnswer::Empty:
-      dialogs.ShowMessage(TForm1::tr("File is empty"));
-      return false;
-    case ImageAnswer::TooLarge:
-      dialogs.ShowMessage(side.tooLarge);
-      return false;
+  TransferImage image = LoadTransferImage(FilePath(name), LayoutOf(chip, memory).size);
+  switch (image.problem) {
+    case ImageProblem::None:
+      return image;
+    case ImageProblem::FileRefused:
+      dialogs.ShowMessage(RefusalMessage(image.loaded, name));
+      break;
+    case ImageProblem::Empty:
+      dialogs.ShowMessage(TForm1::tr(text::kFileEmpty));
+      break;
+    case ImageProblem::TooLarge:
+      dialogs.ShowMessage(TForm1::tr(TextsOf(memory).tooLarge));
+      break;
   }
-  return false;
+  return std::nullopt;
 }
 
-std::int32_t ProgressMax(const MemorySide& side, std::int32_t length) {
-  return side.flash ? FlashProgressMax(length, side.step) : EepromProgressMax(length, side.step);
-}
-
-void WriteFromFile(TForm1& form, Dialogs& dialogs, const QString& name, const MemorySide& side,
+void WriteFromFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory memory,
                    bool eraseFirst) {
-  FileImage image;
   const DeviceEntry* chip = form.CurrentChip();
-  if (LoadForTransfer(dialogs, name, side, image) && chip != nullptr) {
-    const int erased = eraseFirst ? EraseChip(form.Link, *chip) : kDone;
-    if (erased != kDone) {
-      if (!form.ReportLinkFailure(erased)) {
-        dialogs.ShowMessage(TForm1::tr("Chip erasing failed"));
-      }
-    } else {
-      form.ProgressBar1->setMaximum(ProgressMax(side, image.length));
-      const Progress step = [&form] { form.AdvanceProgress(); };
-      const int result =
-          side.flash
-              ? WriteFlashMemory(form.Link, *chip, image.bytes,
-                                 FlashWriteLength(image.length, side.step), side.step, step)
-              : WriteEepromMemory(form.Link, *chip, image.bytes,
-                                  EepromWriteLength(image.length, side.step), side.step, step);
-      if (result == kDone || !form.ReportLinkFailure(result)) {
-        dialogs.ShowMessage(result == kDone ? side.written : side.writeFailed);
-      }
+  const std::optional<TransferImage> image = LoadForTransfer(dialogs, name, chip, memory);
+  if (image && chip != nullptr) {
+    const MemoryWrite write =
+        WriteMemoryImage(form.Link, *chip, memory, *image, eraseFirst, form.BarProgress());
+    if (write.result == kDone) {
+      dialogs.ShowMessage(TForm1::tr(TextsOf(memory).written));
+    } else if (!form.ReportLinkFailure(write.result)) {
+      dialogs.ShowMessage(TForm1::tr(
+          write.stage == WriteStage::Erase ? text::kEraseFailed : TextsOf(memory).writeFailed));
     }
   }
   form.ProgressBar1->setValue(0);
@@ -116,44 +90,41 @@ QString DifferencesText(const Differences& found) {
   const QString address =
       QStringLiteral("%1").arg(first.address, 4, 16, QLatin1Char('0')).toUpper();
   const QString head = TForm1::tr("First difference at 0x%1: file %2, chip %3")
-                           .arg(address, QString::fromStdString(FormatHexByte(first.file)),
-                                QString::fromStdString(FormatHexByte(first.chip)));
+                           .arg(address, QString::fromStdString(HexByteText(first.file)),
+                                QString::fromStdString(HexByteText(first.chip)));
   return found.count == 1 ? head + TForm1::tr("; 1 byte differs")
                           : head + TForm1::tr("; %1 bytes differ").arg(found.count);
 }
 
-void VerifyWithFile(TForm1& form, Dialogs& dialogs, const QString& name, const MemorySide& side) {
-  FileImage image;
-  if (LoadForTransfer(dialogs, name, side, image)) {
-    form.ProgressBar1->setMaximum(ProgressMax(side, image.length));
-    const Progress step = [&form] { form.AdvanceProgress(); };
+void VerifyWithFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory memory) {
+  const DeviceEntry* chip = form.CurrentChip();
+  if (const std::optional<TransferImage> image = LoadForTransfer(dialogs, name, chip, memory)) {
     Differences found;
     found.limit = 1;
-    const int result =
-        side.flash
-            ? VerifyFlashMemory(form.Link, image.bytes, image.length, side.step, step, &found)
-            : VerifyEepromMemory(form.Link, image.bytes, image.length, side.step, step, &found);
+    const LinkResult result = VerifyMemoryImage(form.Link, memory, LayoutOf(chip, memory), *image,
+                                                form.BarProgress(), found);
     if (result == kDone) {
-      dialogs.ShowMessage(TForm1::tr("Verification successful"));
+      dialogs.ShowMessage(TForm1::tr(text::kVerified));
     } else if (!form.ReportLinkFailure(result)) {
-      QString text = TForm1::tr("Verification failed. Lock bits may be set");
+      QString message = TForm1::tr(text::kVerifyFailedLockBits);
       if (result == kDifferenceFound && !found.listed.empty()) {
-        text += u'\n' + DifferencesText(found);
+        message += u'\n' + DifferencesText(found);
       }
-      dialogs.ShowMessage(text);
+      dialogs.ShowMessage(message);
     }
   }
   form.ProgressBar1->setValue(0);
 }
 
 bool WriteWhole(FileReplacement& file, const std::vector<std::uint8_t>& image) {
-  std::ostringstream text;
-  return WriteHexImage(text, image.data(), std::int64_t(image.size())) && file.Commit(text.str());
+  std::ostringstream hexText;
+  return WriteHexImage(hexText, image.data(), std::int64_t(image.size())) &&
+         file.Commit(hexText.str());
 }
 
 // The new content goes to a file beside the target, which replaces it only once the chip was
 // read and the file written whole: a failed read or write leaves the target as it was.
-void ReadToFile(TForm1& form, Dialogs& dialogs, const QString& name, const MemorySide& side) {
+void ReadToFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory memory) {
   FileReplacement file(FilePath(name));
   // A device, a FIFO or a folder is never replaced by a file, and the user is told; an empty
   // name or a folder that takes no file: nothing to read into, and nothing to say.
@@ -163,19 +134,17 @@ void ReadToFile(TForm1& form, Dialogs& dialogs, const QString& name, const Memor
     }
     return;
   }
-  std::vector<std::uint8_t> image(std::size_t(std::max<std::int32_t>(side.size, 0)), 0xFF);
-  form.ProgressBar1->setMaximum(side.pages);
-  const Progress step = [&form] { form.AdvanceProgress(); };
-  const int result = side.flash ? ReadFlashMemory(form.Link, image, side.size, side.step, step)
-                                : ReadEepromMemory(form.Link, image, side.size, side.step, step);
+  std::vector<std::uint8_t> image;
+  const LinkResult result = ReadMemoryImage(form.Link, memory, LayoutOf(form.CurrentChip(), memory),
+                                            image, form.BarProgress());
   if (result != kDone) {
     if (!form.ReportLinkFailure(result)) {
-      dialogs.ShowMessage(TForm1::tr("Reading failed. Lock bits may be set"));
+      dialogs.ShowMessage(TForm1::tr(text::kReadFailed));
     }
   } else if (!WriteWhole(file, image)) {
     dialogs.ShowMessage(FileNotWrittenMessage());
   } else {
-    dialogs.ShowMessage(side.read);
+    dialogs.ShowMessage(TForm1::tr(TextsOf(memory).read));
   }
   form.ProgressBar1->setValue(0);
 }
@@ -203,13 +172,13 @@ void TForm1::EraseClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const int erased = EraseChip(Link, *chip); erased != kDone) {
+    if (const LinkResult erased = EraseChip(Link, *chip); erased != kDone) {
       if (!ReportLinkFailure(erased)) {
-        dialogs_.ShowMessage(tr("Chip erasing failed"));
+        dialogs_.ShowMessage(tr(text::kEraseFailed));
       }
       return;
     }
-    dialogs_.ShowMessage(tr("Chip erased successfully"));
+    dialogs_.ShowMessage(tr(text::kErased));
     // The window then shows the erased chip's bytes; each read is an operation of its own.
     for (int pass = 0; pass < 2; ++pass) {
       ReadCalClick();
@@ -235,36 +204,35 @@ void TForm1::OpenEEPClick() {
 
 void TForm1::ReadFlashClick() {
   RunOperation(Link, FinalBreak::Yes,
-               [this] { ReadToFile(*this, dialogs_, FlashFile->text(), FlashSide(Profile)); });
+               [this] { ReadToFile(*this, dialogs_, FlashFile->text(), Memory::Flash); });
 }
 
 void TForm1::ReadEEPClick() {
   RunOperation(Link, FinalBreak::Yes,
-               [this] { ReadToFile(*this, dialogs_, EEPFile->text(), EepromSide(Profile)); });
+               [this] { ReadToFile(*this, dialogs_, EEPFile->text(), Memory::Eeprom); });
 }
 
 void TForm1::WriteFlashClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     // An edition without the check box always erases before it programs.
     const bool eraseFirst = !edition_.hasAutoEraseCheck || AutoEraseCheck->isChecked();
-    WriteFromFile(*this, dialogs_, FlashFile->text(), FlashSide(Profile), eraseFirst);
+    WriteFromFile(*this, dialogs_, FlashFile->text(), Memory::Flash, eraseFirst);
   });
 }
 
 void TForm1::WriteEEPClick() {
-  RunOperation(Link, FinalBreak::Yes, [this] {
-    WriteFromFile(*this, dialogs_, EEPFile->text(), EepromSide(Profile), false);
-  });
+  RunOperation(Link, FinalBreak::Yes,
+               [this] { WriteFromFile(*this, dialogs_, EEPFile->text(), Memory::Eeprom, false); });
 }
 
 void TForm1::VerifyFlashClick() {
   RunOperation(Link, FinalBreak::Yes,
-               [this] { VerifyWithFile(*this, dialogs_, FlashFile->text(), FlashSide(Profile)); });
+               [this] { VerifyWithFile(*this, dialogs_, FlashFile->text(), Memory::Flash); });
 }
 
 void TForm1::VerifyEEPClick() {
   RunOperation(Link, FinalBreak::Yes,
-               [this] { VerifyWithFile(*this, dialogs_, EEPFile->text(), EepromSide(Profile)); });
+               [this] { VerifyWithFile(*this, dialogs_, EEPFile->text(), Memory::Eeprom); });
 }
 
 }  // namespace quintarel

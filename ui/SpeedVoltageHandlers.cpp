@@ -6,6 +6,7 @@
 #include "link/OperationBracket.h"
 #include "link/ProgrammerCommands.h"
 #include "link/ResultCodes.h"
+#include "operations/OperationTexts.h"
 #include "ui/Mainform.h"
 
 namespace quintarel {
@@ -25,7 +26,7 @@ void TForm1::SCKChange() {
   }
   RunOperation(Link, FinalBreak::No, [this, index] {
     if (SendSckCommand(Link, kSckRates[std::size_t(index)].value) != kDone) {
-      dialogs_.ShowMessage(tr("Error changing SCK speed"));
+      dialogs_.ShowMessage(tr(operation_text::kSckFailed));
     }
   });
 }
@@ -41,7 +42,7 @@ void TForm1::VoltageChange() {
   }
   RunOperation(Link, FinalBreak::No, [this, index] {
     if (SendVoltageCommand(Link, std::uint8_t(index)) != kDone) {
-      dialogs_.ShowMessage(tr("Error changing supply voltage"));
+      dialogs_.ShowMessage(tr(operation_text::kVoltageFailed));
     }
   });
 }

@@ -57,7 +57,7 @@ Measured WriteImage(const char* device) {
   }
   const auto start = clock.Now();
   const std::size_t framesBefore = programmer.Log().SentFrames().size();
-  const int result = WriteEepromMemory(link, chip, image, kImageBytes, chip.eepPageSize, {});
+  const LinkResult result = WriteEepromMemory(link, chip, image, kImageBytes, chip.eepPageSize, {});
   const auto spent = clock.Now() - start;
 
   Measured measured;

@@ -92,7 +92,7 @@ struct Operation {
   const char* name;
   bool eeprom;
   std::function<Needs()> needs;  // besides the entry and the busy polls, before it runs
-  std::function<int()> run;
+  std::function<LinkResult()> run;
   std::function<bool()> landed;  // what its success claims is so
 };
 
@@ -143,7 +143,7 @@ std::vector<Operation> Operations(Setup& s, Bytes& readBack) {
 
 void CheckSignature(Setup& s) {
   std::array<std::uint8_t, 3> signature{};
-  int result = kTransferFailed;
+  LinkResult result = kTransferFailed;
   RunOperation(s.link, FinalBreak::Yes, [&] {
     result = EnterProgramming(s.link) == kDone ? ReadSignatureBytes(s.link, signature) : kNoAnswer;
   });
@@ -167,7 +167,7 @@ void RunChip(const DeviceEntry& chip, microseconds roundTrip, Worst& worst) {
     needs += operation.needs();
     const StandInCounts before = s.standIn.Counts();
     const nanoseconds lineBefore = s.opener.Spent();
-    int result = kTransferFailed;
+    LinkResult result = kTransferFailed;
     const auto start = SteadyTime::now();
     RunOperation(s.link, FinalBreak::Yes, [&] { result = operation.run(); });
     const nanoseconds spent = SteadyTime::now() - start;

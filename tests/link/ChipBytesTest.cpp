@@ -135,8 +135,8 @@ TEST(ChipBytes, WritesFailWhenTheChipStaysBusyOrATransferFails) {
   const struct {
     const char* name;
     std::function<void(LinkFixture&)> fault;
-    std::function<int(ProgrammerLink&, const DeviceEntry&)> routine;
-    int result;
+    std::function<LinkResult(ProgrammerLink&, const DeviceEntry&)> routine;
+    LinkResult result;
     std::size_t framesAfterEntry;  // nothing is sent after the failure
   } cases[] = {
       {"fuse write busy", [](LinkFixture& f) { f.Chip().staysBusy = true; },

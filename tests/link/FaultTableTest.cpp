@@ -26,7 +26,7 @@ Bytes Pattern(std::size_t size, int seed) {
 
 // What an operation gave, and whether what its success would claim is so.
 struct Outcome {
-  int result;
+  LinkResult result;
   bool claimHolds;
 };
 
@@ -53,7 +53,7 @@ std::vector<Operation> Operations() {
       {"read fuses",
        [](LinkFixture& f) {
          std::array<std::uint8_t, 3> read{};
-         const int result = ReadFuseBytes(f.link, f.Entry(), read);
+         const LinkResult result = ReadFuseBytes(f.link, f.Entry(), read);
          const FuseBytes held{
              .high = f.Chip().highFuse, .low = f.Chip().lowFuse, .extended = f.Chip().extendedFuse};
          return Outcome{result, FusesFromReadOrder(read) == held};
@@ -61,13 +61,13 @@ std::vector<Operation> Operations() {
       {"read lock",
        [](LinkFixture& f) {
          std::uint8_t lock = 0;
-         const int result = ReadLockByte(f.link, f.Entry(), lock);
+         const LinkResult result = ReadLockByte(f.link, f.Entry(), lock);
          return Outcome{result, lock == f.Chip().lockByte};
        }},
       {"read flash",
        [](LinkFixture& f) {
          Bytes buffer(64, 0x00);
-         const int result = ReadFlashMemory(f.link, buffer, 64, 32, {});
+         const LinkResult result = ReadFlashMemory(f.link, buffer, 64, 32, {});
          return Outcome{result, buffer == Front(f.Chip().flash, 64)};
        }},
       {"verify eeprom that differs in its last byte",
@@ -79,19 +79,20 @@ std::vector<Operation> Operations() {
       {"write flash",
        [](LinkFixture& f) {
          std::fill(f.Chip().flash.begin(), f.Chip().flash.end(), 0xFF);
-         const int result = WriteFlashMemory(f.link, f.Entry(), Pattern(128, 3), 128, 32, {});
+         const LinkResult result =
+             WriteFlashMemory(f.link, f.Entry(), Pattern(128, 3), 128, 32, {});
          return Outcome{result, Front(f.Chip().flash, 128) == Pattern(128, 3)};
        }},
       {"write eeprom",
        [](LinkFixture& f) {
-         const int result = WriteEepromMemory(f.link, f.Entry(), Pattern(8, 4), 8, 4, {});
+         const LinkResult result = WriteEepromMemory(f.link, f.Entry(), Pattern(8, 4), 8, 4, {});
          return Outcome{result, Front(f.Chip().eeprom, 8) == Pattern(8, 4)};
        }},
       {"write fuses and read them back",
        [](LinkFixture& f) {
          const FuseBytes meant{.high = 0xD1, .low = 0xE2, .extended = 0xF9};
          FuseBytes readBack;
-         const int result = WriteFusesAndReadBack(f.link, f.Entry(), meant, readBack);
+         const LinkResult result = WriteFusesAndReadBack(f.link, f.Entry(), meant, readBack);
          // What a caller then reports as written: the read-back agreeing with what was meant.
          const bool agrees = FusesAgree(f.Entry(), meant, readBack);
          return Outcome{result == kDone && !agrees ? kDifferenceFound : result,
@@ -99,7 +100,7 @@ std::vector<Operation> Operations() {
        }},
       {"erase",
        [](LinkFixture& f) {
-         const int result = EraseChip(f.link, f.Entry());
+         const LinkResult result = EraseChip(f.link, f.Entry());
          return Outcome{result, std::all_of(f.Chip().flash.begin(), f.Chip().flash.end(),
                                             [](std::uint8_t byte) { return byte == 0xFF; })};
        }},

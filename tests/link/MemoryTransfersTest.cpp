@@ -166,8 +166,8 @@ void ExpectFourthByteIsPreviousData(const std::vector<WireEvent>& events) {
 }
 
 TEST(MemoryReads, ReadEveryByteWithProgressPerStepAndThePreviousFourthByte) {
-  using Read = int (*)(ProgrammerLink&, std::span<std::uint8_t>, std::int32_t, std::int32_t,
-                       const Progress&);
+  using Read = LinkResult (*)(ProgrammerLink&, std::span<std::uint8_t>, std::int32_t, std::int32_t,
+                              const Progress&);
   const struct {
     const char* name;
     Read routine;
@@ -215,15 +215,15 @@ TEST(MemoryReads, FlashReadsAddressWordsLowByteFirst) {
 }
 
 TEST(MemoryVerify, StopsAtTheFirstDifferenceWithProgressOnlyForMatches) {
-  using Verify = int (*)(ProgrammerLink&, std::span<const std::uint8_t>, std::int32_t, std::int32_t,
-                         const Progress&, Differences*);
+  using Verify = LinkResult (*)(ProgrammerLink&, std::span<const std::uint8_t>, std::int32_t,
+                                std::int32_t, const Progress&, Differences*);
   const struct {
     const char* name;
     Verify routine;
     bool flash;
     int difference;  // byte index, or -1 for none
     std::int32_t step;
-    int result;
+    LinkResult result;
     std::size_t frames;
     int calls;
   } cases[] = {
@@ -279,9 +279,9 @@ TEST(MemoryVerify, CountsEveryDifferenceAndKeepsTheFirstOnes) {
     found.limit = c.limit;
     Counter progress;
 
-    const int result = c.flash
-                           ? VerifyFlashMemory(f.link, image, 64, 2, progress.Callback(), &found)
-                           : VerifyEepromMemory(f.link, image, 64, 2, progress.Callback(), &found);
+    const LinkResult result =
+        c.flash ? VerifyFlashMemory(f.link, image, 64, 2, progress.Callback(), &found)
+                : VerifyEepromMemory(f.link, image, 64, 2, progress.Callback(), &found);
 
     EXPECT_EQ(result, c.differing.empty() ? kDone : kDifferenceFound);
     EXPECT_EQ(found.count, int(c.differing.size()));
@@ -401,7 +401,7 @@ TEST(MemoryTransfers, FailedTransferStopsAtOnceAndKeepsWhatWasStored) {
     const char* name;
     Fault fault;
     int atFrame;  // the entry's Programming Enable is frame 1
-    std::function<int(ProgrammerLink&, const DeviceEntry&, Bytes&)> routine;
+    std::function<LinkResult(ProgrammerLink&, const DeviceEntry&, Bytes&)> routine;
     std::size_t frames;  // including the failed one
     Bytes buffer;        // the buffer afterwards
   } cases[] = {

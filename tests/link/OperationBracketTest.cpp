@@ -8,6 +8,9 @@
 namespace quintarel {
 namespace {
 
+// The bracket is what these tests watch: where a command result is cast away, only its frames
+// count.
+
 TEST(PortLocation, SettingNamesThePortElseTheSystemsDefault) {
   const struct {
     const char* setting;  // null: not set
@@ -27,13 +30,13 @@ TEST(PortLocation, SettingNamesThePortElseTheSystemsDefault) {
 // the outer goes on without a port, and the next nested one opens its own.
 TEST(OperationBracket, NestedOperationsLeaveThePortClosed) {
   LinkFixture f("ATMega88");
-  int sckWithoutPort = kDone;
+  LinkResult sckWithoutPort = kDone;
   const auto nested = [&f] {
-    RunOperation(f.link, FinalBreak::Yes, [&f] { SendVoltageCommand(f.link, 1); });
+    RunOperation(f.link, FinalBreak::Yes, [&f] { (void)SendVoltageCommand(f.link, 1); });
   };
 
   const bool ran = RunOperation(f.link, FinalBreak::Yes, [&] {
-    SendSckCommand(f.link, 2);
+    (void)SendSckCommand(f.link, 2);
     nested();
     sckWithoutPort = SendSckCommand(f.link, 2);
     nested();
@@ -49,7 +52,7 @@ TEST(OperationBracket, NestedOperationsLeaveThePortClosed) {
 
 TEST(OperationBracket, FinalBreakOnlyWhereTheOperationHasOne) {
   LinkFixture f("ATMega88");
-  RunOperation(f.link, FinalBreak::No, [&f] { SendSckCommand(f.link, 10); });
+  RunOperation(f.link, FinalBreak::No, [&f] { (void)SendSckCommand(f.link, 10); });
   EXPECT_EQ(f.Script(), (Lines{"open", "EE 0A", "close"}));
 }
 
@@ -84,9 +87,9 @@ TEST(OperationBracket, PortThatCannotBeOpenedSkipsTheBodyUntilItCanBe) {
 TEST(OperationBracket, UnplugMidOperationStillClosesThePort) {
   LinkFixture f("ATMega88");
   f.programmer.Faults().unplugAtFrame = 2;
-  int voltage = kDone;
+  LinkResult voltage = kDone;
   RunOperation(f.link, FinalBreak::Yes, [&] {
-    SendSckCommand(f.link, 2);
+    (void)SendSckCommand(f.link, 2);
     voltage = SendVoltageCommand(f.link, 1);
   });
   EXPECT_EQ(voltage, kTransferFailed);
@@ -99,13 +102,13 @@ TEST(OperationBracket, UnplugMidOperationStillClosesThePort) {
 TEST(OperationBracket, KeptOpenPortIsOpenedOnceAndNeverClosed) {
   LinkFixture f("ATMega88");
   f.link.policy = PortPolicy::KeepOpen;
-  int withoutPort = kDone;
+  LinkResult withoutPort = kDone;
   RunOperation(f.link, FinalBreak::Yes, [&] { withoutPort = SendSckCommand(f.link, 2); });
 
   EXPECT_TRUE(ConnectProg(f.link));
   EXPECT_TRUE(ConnectProg(f.link));
-  RunOperation(f.link, FinalBreak::Yes, [&f] { SendSckCommand(f.link, 2); });
-  RunOperation(f.link, FinalBreak::No, [&f] { SendSckCommand(f.link, 10); });
+  RunOperation(f.link, FinalBreak::Yes, [&f] { (void)SendSckCommand(f.link, 2); });
+  RunOperation(f.link, FinalBreak::No, [&f] { (void)SendSckCommand(f.link, 10); });
 
   EXPECT_EQ(withoutPort, kTransferFailed);
   EXPECT_EQ(f.Script(), (Lines{"open", "EE 02", "break set", "EE 0A"}));

@@ -16,7 +16,7 @@ TEST(ResetAndSync, PulsesAndEnablesUntilTheEchoOrTenTries) {
     const char* device;
     std::function<void(LinkFixture&)> fault;
     int tries;
-    int result;
+    SyncResult result;
     int deadlinesWaited = 0;  // replies that never came cost the whole deadline
   } cases[] = {
       {"healthy chip", "ATMega88", [](LinkFixture&) {}, 1, kInSync},
@@ -66,7 +66,7 @@ TEST(WaitReady, PausesOnlyAfterAFirstReadyPollAndGivesUpAfterEleven) {
     const char* name;
     std::function<void(LinkFixture&)> setup;
     Lines script;
-    int result;
+    LinkResult result;
   } cases[] = {
       {"ready at the first poll", [](LinkFixture&) {}, Concat({poll, {"pause 30"}}), kDone},
       {"busy three times, then ready", [](LinkFixture& f) { StartFuseWrite(f, milliseconds(2)); },

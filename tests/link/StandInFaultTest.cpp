@@ -23,7 +23,7 @@ using Held = StandInProgrammer::Memories;
 
 // What an operation gave, and whether what its success would claim is so.
 struct Outcome {
-  int result = kTransferFailed;
+  LinkResult result = kTransferFailed;
   bool claimHolds = false;
 };
 
@@ -40,7 +40,7 @@ const Operation kOperations[] = {
     {"read fuses",
      [](ProgrammerLink& link, StandInProgrammer& peer) {
        std::array<std::uint8_t, 3> read{};
-       const int result = ReadFuseBytes(link, Chip(), read);
+       const LinkResult result = ReadFuseBytes(link, Chip(), read);
        const Held held = peer.Held();
        return Outcome{result, read == std::array<std::uint8_t, 3>{
                                           held.high, held.low, std::uint8_t(held.extended | 0xF8)}};
@@ -48,14 +48,14 @@ const Operation kOperations[] = {
     {"read flash",
      [](ProgrammerLink& link, StandInProgrammer& peer) {
        Bytes buffer(32, 0x00);
-       const int result = ReadFlashMemory(link, buffer, 32, 32, {});
+       const LinkResult result = ReadFlashMemory(link, buffer, 32, 32, {});
        const Held held = peer.Held();
        return Outcome{result, buffer == Bytes(held.flash.begin(), held.flash.begin() + 32)};
      }},
     {"write eeprom",
      [](ProgrammerLink& link, StandInProgrammer& peer) {
        const Bytes image{0x10, 0x20, 0x30, 0x40};
-       const int result = WriteEepromMemory(link, Chip(), image, 4, 4, {});
+       const LinkResult result = WriteEepromMemory(link, Chip(), image, 4, 4, {});
        const Held held = peer.Held();
        return Outcome{result, Bytes(held.eeprom.begin(), held.eeprom.begin() + 4) == image};
      }},

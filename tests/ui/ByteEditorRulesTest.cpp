@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "operations/HexText.h"
 #include "ui/ByteEditorRules.h"
 
 namespace quintarel {
@@ -26,13 +27,13 @@ TEST(ReadHexByteTest, AcceptsOnlyUpperCaseDigitsOfTheFirstTwoCharacters) {
   }
 }
 
-TEST(FormatHexByteTest, GivesTwoUpperCaseDigitsThatReadBackToTheSameByte) {
-  EXPECT_EQ(FormatHexByte(0), "00");
-  EXPECT_EQ(FormatHexByte(10), "0A");
-  EXPECT_EQ(FormatHexByte(0xA5), "A5");
-  EXPECT_EQ(FormatHexByte(255), "FF");
+TEST(HexByteTextTest, GivesTwoUpperCaseDigitsThatReadBackToTheSameByte) {
+  EXPECT_EQ(HexByteText(0), "00");
+  EXPECT_EQ(HexByteText(10), "0A");
+  EXPECT_EQ(HexByteText(0xA5), "A5");
+  EXPECT_EQ(HexByteText(255), "FF");
   for (int value = 0; value < 256; ++value) {
-    const HexByteReading reading = ReadHexByte(FormatHexByte(std::uint8_t(value)));
+    const HexByteReading reading = ReadHexByte(HexByteText(std::uint8_t(value)));
     EXPECT_TRUE(reading.valid);
     EXPECT_EQ(reading.value, value);
   }

@@ -11,6 +11,7 @@
 #include "devices/DeviceTable.h"
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
+#include "operations/HexText.h"
 #include "tests/ui/WireScript.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/Mainform.h"
@@ -56,7 +57,7 @@ struct Window {
 };
 
 QString Hex(std::uint8_t byte) {
-  return QString::fromStdString(FormatHexByte(byte));
+  return QString::fromStdString(HexByteText(byte));
 }
 
 // The emulated programmer's missing port is a missing device, and the box says so.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "cli/HexText.h"
+#include "operations/HexText.h"
 
 namespace quintarel {
 

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#include "operations/MemoryOperations.h"
+
+#include <algorithm>
+
+#include "link/ChipBytes.h"
+#include "link/TransferRules.h"
+
+namespace quintarel {
+
+namespace {
+
+void Begin(const OperationProgress& progress, std::int32_t steps) {
+  if (progress.begin) {
+    progress.begin(steps);
+  }
+}
+
+std::int32_t CompareSteps(Memory memory, std::int32_t length, std::int32_t step) {
+  return memory == Memory::Flash ? FlashProgressMax(length, step) : EepromProgressMax(length, step);
+}
+
+}  // namespace
+
+MemoryWrite WriteMemoryImage(ProgrammerLink& link, const DeviceEntry& chip, Memory memory,
+                             const TransferImage& image, bool eraseFirst,
+                             const OperationProgress& progress) {
+  if (eraseFirst) {
+    if (const LinkResult erased = EraseChip(link, chip); erased != kDone) {
+      return {WriteStage::Erase, erased};
+    }
+  }
+  const MemoryLayout layout = LayoutOf(chip, memory);
+  Begin(progress, CompareSteps(memory, image.length, layout.step));
+  const LinkResult written =
+      memory == Memory::Flash
+          ? WriteFlashMemory(link, chip, image.bytes, FlashWriteLength(image.length, layout.step),
+                             layout.step, progress.step)
+          : WriteEepromMemory(link, chip, image.bytes, EepromWriteLength(image.length, layout.step),
+                              layout.step, progress.step);
+  return {WriteStage::Write, written};
+}
+
+LinkResult VerifyMemoryImage(ProgrammerLink& link, Memory memory, const MemoryLayout& layout,
+                             const TransferImage& image, const OperationProgress& progress,
+                             Differences& found) {
+  Begin(progress, CompareSteps(memory, image.length, layout.step));
+  return memory == Memory::Flash ? VerifyFlashMemory(link, image.bytes, image.length, layout.step,
+                                                     progress.step, &found)
+                                 : VerifyEepromMemory(link, image.bytes, image.length, layout.step,
+                                                      progress.step, &found);
+}
+
+LinkResult ReadMemoryImage(ProgrammerLink& link, Memory memory, const MemoryLayout& layout,
+                           std::vector<std::uint8_t>& image, const OperationProgress& progress) {
+  image.assign(std::size_t(std::max(layout.size, 0)), 0xFF);
+  Begin(progress, layout.pages);
+  return memory == Memory::Flash
+             ? ReadFlashMemory(link, image, layout.size, layout.step, progress.step)
+             : ReadEepromMemory(link, image, layout.size, layout.step, progress.step);
+}
+
+}  // namespace quintarel

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What both front ends say about an operation, written once in English. The windows show each
+// through their translator (the context is the main window's), the command line prints it as it
+// is, so a script sees what a window user sees. "%1" stands for what the text names: the windows
+// fill it with QString::arg, the command line with FillText.
+//
+// The marker is only a label for the translation tools, which are told to read it as Qt's
+// QT_TRANSLATE_NOOP; it leaves the text as it is.
+#define QUINTAREL_TEXT(context, text) text
+
+namespace quintarel::operation_text {
+
+inline constexpr char kNotConnected[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Controlles is not connected");
+inline constexpr char kNotRecognized[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Device is not recognized");
+inline constexpr char kNotInTable[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Device is not recognized, select from the list please");
+inline constexpr char kConnected[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "%1 controller is connected");
+inline constexpr char kSckFailed[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Error changing SCK speed");
+inline constexpr char kVoltageFailed[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Error changing supply voltage");
+inline constexpr char kSckFound[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "The chip answered at %1; SCK frequency set to %1");
+inline constexpr char kNoAnswer[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "The controller does not answer");
+inline constexpr char kDisconnected[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "The programmer was disconnected");
+
+inline constexpr char kVerified[] = QUINTAREL_TEXT("quintarel::TForm1", "Verification successful");
+inline constexpr char kVerifyFailedLockBits[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Verification failed. Lock bits may be set");
+inline constexpr char kLockVerifyFailed[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Verification failed");
+inline constexpr char kFusesWritten[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Fuses are written successfully");
+inline constexpr char kFuseWriteFailed[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Writing failed. Lock bits may be set");
+inline constexpr char kLockWritten[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Lock bits are written successfully");
+inline constexpr char kLockWriteFailed[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Writing failed. Lock bits may be already set");
+
+inline constexpr char kErased[] = QUINTAREL_TEXT("quintarel::TForm1", "Chip erased successfully");
+inline constexpr char kEraseFailed[] = QUINTAREL_TEXT("quintarel::TForm1", "Chip erasing failed");
+inline constexpr char kReadFailed[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Reading failed. Lock bits may be set");
+inline constexpr char kFlashRead[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "FLASH-memory is read successfully");
+inline constexpr char kEepromRead[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "EEPROM-memory is read successfully");
+inline constexpr char kFlashTooLarge[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "The file size exceeds the volume of Flash-memory of the controller");
+inline constexpr char kEepromTooLarge[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "The file size exceeds the volume of EEPROM-memory of the controller");
+inline constexpr char kFlashWriteFailed[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Flash-memory writting failed");
+inline constexpr char kFlashWritten[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Flash-memory is written successfully");
+inline constexpr char kEepromWriteFailed[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "EEPROM-memory writting failed");
+inline constexpr char kEepromWritten[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "EEPROM-memory is written successfully");
+
+// Image files.
+inline constexpr char kFileEmpty[] = QUINTAREL_TEXT("quintarel::TForm1", "File is empty");
+inline constexpr char kFileNotWritten[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "The file could not be written");
+inline constexpr char kInvalidLine[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Line %1 of the file is not a valid Intel HEX record");
+inline constexpr char kWrongChecksum[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Line %1 of the file has a wrong checksum");
+inline constexpr char kNoEndRecord[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "The file has no end record and may be incomplete");
+inline constexpr char kNoSuchFile[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Cannot open file %1: no such file");
+inline constexpr char kPermissionDenied[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Cannot open file %1: permission denied");
+inline constexpr char kNotRegularFile[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Cannot open file %1: not a regular file");
+inline constexpr char kFileTooLarge[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Cannot open file %1: too large");
+inline constexpr char kCannotRead[] = QUINTAREL_TEXT("quintarel::TForm1", "Cannot read file %1");
+inline constexpr char kNotRegularTarget[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Cannot write file %1: not a regular file");
+
+}  // namespace quintarel::operation_text
