@@ -25,6 +25,17 @@ bool ConnectProg(ProgrammerLink& link) {
 
 bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::function<void()>& body) {
   ProgrammerPort& port = link.port;
+  // After a cancel nothing more reaches the programmer: a nested operation neither opens the
+  // port again nor runs, and a port still held is let go with the chip running.
+  if (port.cancelRequested) {
+    port.lastFailure = TransferFailure::Cancelled;
+    if (port.handle) {
+      SetBreak(port);
+      ClosePort(port);
+      link.lineLost = link.policy == PortPolicy::KeepOpen;
+    }
+    return false;
+  }
   if (link.policy == PortPolicy::KeepOpen) {
     // A programmer unplugged and plugged in again is a new line, opened for the next operation.
     if (!port.handle && link.lineLost && ConnectProg(link)) {
@@ -35,10 +46,12 @@ bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::functi
       port.handle->DiscardInput();
     }
     body();
-    if (finalBreak == FinalBreak::Yes) {
+    if (finalBreak == FinalBreak::Yes || port.cancelRequested) {
       SetBreak(port);
     }
-    if (port.handle && port.handle->Vanished()) {
+    // A cancelled operation leaves the chip running and the port free; the next one opens it
+    // again, as after a programmer that was unplugged.
+    if (port.handle && (port.handle->Vanished() || port.cancelRequested)) {
       ClosePort(port);
       link.lineLost = true;
     }
@@ -51,7 +64,7 @@ bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::functi
   if (port.handle) {
     body();
     bodyRan = true;
-    if (finalBreak == FinalBreak::Yes) {
+    if (finalBreak == FinalBreak::Yes || port.cancelRequested) {
       SetBreak(port);
     }
   }

@@ -24,6 +24,9 @@ bool ConnectProg(ProgrammerLink& link);
 // KeepOpen: the body runs at once on whatever port is held (without one its transfers fail),
 // its stale input discarded first, then the final break; nothing is opened or closed, but for
 // a line that vanished: it is closed, and the next operation opens the port again.
+// A cancelled operation (port.cancelRequested) always ends with the break set, and under
+// KeepOpen its port is closed too, to be opened again by the next operation; once cancelled,
+// an operation does not start at all (lastFailure Cancelled).
 // True when the body ran.
 bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::function<void()>& body);
 

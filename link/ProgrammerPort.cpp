@@ -18,6 +18,10 @@ TransferFailure FailureOf(const SerialLine& line, std::size_t read, std::size_t 
 }  // namespace
 
 bool TransferFrame(ProgrammerPort& port, std::size_t n) {
+  if (port.cancelRequested.load()) {
+    port.lastFailure = TransferFailure::Cancelled;
+    return false;
+  }
   if (!port.handle || n > port.frame.size()) {
     port.lastFailure = TransferFailure::NoPort;
     return false;

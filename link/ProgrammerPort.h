@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +15,12 @@ namespace quintarel {
 // Why the last transfer failed.
 enum class TransferFailure {
   None,
-  NoPort,    // no port is held
-  NoReply,   // not one byte came back within the deadline
-  Short,     // fewer bytes came back than were sent
-  NoEcho,    // a four-byte reply without the chip's echo of the first two bytes
-  Vanished,  // the programmer is gone
+  NoPort,     // no port is held
+  NoReply,    // not one byte came back within the deadline
+  Short,      // fewer bytes came back than were sent
+  NoEcho,     // a four-byte reply without the chip's echo of the first two bytes
+  Vanished,   // the programmer is gone
+  Cancelled,  // the user stopped the operation; nothing more is sent until it is cleared
 };
 
 // The one record through which everything reaches the programmer.
@@ -27,6 +29,10 @@ struct ProgrammerPort {
   bool openedOnDemand = false;          // set exactly while handle is set
   std::array<std::uint8_t, 4> frame{};  // every frame is built here and its reply lands here
   TransferFailure lastFailure = TransferFailure::None;  // of the last transfer
+  // Set from any thread (a Cancel button, a signal handler) to stop the operation at its next
+  // frame: from then on every transfer fails, nested operations' too, until the front end
+  // clears it as the user starts the next operation.
+  std::atomic<bool> cancelRequested{false};
 };
 
 // How long a frame's reply may take before the transfer counts as failed.
@@ -35,8 +41,9 @@ inline constexpr std::chrono::milliseconds kReplyDeadline{1000};
 // Writes the first n bytes of the frame buffer, then reads as many as were written back into
 // the same bytes. True exactly when n bytes came back and, for a four-byte instruction, the
 // second and third of them echo the first and second sent, as the chip shifts them out; a
-// failed reply leaves what arrived. Fails without a port and for n beyond the buffer. After a
-// failure the line's unread input is discarded and lastFailure says why.
+// failed reply leaves what arrived. Fails without a port, for n beyond the buffer and, sending
+// nothing, once a cancel was requested. After a failure the line's unread input is discarded
+// and lastFailure says why.
 bool TransferFrame(ProgrammerPort& port, std::size_t n);
 
 // Break set releases the target's RESET, break cleared holds it. Without a port they do nothing.

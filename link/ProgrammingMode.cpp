@@ -44,7 +44,8 @@ SyncResult ResetAndSync(ProgrammerLink& link) {
     }
     if (link.port.lastFailure == TransferFailure::NoReply ||
         link.port.lastFailure == TransferFailure::Vanished ||
-        link.port.lastFailure == TransferFailure::NoPort) {
+        link.port.lastFailure == TransferFailure::NoPort ||
+        link.port.lastFailure == TransferFailure::Cancelled) {
       break;
     }
   }
