@@ -113,6 +113,9 @@ class EmulatedLine final : public SerialLine {
     }
     state.Answer(event);
     const EmulatorFaults& faults = state.faults;
+    if (number == faults.actionAtFrame && faults.action) {
+      faults.action();
+    }
     // A late reply lands now, ahead of this frame's own.
     pending_.insert(pending_.end(), late_.begin(), late_.end());
     late_.clear();
@@ -213,6 +216,10 @@ std::optional<std::uint8_t> EmulatedProgrammer::SckValue() const {
 std::optional<std::uint8_t> EmulatedProgrammer::VoltageValue() const {
   return state_->voltage;
 }
+int EmulatedProgrammer::FramesSeen() const {
+  return state_->framesSeen;
+}
+
 bool EmulatedProgrammer::LineOpen() const {
   return state_->line != nullptr;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ struct EmulatorFaults {
   int garbageAtFrame = 0;        // that frame's reply is bytes no chip shifts out
   int strayBytesAfterFrame = 0;  // after that frame's reply, strayByteCount more bytes come
   int strayByteCount = 1;
+  // Someone acts while that frame is on the wire (a user pressing Cancel, say): called once
+  // the frame has arrived, before its reply goes back.
+  int actionAtFrame = 0;
+  std::function<void()> action;
 };
 
 // The programmer with an emulated chip behind it (or none: every reply byte 0xFF).
@@ -46,6 +51,8 @@ class EmulatedProgrammer final : public LineOpener {
   std::optional<std::uint8_t> SckValue() const;      // last 0xEE value received
   std::optional<std::uint8_t> VoltageValue() const;  // last 0xEF value received
   bool LineOpen() const;
+  // The frames of the whole run so far, as the fault frame numbers count them.
+  int FramesSeen() const;
   // Plugged in again after an unplug: it opens and answers anew; a line held from before
   // stays dead, as a tty of a device that went away does.
   void PlugIn();

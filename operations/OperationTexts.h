@@ -66,6 +66,18 @@ inline constexpr char kEepromWriteFailed[] =
 inline constexpr char kEepromWritten[] =
     QUINTAREL_TEXT("quintarel::TForm1", "EEPROM-memory is written successfully");
 
+// A cancelled write: what it leaves on the chip. A cancelled read says nothing.
+inline constexpr char kFlashPartlyWritten[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "Operation cancelled: the flash memory is only partly written");
+inline constexpr char kEepromPartlyWritten[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "Operation cancelled: the EEPROM memory is only partly written");
+inline constexpr char kFusesPartlyWritten[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "Operation cancelled: the fuses may be only partly written");
+inline constexpr char kLockMayBeWritten[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Operation cancelled: the lock bits may be written");
+inline constexpr char kPartlyErased[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Operation cancelled: the chip may be only partly erased");
+
 // Image files.
 inline constexpr char kFileEmpty[] = QUINTAREL_TEXT("quintarel::TForm1", "File is empty");
 inline constexpr char kFileNotWritten[] =

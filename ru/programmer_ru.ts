@@ -941,5 +941,29 @@
         <source>; %1 bytes differ</source>
         <translation>; различающихся байтов: %1</translation>
     </message>
+    <message>
+        <source>Operation cancelled: the flash memory is only partly written</source>
+        <translation>Операция отменена: флеш-память записана лишь частично</translation>
+    </message>
+    <message>
+        <source>Operation cancelled: the EEPROM memory is only partly written</source>
+        <translation>Операция отменена: EEPROM-память записана лишь частично</translation>
+    </message>
+    <message>
+        <source>Operation cancelled: the fuses may be only partly written</source>
+        <translation>Операция отменена: фьюзы могли быть записаны лишь частично</translation>
+    </message>
+    <message>
+        <source>Operation cancelled: the lock bits may be written</source>
+        <translation>Операция отменена: биты защиты могли быть записаны</translation>
+    </message>
+    <message>
+        <source>Operation cancelled: the chip may be only partly erased</source>
+        <translation>Операция отменена: микросхема могла быть стёрта лишь частично</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 </TS>

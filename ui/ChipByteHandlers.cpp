@@ -21,6 +21,7 @@
 #include "ui/ByteEditorRules.h"
 #include "ui/ConfigWriteQuestion.h"
 #include "ui/Mainform.h"
+#include "ui/OffWindowThread.h"
 
 namespace quintarel {
 
@@ -74,15 +75,16 @@ std::optional<std::uint8_t> TypedByte(TForm1& form, ConfigByte byte) {
 }  // namespace
 
 void TForm1::BindChipBytes() {
-  const std::pair<QPushButton*, void (TForm1::*)()> bindings[] = {
-      {DefaultFuse, &TForm1::DefaultFuseClick}, {DefaultLock, &TForm1::DefaultLockClick},
-      {ReadID, &TForm1::ReadIDClick},           {ReadCal, &TForm1::ReadCalClick},
-      {ReadFuse, &TForm1::ReadFuseClick},       {ReadLock, &TForm1::ReadLockClick},
-      {VerifyFuse, &TForm1::VerifyFuseClick},   {VerifyLock, &TForm1::VerifyLockClick},
-      {WriteFuse, &TForm1::WriteFuseClick},     {WriteLock, &TForm1::WriteLockClick},
+  connect(DefaultFuse, &QPushButton::clicked, this, &TForm1::DefaultFuseClick);
+  connect(DefaultLock, &QPushButton::clicked, this, &TForm1::DefaultLockClick);
+  const std::pair<QPushButton*, void (TForm1::*)()> operations[] = {
+      {ReadID, &TForm1::ReadIDClick},         {ReadCal, &TForm1::ReadCalClick},
+      {ReadFuse, &TForm1::ReadFuseClick},     {ReadLock, &TForm1::ReadLockClick},
+      {VerifyFuse, &TForm1::VerifyFuseClick}, {VerifyLock, &TForm1::VerifyLockClick},
+      {WriteFuse, &TForm1::WriteFuseClick},   {WriteLock, &TForm1::WriteLockClick},
   };
-  for (const auto& [button, handler] : bindings) {
-    connect(button, &QPushButton::clicked, this, handler);
+  for (const auto& [button, handler] : operations) {
+    connect(button, &QPushButton::clicked, this, [this, handler] { RunUserOperation(handler); });
   }
 }
 
@@ -110,11 +112,14 @@ void TForm1::DefaultLockClick() {
 void TForm1::ReadIDClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     std::array<std::uint8_t, 3> signature{};
-    if (const LinkResult entered = EnterProgramming(Link); entered != kDone) {
+    if (const LinkResult entered = OffWindowThread([&] { return EnterProgramming(Link); });
+        entered != kDone) {
       ReportLinkFailure(entered);
       return;
     }
-    if (const LinkResult read = ReadSignatureBytes(Link, signature); read != kDone) {
+    if (const LinkResult read =
+            OffWindowThread([&] { return ReadSignatureBytes(Link, signature); });
+        read != kDone) {
       ReportLinkFailure(read);
       return;
     }
@@ -126,11 +131,13 @@ void TForm1::ReadIDClick() {
 void TForm1::ReadCalClick() {
   RunOperation(Link, FinalBreak::Yes, [this] {
     std::array<std::uint8_t, 4> calibration{};
-    if (const LinkResult entered = EnterProgramming(Link); entered != kDone) {
+    if (const LinkResult entered = OffWindowThread([&] { return EnterProgramming(Link); });
+        entered != kDone) {
       ReportLinkFailure(entered);
       return;
     }
-    if (const LinkResult read = ReadCalibration(Link, Profile.CalCount, calibration);
+    if (const LinkResult read =
+            OffWindowThread([&] { return ReadCalibration(Link, Profile.CalCount, calibration); });
         read != kDone) {
       ReportLinkFailure(read);
       return;
@@ -150,7 +157,8 @@ void TForm1::ReadFuseClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = ReadFuseBytes(Link, *chip, read); result != kDone) {
+    if (const LinkResult result = OffWindowThread([&] { return ReadFuseBytes(Link, *chip, read); });
+        result != kDone) {
       ReportLinkFailure(result);
       return;
     }
@@ -172,7 +180,8 @@ void TForm1::ReadLockClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = ReadLockByte(Link, *chip, lock); result != kDone) {
+    if (const LinkResult result = OffWindowThread([&] { return ReadLockByte(Link, *chip, lock); });
+        result != kDone) {
       ReportLinkFailure(result);
       return;
     }
@@ -188,7 +197,8 @@ void TForm1::VerifyFuseClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = ReadFuseBytes(Link, *chip, read); result != kDone) {
+    if (const LinkResult result = OffWindowThread([&] { return ReadFuseBytes(Link, *chip, read); });
+        result != kDone) {
       ReportLinkFailure(result);
       return;
     }
@@ -205,7 +215,8 @@ void TForm1::VerifyLockClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = ReadLockByte(Link, *chip, lock); result != kDone) {
+    if (const LinkResult result = OffWindowThread([&] { return ReadLockByte(Link, *chip, lock); });
+        result != kDone) {
       ReportLinkFailure(result);
       return;
     }
@@ -219,7 +230,8 @@ bool TForm1::ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written,
   const int sck = SCK->currentIndex();
   const std::int32_t sckHz =
       sck >= 0 && sck < int(kSckRates.size()) ? kSckRates[std::size_t(sck)].hz : kSckRates[0].hz;
-  const PlannedConfigWrite plan = PlanConfigWrite(Link, chip, written, next, sckHz);
+  const PlannedConfigWrite plan =
+      OffWindowThread([&] { return PlanConfigWrite(Link, chip, written, next, sckHz); });
   if (plan.read != kDone) {
     ReportLinkFailure(plan.read);
     return false;
@@ -245,10 +257,12 @@ void TForm1::WriteFuseClick() {
         !ConfirmConfigWrite(*chip, ConfigByte::LF, {*low, *high, *extended, 0xFF})) {
       return;
     }
-    if (const LinkResult result = WriteFusesAndReadBack(
-            Link, *chip, {.high = *high, .low = *low, .extended = *extended}, readBack);
+    if (const LinkResult result = OffWindowThread([&] {
+          return WriteFusesAndReadBack(
+              Link, *chip, {.high = *high, .low = *low, .extended = *extended}, readBack);
+        });
         result != kDone) {
-      ReportLinkFailure(result);
+      ReportLinkFailure(result, text::kFusesPartlyWritten);
       return;
     }
     if (ShowsFuses(*this, *chip, readBack)) {
@@ -273,7 +287,8 @@ void TForm1::WriteLockClick() {
     if (chip == nullptr || !ConfirmConfigWrite(*chip, ConfigByte::LB, {0xFF, 0xFF, 0xFF, *lock})) {
       return;
     }
-    if (const LinkResult result = WriteLockAndReadBack(Link, *chip, *lock, readBack);
+    if (const LinkResult result =
+            OffWindowThread([&] { return WriteLockAndReadBack(Link, *chip, *lock, readBack); });
         result != kDone) {
       ReportLinkFailure(result);
       return;

@@ -14,6 +14,7 @@
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/MemoText.h"
+#include "ui/OffWindowThread.h"
 
 namespace quintarel {
 
@@ -25,8 +26,9 @@ void ReadToScreen(TForm1& form, Dialogs& dialogs, Memory memory, ContentMode mod
   }
   RunOperation(form.Link, FinalBreak::Yes, [&] {
     std::vector<std::uint8_t> image;
-    const LinkResult result = ReadMemoryImage(
-        form.Link, memory, LayoutOf(form.CurrentChip(), memory), image, form.BarProgress());
+    const MemoryLayout layout = LayoutOf(form.CurrentChip(), memory);
+    const LinkResult result = OffWindowThread(
+        [&] { return ReadMemoryImage(form.Link, memory, layout, image, form.BarProgress()); });
     if (result != kDone) {
       if (!form.ReportLinkFailure(result)) {
         dialogs.ShowMessage(TForm1::tr(operation_text::kReadFailed));
@@ -64,8 +66,10 @@ void TForm1::BindContent() {
   if (!edition_.hasContentWindow) {
     return;
   }
-  connect(ReadFlashScr, &QPushButton::clicked, this, &TForm1::ReadFlashScrClick);
-  connect(ReadEEPScr, &QPushButton::clicked, this, &TForm1::ReadEEPScrClick);
+  connect(ReadFlashScr, &QPushButton::clicked, this,
+          [this] { RunUserOperation(&TForm1::ReadFlashScrClick); });
+  connect(ReadEEPScr, &QPushButton::clicked, this,
+          [this] { RunUserOperation(&TForm1::ReadEEPScrClick); });
   connect(ShowFlash, &QPushButton::clicked, this, &TForm1::ShowFlashClick);
   connect(ShowEEP, &QPushButton::clicked, this, &TForm1::ShowEEPClick);
 }

@@ -17,6 +17,7 @@
 #include "operations/OperationTexts.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/Mainform.h"
+#include "ui/OffWindowThread.h"
 #include "ui/PortFailureText.h"
 
 namespace quintarel {
@@ -84,8 +85,9 @@ QString FromView(std::string_view text) {
 }  // namespace
 
 void TForm1::BindDetection() {
-  connect(ConnectContr, &QPushButton::clicked, this, &TForm1::ConnectContrClick);
-  connect(Manual, &QComboBox::activated, this, &TForm1::ManualChange);
+  connect(ConnectContr, &QPushButton::clicked, this,
+          [this] { RunUserOperation(&TForm1::ConnectContrClick); });
+  connect(Manual, &QComboBox::activated, this, [this] { RunUserOperation(&TForm1::ManualChange); });
 }
 
 void TForm1::ConnectContrClick() {
@@ -99,7 +101,9 @@ void TForm1::ConnectContrClick() {
     dialogs_.ShowMessage(reason.isEmpty() ? tr(text::kNotConnected)
                                           : tr(text::kNotConnected) + '\n' + reason);
   } else {
-    const Detection detection = DetectChip(Link, edition_, SCK->currentIndex());
+    const int chosenSck = SCK->currentIndex();
+    const Detection detection =
+        OffWindowThread([&] { return DetectChip(Link, edition_, chosenSck); });
     if (detection.sckIndex > SCK->currentIndex()) {
       SCK->setCurrentIndex(detection.sckIndex);
       dialogs_.ShowMessage(tr(text::kSckFound).arg(SCK->itemText(detection.sckIndex)));
@@ -148,8 +152,11 @@ void TForm1::ConnectContrClick() {
   }
 
   SetBreak(Link.port);
-  if (Link.port.openedOnDemand && Link.policy == PortPolicy::ClosePerOperation) {
+  // A cancelled detection lets the port go under either policy, as every cancelled operation.
+  if ((Link.port.openedOnDemand && Link.policy == PortPolicy::ClosePerOperation) ||
+      Link.port.cancelRequested) {
     ClosePort(Link.port);
+    Link.lineLost = Link.policy == PortPolicy::KeepOpen;
   }
 }
 

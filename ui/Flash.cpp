@@ -122,19 +122,16 @@ void TFlashForm::Button2Click() {
 }
 
 void TFlashForm::Button3Click() {
-  if (Mode() == ContentMode::Flash) {
-    form_.WriteFlashClick();
-  } else {
-    form_.WriteEEPClick();
-  }
+  form_.RunUserOperation(Mode() == ContentMode::Flash ? &TForm1::WriteFlashClick
+                                                      : &TForm1::WriteEEPClick);
 }
 
 void TFlashForm::Button4Click() {
   if (Mode() == ContentMode::Flash) {
-    form_.ReadFlashScrClick();
+    form_.RunUserOperation(&TForm1::ReadFlashScrClick);
     form_.FlashFile->clear();
   } else {
-    form_.ReadEEPScrClick();
+    form_.RunUserOperation(&TForm1::ReadEEPScrClick);
     form_.EEPFile->clear();
   }
 }

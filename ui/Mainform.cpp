@@ -3,9 +3,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,6 +24,8 @@
 #include "ui/ConfigWriteQuestion.h"
 #include "ui/FileDrops.h"
 #include "ui/Flash.h"
+#include "ui/OffWindowThread.h"
+#include "ui/OperationGuard.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowPlace.h"
 
@@ -117,6 +121,12 @@ void TForm1::BindEditor() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // The close box stops an operation; the window closes once it has ended.
+  if (guard_ != nullptr && guard_->Running()) {
+    guard_->CancelAndCloseAfter();
+    event->ignore();
+    return;
+  }
   if (FlashForm != nullptr) {
     FlashForm->close();
   }
@@ -146,11 +156,45 @@ void TForm1::ShowClockOfFuses() {
 }
 
 OperationProgress TForm1::BarProgress() {
-  return {[this](std::int32_t steps) { ProgressBar1->setMaximum(steps); },
-          [this] { AdvanceProgress(); }};
+  return {[this](std::int32_t steps) {
+            OnWindowThread(this, [this, steps] { ProgressBar1->setMaximum(steps); });
+          },
+          [this] { OnWindowThread(this, [this] { AdvanceProgress(); }); }};
 }
 
-bool TForm1::ReportLinkFailure(LinkResult result) {
+void TForm1::RunUserOperation(void (TForm1::*handler)()) {
+  // Made with the first operation: the window the user starts with has only its designed
+  // controls.
+  if (guard_ == nullptr) {
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("CancelOperation"));
+    guard_ = new OperationGuard(*this, *cancelButton_, Link.port.cancelRequested);
+  }
+  const bool outermost = !guard_->Running();
+  if (outermost) {
+    // In the place of the bar's label, which it hides meanwhile.
+    cancelButton_->setGeometry(Label6->x(), ProgressBar1->y() - 2,
+                               ProgressBar1->x() - Label6->x() - 6, ProgressBar1->height() + 4);
+    Label6->hide();
+  }
+  guard_->Begin();
+  (this->*handler)();
+  guard_->End();
+  if (outermost) {
+    Label6->show();
+    if (guard_->CloseAfter()) {
+      QTimer::singleShot(0, this, &QWidget::close);
+    }
+  }
+}
+
+bool TForm1::ReportLinkFailure(LinkResult result, const char* cancelledText) {
+  if (Link.port.lastFailure == TransferFailure::Cancelled) {
+    if (cancelledText != nullptr) {
+      dialogs_.ShowMessage(tr(cancelledText));
+    }
+    return true;
+  }
   // Only a port kept open can be missing here: its programmer could not be opened again.
   if (Link.port.lastFailure == TransferFailure::NoPort) {
     dialogs_.ShowMessage(tr(operation_text::kNotConnected));

@@ -54,13 +54,19 @@ class TForm1 : public QWidget, public ByteEditor {
   void Button1Click();
   // The progress callback of the memory transfers: one step of ProgressBar1, painted at once.
   void AdvanceProgress();
-  // The progress of one transfer on ProgressBar1: its maximum once known, then each step.
+  // The progress of one transfer on ProgressBar1: its maximum once known, then each step,
+  // from whichever thread the transfer runs on.
   OperationProgress BarProgress();
   // After a routine that did not succeed: says so when no programmer is held, the programmer
   // is gone ("The programmer was disconnected") or the chip did not answer ("The controller
-  // does not answer"), since the operation's own message would name the wrong cause. True
-  // when it said something.
-  bool ReportLinkFailure(LinkResult result);
+  // does not answer"), since the operation's own message would name the wrong cause. A
+  // cancelled operation says what it leaves, cancelledText (a source text; none for a read).
+  // True when the cause was one of these.
+  bool ReportLinkFailure(LinkResult result, const char* cancelledText = nullptr);
+  // Runs a handler as the operation a user started: off the window's thread where it talks to
+  // the programmer, with a Cancel button beside the progress bar, Esc and the close box
+  // stopping it at the next frame.
+  void RunUserOperation(void (TForm1::*handler)());
   // Inside a fuse or lock write: reads what the chip holds and, when writing next would change
   // its clock or can put it out of reach, asks first. False when the user cancelled or the chip
   // could not be read (said so where the cause is known).
@@ -233,6 +239,8 @@ class TForm1 : public QWidget, public ByteEditor {
   std::array<std::array<QCheckBox*, 8>, 4> boxes_{};
   bool committing_ = false;
   QString fuseGroupHint_;
+  QPushButton* cancelButton_ = nullptr;
+  class OperationGuard* guard_ = nullptr;
 };
 
 }  // namespace quintarel

@@ -19,6 +19,7 @@
 #include "operations/OperationTexts.h"
 #include "ui/ImageFile.h"
 #include "ui/Mainform.h"
+#include "ui/OffWindowThread.h"
 
 namespace quintarel {
 
@@ -72,11 +73,14 @@ void WriteFromFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory m
   const DeviceEntry* chip = form.CurrentChip();
   const std::optional<TransferImage> image = LoadForTransfer(dialogs, name, chip, memory);
   if (image && chip != nullptr) {
-    const MemoryWrite write =
-        WriteMemoryImage(form.Link, *chip, memory, *image, eraseFirst, form.BarProgress());
+    const MemoryWrite write = OffWindowThread([&] {
+      return WriteMemoryImage(form.Link, *chip, memory, *image, eraseFirst, form.BarProgress());
+    });
     if (write.result == kDone) {
       dialogs.ShowMessage(TForm1::tr(TextsOf(memory).written));
-    } else if (!form.ReportLinkFailure(write.result)) {
+    } else if (!form.ReportLinkFailure(write.result, memory == Memory::Flash
+                                                         ? text::kFlashPartlyWritten
+                                                         : text::kEepromPartlyWritten)) {
       dialogs.ShowMessage(TForm1::tr(
           write.stage == WriteStage::Erase ? text::kEraseFailed : TextsOf(memory).writeFailed));
     }
@@ -101,8 +105,10 @@ void VerifyWithFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory 
   if (const std::optional<TransferImage> image = LoadForTransfer(dialogs, name, chip, memory)) {
     Differences found;
     found.limit = 1;
-    const LinkResult result = VerifyMemoryImage(form.Link, memory, LayoutOf(chip, memory), *image,
-                                                form.BarProgress(), found);
+    const LinkResult result = OffWindowThread([&] {
+      return VerifyMemoryImage(form.Link, memory, LayoutOf(chip, memory), *image,
+                               form.BarProgress(), found);
+    });
     if (result == kDone) {
       dialogs.ShowMessage(TForm1::tr(text::kVerified));
     } else if (!form.ReportLinkFailure(result)) {
@@ -135,8 +141,9 @@ void ReadToFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory memo
     return;
   }
   std::vector<std::uint8_t> image;
-  const LinkResult result = ReadMemoryImage(form.Link, memory, LayoutOf(form.CurrentChip(), memory),
-                                            image, form.BarProgress());
+  const MemoryLayout layout = LayoutOf(form.CurrentChip(), memory);
+  const LinkResult result = OffWindowThread(
+      [&] { return ReadMemoryImage(form.Link, memory, layout, image, form.BarProgress()); });
   if (result != kDone) {
     if (!form.ReportLinkFailure(result)) {
       dialogs.ShowMessage(TForm1::tr(text::kReadFailed));
@@ -152,17 +159,16 @@ void ReadToFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory memo
 }  // namespace
 
 void TForm1::BindMemory() {
-  const std::pair<QPushButton*, void (TForm1::*)()> bindings[] = {
-      {Erase, &TForm1::EraseClick},         {OpenHEX, &TForm1::OpenHEXClick},
-      {OpenEEP, &TForm1::OpenEEPClick},     {ReadFlash, &TForm1::ReadFlashClick},
+  connect(OpenHEX, &QPushButton::clicked, this, &TForm1::OpenHEXClick);
+  connect(OpenEEP, &QPushButton::clicked, this, &TForm1::OpenEEPClick);
+  const std::pair<QPushButton*, void (TForm1::*)()> operations[] = {
+      {Erase, &TForm1::EraseClick},         {ReadFlash, &TForm1::ReadFlashClick},
       {ReadEEP, &TForm1::ReadEEPClick},     {WriteFlash, &TForm1::WriteFlashClick},
       {WriteEEP, &TForm1::WriteEEPClick},   {VerifyFlash, &TForm1::VerifyFlashClick},
       {VerifyEEP, &TForm1::VerifyEEPClick},
   };
-  for (const auto& [button, handler] : bindings) {
-    if (button != nullptr) {
-      connect(button, &QPushButton::clicked, this, handler);
-    }
+  for (const auto& [button, handler] : operations) {
+    connect(button, &QPushButton::clicked, this, [this, handler] { RunUserOperation(handler); });
   }
 }
 
@@ -172,8 +178,9 @@ void TForm1::EraseClick() {
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult erased = EraseChip(Link, *chip); erased != kDone) {
-      if (!ReportLinkFailure(erased)) {
+    if (const LinkResult erased = OffWindowThread([&] { return EraseChip(Link, *chip); });
+        erased != kDone) {
+      if (!ReportLinkFailure(erased, text::kPartlyErased)) {
         dialogs_.ShowMessage(tr(text::kEraseFailed));
       }
       return;

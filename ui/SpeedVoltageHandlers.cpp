@@ -8,13 +8,15 @@
 #include "link/ResultCodes.h"
 #include "operations/OperationTexts.h"
 #include "ui/Mainform.h"
+#include "ui/OffWindowThread.h"
 
 namespace quintarel {
 
 void TForm1::BindSpeedVoltage() {
-  connect(SCK, &QComboBox::activated, this, &TForm1::SCKChange);
+  connect(SCK, &QComboBox::activated, this, [this] { RunUserOperation(&TForm1::SCKChange); });
   if (edition_.hasSupplyVoltage) {
-    connect(Voltage, &QComboBox::activated, this, &TForm1::VoltageChange);
+    connect(Voltage, &QComboBox::activated, this,
+            [this] { RunUserOperation(&TForm1::VoltageChange); });
   }
 }
 
@@ -25,7 +27,9 @@ void TForm1::SCKChange() {
     return;
   }
   RunOperation(Link, FinalBreak::No, [this, index] {
-    if (SendSckCommand(Link, kSckRates[std::size_t(index)].value) != kDone) {
+    const LinkResult sent =
+        OffWindowThread([&] { return SendSckCommand(Link, kSckRates[std::size_t(index)].value); });
+    if (sent != kDone && Link.port.lastFailure != TransferFailure::Cancelled) {
       dialogs_.ShowMessage(tr(operation_text::kSckFailed));
     }
   });
@@ -41,7 +45,9 @@ void TForm1::VoltageChange() {
     return;
   }
   RunOperation(Link, FinalBreak::No, [this, index] {
-    if (SendVoltageCommand(Link, std::uint8_t(index)) != kDone) {
+    const LinkResult sent =
+        OffWindowThread([&] { return SendVoltageCommand(Link, std::uint8_t(index)); });
+    if (sent != kDone && Link.port.lastFailure != TransferFailure::Cancelled) {
       dialogs_.ShowMessage(tr(operation_text::kVoltageFailed));
     }
   });

@@ -8,10 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "hexfile/HexWriter.h"
 #include "tests/ru/RussianFormFixture.h"
+#include "ui/OffWindowThread.h"
 
 namespace quintarel {
 namespace {
@@ -211,6 +214,44 @@ TEST(RussianPortRule, AFlashWriteAlwaysErasesFirstAndStopsWhenTheEraseFails) {
     EXPECT_EQ(w.programmer.Chip()->flash[0] == 0x01, c.written);
     EXPECT_EQ(w.form.ProgressBar1->value(), 0);
   }
+}
+
+// A cancel lets the kept port go too, with the chip running, and says in Russian what it
+// leaves; the next operation opens the port again.
+TEST(RussianPortRule, ACancelledWriteClosesTheKeptPortAndSaysWhatIsLeft) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("image.hex"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const std::vector<std::uint8_t> image(1024, 0x11);
+  std::ostringstream text;
+  ASSERT_TRUE(WriteHexImage(text, image.data(), std::int64_t(image.size())));
+  file.write(text.str().c_str());
+  file.close();
+  RussianForm w("ATMega88");
+  Choose(w.form, "ATMega88");
+  w.form.FlashFile->setText(path);
+  w.dialogs.messages.clear();
+  TakeWire(w.programmer);
+  w.programmer.Faults().actionAtFrame = w.programmer.FramesSeen() + 30;
+  w.programmer.Faults().action = [&] {
+    OnWindowThread(&w.form, [&] { QTest::keyClick(&w.form, Qt::Key_Escape); });
+  };
+  QTest::mouseClick(w.form.WriteFlash, Qt::LeftButton);
+  w.programmer.Faults().actionAtFrame = 0;
+
+  const Lines wire = TakeWire(w.programmer);
+  ASSERT_GE(wire.size(), 2u);
+  EXPECT_EQ(Lines(wire.end() - 2, wire.end()), (Lines{"break set", "close"}));
+  EXPECT_FALSE(w.programmer.LineOpen());
+  EXPECT_EQ(w.dialogs.messages,
+            QStringList{Ru("Операция отменена: флеш-память записана лишь частично")});
+
+  w.dialogs.messages.clear();
+  QTest::mouseClick(w.form.ReadFuse, Qt::LeftButton);
+  EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
+  EXPECT_EQ(Count(TakeWire(w.programmer), "open"), 1);
+  EXPECT_TRUE(w.programmer.LineOpen()) << "kept open again from here on";
 }
 
 }  // namespace

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "devices/DeviceTable.h"
+#include "emulator/EmulatedProgrammer.h"
+#include "emulator/VirtualClock.h"
+#include "hexfile/HexWriter.h"
+#include "tests/ui/WireScript.h"
+#include "ui/Flash.h"
+#include "ui/Mainform.h"
+#include "ui/OffWindowThread.h"
+#include "ui/RecordingDialogs.h"
+
+namespace quintarel {
+namespace {
+
+// How the user stops an operation, each a real event on the window.
+enum class Stop { CancelButton, Escape, CloseBox };
+
+void StopBy(TForm1& form, Stop stop) {
+  switch (stop) {
+    case Stop::CancelButton: {
+      auto* cancel = form.findChild<QPushButton*>(QStringLiteral("CancelOperation"));
+      ASSERT_NE(cancel, nullptr);
+      ASSERT_TRUE(cancel->isVisible()) << "the Cancel button shows only during an operation";
+      QTest::mouseClick(cancel, Qt::LeftButton);
+      break;
+    }
+    case Stop::Escape:
+      QTest::keyClick(&form, Qt::Key_Escape);
+      break;
+    case Stop::CloseBox:
+      form.close();
+      break;
+  }
+}
+
+QByteArray HexOf(std::size_t size, std::uint8_t value) {
+  std::vector<std::uint8_t> image(size, value);
+  std::ostringstream text;
+  EXPECT_TRUE(WriteHexImage(text, image.data(), std::int64_t(image.size())));
+  return QByteArray::fromStdString(text.str());
+}
+
+class CancelOperationTest : public ::testing::Test {
+ protected:
+  CancelOperationTest()
+      : programmer(clock, FindDeviceByName("ATMega88")),
+        form({dialogs, programmer, clock, EnglishEdition()}) {
+    form.Profile.DeviceName = "ATMega88";
+    ApplyDeviceProfile(form.Profile, form);
+    form.EnableOperationButtons();
+    form.show();
+    flashForm = std::make_unique<TFlashForm>(form, dialogs);
+    form.FlashForm = flashForm.get();
+  }
+  ~CancelOperationTest() override { form.FlashForm = nullptr; }
+
+  QString WriteFile(const char* name, const QByteArray& content) {
+    QFile file(folder.filePath(QString::fromUtf8(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return file.fileName();
+  }
+
+  // Presses the button; while frame `at` is on the wire the user stops the operation. True
+  // when the operation ran off the window's thread.
+  bool PressAndStop(QPushButton* button, int at, Stop stop) {
+    bool offThread = false;
+    programmer.Faults().actionAtFrame = programmer.FramesSeen() + at;
+    programmer.Faults().action = [&] {
+      offThread = QThread::currentThread() != form.thread();
+      OnWindowThread(&form, [&] { StopBy(form, stop); });
+    };
+    programmer.Log().Clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    programmer.Faults().actionAtFrame = 0;
+    return offThread;
+  }
+
+  // Nothing was sent after the frame the user stopped at, and the line ended with the break
+  // set, so the chip runs, and the port closed.
+  void ExpectStoppedAt(int at) {
+    const Script script = WireScript(programmer);
+    int frames = 0;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+      if (script[i].find("pause") != 0 && script[i].find("break") != 0 && script[i] != "open" &&
+          script[i] != "close") {
+        ++frames;
+        last = i;
+      }
+    }
+    ASSERT_EQ(frames, at) << "not one frame after the cancel";
+    EXPECT_EQ(Script(script.begin() + std::ptrdiff_t(last) + 1, script.end()),
+              (Script{"break set", "close"}));
+    EXPECT_FALSE(programmer.LineOpen());
+  }
+
+  QTemporaryDir folder;
+  VirtualClock clock;
+  EmulatedProgrammer programmer;
+  RecordingDialogs dialogs;
+  TForm1 form;
+  std::unique_ptr<TFlashForm> flashForm;
+};
+
+// Each long operation, stopped in the middle: a write says what it leaves on the chip, a read
+// leaves its target as it was and says nothing.
+TEST_F(CancelOperationTest, EachLongOperationStopsAtTheNextFrame) {
+  const QString flashImage = WriteFile("image.hex", HexOf(8192, 0x5A));
+  const QString eepromImage = WriteFile("image.eep", HexOf(512, 0x3C));
+  const QByteArray oldContent = ":00000001FF\n";
+  const QString target = WriteFile("target.hex", oldContent);
+  const struct {
+    const char* name;
+    QPushButton* button;
+    QLineEdit* file;
+    QString fileName;
+    Stop stop;
+    QStringList messages;
+  } cases[] = {
+      {"write flash",
+       form.WriteFlash,
+       form.FlashFile,
+       flashImage,
+       Stop::CancelButton,
+       {"Operation cancelled: the flash memory is only partly written"}},
+      {"write EEPROM",
+       form.WriteEEP,
+       form.EEPFile,
+       eepromImage,
+       Stop::Escape,
+       {"Operation cancelled: the EEPROM memory is only partly written"}},
+      {"verify flash", form.VerifyFlash, form.FlashFile, flashImage, Stop::Escape, {}},
+      {"read flash to a file", form.ReadFlash, form.FlashFile, target, Stop::CancelButton, {}},
+      {"read EEPROM to a file", form.ReadEEP, form.EEPFile, target, Stop::Escape, {}},
+      {"read flash to the screen", form.ReadFlashScr, form.FlashFile, target, Stop::Escape, {}},
+      {"erase",
+       form.Erase,
+       form.FlashFile,
+       target,
+       Stop::CancelButton,
+       {"Operation cancelled: the chip may be only partly erased"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.file->setText(c.fileName);
+    dialogs.messages.clear();
+    flashForm->Memo1->setPlainText(QStringLiteral("as before"));
+    const int at = c.button == form.Erase ? 6 : 40;
+
+    EXPECT_TRUE(PressAndStop(c.button, at, c.stop)) << "the operation runs off the window's thread";
+
+    ExpectStoppedAt(at);
+    EXPECT_EQ(dialogs.messages, c.messages);
+    EXPECT_EQ(QFile(target).size(), oldContent.size()) << "a read's target is left as it was";
+    EXPECT_EQ(flashForm->Memo1->toPlainText(), QStringLiteral("as before"));
+    EXPECT_EQ(form.ProgressBar1->value(), 0);
+    EXPECT_FALSE(form.findChild<QPushButton*>(QStringLiteral("CancelOperation"))->isVisible());
+  }
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3) << "no temporary is left";
+
+  // The next operation runs in full.
+  form.FlashFile->setText(flashImage);
+  dialogs.messages.clear();
+  QTest::mouseClick(form.VerifyFlash, Qt::LeftButton);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("Verification failed. Lock bits may be set\n"));
+}
+
+// The close box stops the operation and closes the window once it has ended.
+TEST_F(CancelOperationTest, CloseBoxStopsTheOperationThenClosesTheWindow) {
+  form.FlashFile->setText(WriteFile("target.hex", ":00000001FF\n"));
+  PressAndStop(form.ReadFlash, 40, Stop::CloseBox);
+  ExpectStoppedAt(40);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  QTest::qWait(0);
+  EXPECT_FALSE(form.isVisible());
+}
+
+// While an operation runs, the window takes no other input: a click on another button is lost.
+TEST_F(CancelOperationTest, OtherInputIsLostWhileAnOperationRuns) {
+  form.EEPFile->setText(WriteFile("target.eep", ":00000001FF\n"));
+  programmer.Faults().actionAtFrame = programmer.FramesSeen() + 40;
+  programmer.Faults().action = [&] {
+    OnWindowThread(&form, [&] { QTest::mouseClick(form.ReadID, Qt::LeftButton); });
+  };
+  programmer.Log().Clear();
+  dialogs.messages.clear();
+  QTest::mouseClick(form.ReadEEP, Qt::LeftButton);
+  programmer.Faults().actionAtFrame = 0;
+  EXPECT_EQ(dialogs.messages, QStringList{"EEPROM-memory is read successfully"});
+  EXPECT_EQ(form.ID->text(), QStringLiteral("No")) << "the click reached no handler";
+  const Script script = WireScript(programmer);
+  EXPECT_EQ(std::count(script.begin(), script.end(), "open"), 1);
+}
+
+}  // namespace
+}  // namespace quintarel

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "ui/OperationGuard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWidget>
+
+namespace quintarel {
+
+namespace {
+
+bool IsUserInput(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+OperationGuard::OperationGuard(QWidget& window, QPushButton& cancelButton,
+                               std::atomic<bool>& cancelRequested)
+    : QObject(&window), cancelButton_(cancelButton), cancelRequested_(cancelRequested) {
+  cancelButton_.hide();
+  connect(&cancelButton_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
+}
+
+void OperationGuard::Begin() {
+  if (depth_++ > 0) {
+    return;
+  }
+  cancelRequested_ = false;
+  closeAfter_ = false;
+  cancelButton_.setEnabled(true);
+  cancelButton_.show();
+  qApp->installEventFilter(this);
+}
+
+void OperationGuard::End() {
+  if (--depth_ > 0) {
+    return;
+  }
+  qApp->removeEventFilter(this);
+  cancelButton_.hide();
+}
+
+void OperationGuard::CancelAndCloseAfter() {
+  cancelRequested_ = true;
+  closeAfter_ = true;
+}
+
+bool OperationGuard::eventFilter(QObject* watched, QEvent* event) {
+  // A message box or a file dialog shown meanwhile is modal: it takes its input as ever, and Qt
+  // keeps the rest from the windows behind it.
+  if (!IsUserInput(event) || watched == &cancelButton_ ||
+      QApplication::activeModalWidget() != nullptr || !watched->isWidgetType()) {
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    cancelRequested_ = true;
+  }
+  return true;
+}
+
+}  // namespace quintarel
