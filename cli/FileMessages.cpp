@@ -19,6 +19,34 @@ std::string InputRefusalText(HexRefusal refusal) {
                                                      : cli_text::kInputNotRead);
 }
 
+// Of standard input, which the windows never read, what they say of a file of the other formats.
+std::string_view InputFormatRefusal(HexRefusal refusal) {
+  switch (refusal) {
+    case HexRefusal::UnknownFormat:
+      return "Cannot tell the format of standard input: it holds no Intel HEX, S-record or ELF";
+    case HexRefusal::SRecordInvalidLine:
+      return "Standard input: S-record line %2 is not valid";
+    case HexRefusal::SRecordWrongChecksum:
+      return "Standard input: S-record line %2 has a wrong checksum";
+    case HexRefusal::SRecordWrongCount:
+      return "Standard input: the count on S-record line %2 differs from the records before it";
+    case HexRefusal::NotAvrElf:
+      return "Standard input is not an AVR ELF file";
+    case HexRefusal::DamagedElf:
+      return "Standard input is a damaged or truncated ELF file";
+    default:
+      return {};
+  }
+}
+
+// A refusal of the formats besides Intel HEX: %1 the file, %2 the line.
+std::string FormatRefusal(const HexLoadResult& loaded, std::string_view file,
+                          std::string_view ofFile) {
+  const std::string_view ofInput = InputFormatRefusal(loaded.refusal);
+  return FillText(file == kStandardStreamFile && !ofInput.empty() ? ofInput : ofFile, file,
+                  std::to_string(loaded.invalidLine));
+}
+
 }  // namespace
 
 std::string RefusalText(const HexLoadResult& loaded, std::string_view file) {
@@ -46,6 +74,20 @@ std::string RefusalText(const HexLoadResult& loaded, std::string_view file) {
       return FillText(text::kWrongChecksum, line);
     case HexRefusal::NoEndRecord:
       return text::kNoEndRecord;
+    case HexRefusal::UnknownFormat:
+      return FormatRefusal(loaded, file, text::kUnknownFormat);
+    case HexRefusal::SRecordInvalidLine:
+      return FormatRefusal(loaded, file, text::kSRecordInvalidLine);
+    case HexRefusal::SRecordWrongChecksum:
+      return FormatRefusal(loaded, file, text::kSRecordWrongChecksum);
+    case HexRefusal::SRecordWrongCount:
+      return FormatRefusal(loaded, file, text::kSRecordWrongCount);
+    case HexRefusal::NotAvrElf:
+      return FormatRefusal(loaded, file, text::kNotAvrElf);
+    case HexRefusal::DamagedElf:
+      return FormatRefusal(loaded, file, text::kDamagedElf);
+    case HexRefusal::ElfUnavailable:
+      return text::kElfUnavailable;
   }
   return {};
 }

@@ -39,8 +39,9 @@ MemoryTexts TextsOf(Memory memory) {
 
 std::optional<TransferImage> ChipSession::LoadImage(Memory memory, const std::string& file) {
   const std::int32_t capacity = LayoutOf(*device_, memory).size;
-  TransferImage image = file == kStandardStreamFile ? ReadTransferImage(STDIN_FILENO, capacity)
-                                                    : LoadTransferImage(file, capacity);
+  TransferImage image = file == kStandardStreamFile
+                            ? ReadTransferImage(STDIN_FILENO, memory, capacity)
+                            : LoadTransferImage(file, memory, capacity);
   switch (image.problem) {
     case ImageProblem::None:
       return image;

@@ -3,16 +3,18 @@
 
 namespace quintarel {
 
-std::string FillText(std::string_view text, std::string_view argument) {
-  constexpr std::string_view kMarker = "%1";
+std::string FillText(std::string_view text, std::string_view first, std::string_view second) {
   std::string filled;
-  std::size_t from = 0;
-  for (std::size_t at = text.find(kMarker); at != std::string_view::npos;
-       at = text.find(kMarker, from)) {
-    filled.append(text.substr(from, at - from)).append(argument);
-    from = at + kMarker.size();
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+    if (text[at] == '%' && (next == '1' || next == '2')) {
+      filled.append(next == '1' ? first : second);
+      ++at;
+    } else {
+      filled += text[at];
+    }
   }
-  return filled.append(text.substr(from));
+  return filled;
 }
 
 }  // namespace quintarel

@@ -6,7 +6,8 @@
 
 namespace quintarel {
 
-// The text with every "%1" replaced by argument, as QString::arg fills the windows' texts.
-std::string FillText(std::string_view text, std::string_view argument);
+// The text with every "%1" replaced by first and every "%2" by second, as QString::arg fills
+// the windows' texts.
+std::string FillText(std::string_view text, std::string_view first, std::string_view second = {});
 
 }  // namespace quintarel

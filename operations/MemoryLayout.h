@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include "devices/DeviceTable.h"
+#include "hexfile/ImageFormats.h"
 
 namespace quintarel {
 
-enum class Memory { Flash, Eeprom };
+// The memories an image file is for, as the file layer names them.
+using Memory = ImageMemory;
 
 // What differs between the flash and the EEPROM operations of a chip.
 struct MemoryLayout {

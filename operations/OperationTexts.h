@@ -3,8 +3,8 @@
 
 // What both front ends say about an operation, written once in English. The windows show each
 // through their translator (the context is the main window's), the command line prints it as it
-// is, so a script sees what a window user sees. "%1" stands for what the text names: the windows
-// fill it with QString::arg, the command line with FillText.
+// is, so a script sees what a window user sees. "%1" (and "%2") stand for what the text names:
+// the windows fill them with QString::arg, the command line with FillText.
 //
 // The marker is only a label for the translation tools, which are told to read it as Qt's
 // QT_TRANSLATE_NOOP; it leaves the text as it is.
@@ -97,6 +97,21 @@ inline constexpr char kNotRegularFile[] =
 inline constexpr char kFileTooLarge[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Cannot open file %1: too large");
 inline constexpr char kCannotRead[] = QUINTAREL_TEXT("quintarel::TForm1", "Cannot read file %1");
+inline constexpr char kUnknownFormat[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "Cannot tell the format of file %1: use .hex, .bin, .srec or .elf");
+inline constexpr char kSRecordInvalidLine[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "File %1: S-record line %2 is not valid");
+inline constexpr char kSRecordWrongChecksum[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "File %1: S-record line %2 has a wrong checksum");
+inline constexpr char kSRecordWrongCount[] =
+    QUINTAREL_TEXT("quintarel::TForm1",
+                   "File %1: the count on S-record line %2 differs from the records before it");
+inline constexpr char kNotAvrElf[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "File %1 is not an AVR ELF file");
+inline constexpr char kDamagedElf[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "File %1 is a damaged or truncated ELF file");
+inline constexpr char kElfUnavailable[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "ELF files cannot be read by this build");
 inline constexpr char kNotRegularTarget[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Cannot write file %1: not a regular file");
 

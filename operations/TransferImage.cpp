@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "hexfile/HexReader.h"
 #include "link/TransferRules.h"
 
 namespace quintarel {
@@ -36,15 +35,17 @@ TransferImage Checked(std::int32_t capacity, Read read) {
 
 }  // namespace
 
-TransferImage LoadTransferImage(const std::filesystem::path& file, std::int32_t capacity) {
-  return Checked(capacity, [&file](std::uint8_t* bytes, std::int64_t capacity) {
-    return LoadHexImage(file, bytes, capacity);
+TransferImage LoadTransferImage(const std::filesystem::path& file, Memory memory,
+                                std::int32_t capacity, std::optional<ImageFormat> format) {
+  return Checked(capacity, [&](std::uint8_t* bytes, std::int64_t room) {
+    return LoadImageFile(file, memory, bytes, room, format);
   });
 }
 
-TransferImage ReadTransferImage(int descriptor, std::int32_t capacity) {
-  return Checked(capacity, [descriptor](std::uint8_t* bytes, std::int64_t capacity) {
-    return ReadHexImage(descriptor, bytes, capacity);
+TransferImage ReadTransferImage(int descriptor, Memory memory, std::int32_t capacity,
+                                std::optional<ImageFormat> format) {
+  return Checked(capacity, [&](std::uint8_t* bytes, std::int64_t room) {
+    return ReadImageFile(descriptor, memory, bytes, room, format);
   });
 }
 

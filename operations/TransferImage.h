@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
-#include "hexfile/HexLoadResult.h"
+#include "hexfile/ImageFormats.h"
+#include "operations/MemoryLayout.h"
 
 namespace quintarel {
 
@@ -17,13 +19,16 @@ enum class ImageProblem { None, FileRefused, Empty, TooLarge };
 struct TransferImage {
   std::vector<std::uint8_t> bytes;  // the memory's size, 0xFF where the file gives nothing
   std::int32_t length = 0;          // how many bytes from address 0 are written or compared
-  HexLoadResult loaded;             // what the reader said, for FileRefused
+  ImageLoadResult loaded;  // what the reader said, for FileRefused; an ELF file's fuse bytes
   ImageProblem problem = ImageProblem::None;
 };
 
 // The named file, or an open descriptor (standard input) read to its end, for a memory of
-// capacity bytes (none below 0).
-TransferImage LoadTransferImage(const std::filesystem::path& file, std::int32_t capacity);
-TransferImage ReadTransferImage(int descriptor, std::int32_t capacity);
+// capacity bytes (none below 0), in the format given or else the one its content tells.
+TransferImage LoadTransferImage(const std::filesystem::path& file, Memory memory,
+                                std::int32_t capacity,
+                                std::optional<ImageFormat> format = std::nullopt);
+TransferImage ReadTransferImage(int descriptor, Memory memory, std::int32_t capacity,
+                                std::optional<ImageFormat> format = std::nullopt);
 
 }  // namespace quintarel

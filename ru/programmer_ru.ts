@@ -965,5 +965,33 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Cannot tell the format of file %1: use .hex, .bin, .srec or .elf</source>
+        <translation>Не удаётся определить формат файла %1: используйте .hex, .bin, .srec или .elf</translation>
+    </message>
+    <message>
+        <source>File %1: S-record line %2 is not valid</source>
+        <translation>Файл %1: строка %2 не является записью S-record</translation>
+    </message>
+    <message>
+        <source>File %1: S-record line %2 has a wrong checksum</source>
+        <translation>Файл %1: строка %2 записи S-record имеет неверную контрольную сумму</translation>
+    </message>
+    <message>
+        <source>File %1: the count on S-record line %2 differs from the records before it</source>
+        <translation>Файл %1: счётчик в строке %2 записи S-record не совпадает с числом записей перед ней</translation>
+    </message>
+    <message>
+        <source>File %1 is not an AVR ELF file</source>
+        <translation>Файл %1 не является файлом ELF для AVR</translation>
+    </message>
+    <message>
+        <source>File %1 is a damaged or truncated ELF file</source>
+        <translation>Файл %1 — повреждённый или неполный файл ELF</translation>
+    </message>
+    <message>
+        <source>ELF files cannot be read by this build</source>
+        <translation>Эта сборка программы не читает файлы ELF</translation>
+    </message>
 </context>
 </TS>

@@ -37,6 +37,20 @@ QString RefusalMessage(const HexLoadResult& loaded, const QString& name) {
       return TForm1::tr(text::kWrongChecksum).arg(loaded.invalidLine);
     case HexRefusal::NoEndRecord:
       return TForm1::tr(text::kNoEndRecord);
+    case HexRefusal::UnknownFormat:
+      return TForm1::tr(text::kUnknownFormat).arg(name);
+    case HexRefusal::SRecordInvalidLine:
+      return TForm1::tr(text::kSRecordInvalidLine).arg(name).arg(loaded.invalidLine);
+    case HexRefusal::SRecordWrongChecksum:
+      return TForm1::tr(text::kSRecordWrongChecksum).arg(name).arg(loaded.invalidLine);
+    case HexRefusal::SRecordWrongCount:
+      return TForm1::tr(text::kSRecordWrongCount).arg(name).arg(loaded.invalidLine);
+    case HexRefusal::NotAvrElf:
+      return TForm1::tr(text::kNotAvrElf).arg(name);
+    case HexRefusal::DamagedElf:
+      return TForm1::tr(text::kDamagedElf).arg(name);
+    case HexRefusal::ElfUnavailable:
+      return TForm1::tr(text::kElfUnavailable);
   }
   return {};
 }

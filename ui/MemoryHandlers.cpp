@@ -51,7 +51,7 @@ std::optional<TransferImage> LoadForTransfer(Dialogs& dialogs, const QString& na
     dialogs.ShowMessage(TForm1::tr(text::kFileEmpty));
     return std::nullopt;
   }
-  TransferImage image = LoadTransferImage(FilePath(name), LayoutOf(chip, memory).size);
+  TransferImage image = LoadTransferImage(FilePath(name), memory, LayoutOf(chip, memory).size);
   switch (image.problem) {
     case ImageProblem::None:
       return image;

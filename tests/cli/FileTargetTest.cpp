@@ -165,13 +165,31 @@ TEST_F(CliFileTarget, RefusedImageFilesSayWhy) {
   std::ofstream(In("cut.hex")) << ":0400000001020304F2\n";
   std::ofstream(In("large.hex")).close();
   fs::resize_file(In("large.hex"), 5 * 1024 * 1024);
+  std::ofstream(In("checksum.srec")) << "S0030000FC\nS1050000010200\nS9030000FC\n";
+  std::ofstream(In("image.dat"), std::ios::binary) << "\x0C\x94\x34\x00";
+  const std::string elf = Content(std::string(QUINTAREL_HEX_FIXTURES) + "/formats.elf");
+  std::ofstream(In("cut.elf"), std::ios::binary) << elf.substr(0, elf.size() / 2);
+  const std::string hostObject = std::string(QUINTAREL_HEX_FIXTURES) + "/host.o";
   const int zero = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
   ASSERT_GE(zero, 0);
+  const int unknown = ::open(In("image.dat").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(unknown, 0);
   const struct {
     std::string file;
     CliStreams streams;
     std::string err;
   } cases[] = {
+      {In("checksum.srec"),
+       {},
+       "File " + In("checksum.srec") + ": S-record line 2 has a wrong checksum\n"},
+      {In("image.dat"),
+       {},
+       "Cannot tell the format of file " + In("image.dat") + ": use .hex, .bin, .srec or .elf\n"},
+      {In("cut.elf"), {}, "File " + In("cut.elf") + " is a damaged or truncated ELF file\n"},
+      {hostObject, {}, "File " + hostObject + " is not an AVR ELF file\n"},
+      {"-",
+       {.in = unknown},
+       "Cannot tell the format of standard input: it holds no Intel HEX, S-record or ELF\n"},
       {In("missing.hex"), {}, "Cannot open file " + In("missing.hex") + ": no such file\n"},
       {"/dev/zero", {}, "Cannot open file /dev/zero: not a regular file\n"},
       {In("large.hex"), {}, "Cannot open file " + In("large.hex") + ": too large\n"},
@@ -189,6 +207,7 @@ TEST_F(CliFileTarget, RefusedImageFilesSayWhy) {
     EXPECT_EQ(Content(In("chip.state")), before);
   }
   ::close(zero);
+  ::close(unknown);
 }
 
 // While one run holds the emulated chip, another on the same state file would lose its

@@ -77,6 +77,20 @@ TEST_F(ProgrammerCliRun, FlashWrittenInOneRunIsVerifiedAndReadBackInLaterRuns) {
   ExpectRun(Run({"--quiet", "verify-flash", In("back.hex")}), 0, "", "");
 }
 
+// The toolchain's other files program the same memories: the ELF file's flash and EEPROM
+// verify against avr-objcopy's binary and S-record files of them.
+TEST_F(ProgrammerCliRun, EveryImageFormatIsWrittenAndVerified) {
+  const std::string elf = kFixtures + "/formats.elf";
+  ExpectRun(Run({"write-flash", elf}), 0, "Flash-memory is written successfully\n", "");
+  for (const char* same : {"formats.elf", "formats.hex", "formats.bin", "formats.srec"}) {
+    ExpectRun(Run({"verify-flash", kFixtures + "/" + same}), 0, "Verification successful\n", "");
+  }
+  ExpectRun(Run({"write-eeprom", elf}), 0, "EEPROM-memory is written successfully\n", "");
+  for (const char* same : {"formats.elf", "formats.eep", "formats.eep.bin", "formats.eep.srec"}) {
+    ExpectRun(Run({"verify-eeprom", kFixtures + "/" + same}), 0, "Verification successful\n", "");
+  }
+}
+
 TEST_F(ProgrammerCliRun, FusesAndLockWrittenInOneRunAreReadInTheNext) {
   ExpectRun(Run({"--force", "write-fuses", "e4", "D9", "ff", "write-lock", "Fc"}), 0,
             "Fuses are written successfully\nLock bits are written successfully\n", "");

@@ -13,17 +13,20 @@ TEST(FillText, ReplacesEveryMarkerAndLeavesTheRestAsItIs) {
     const char* text;
     const char* argument;
     const char* filled;
+    const char* second = "";
   } cases[] = {
       {operation_text::kNoSuchFile, "a.hex", "Cannot open file a.hex: no such file"},
       {operation_text::kSckFound, "250 kHz",
        "The chip answered at 250 kHz; SCK frequency set to 250 kHz"},
       {operation_text::kFileEmpty, "a.hex", "File is empty"},
       {"%1", "100%", "100%"},  // a marker in the argument is not filled again
-      {"50% and %2", "x", "50% and %2"},
+      {"50% and %2", "x", "50% and ", ""},
+      {operation_text::kSRecordWrongChecksum, "a.srec",
+       "File a.srec: S-record line 7 has a wrong checksum", "7"},
       {"%1%1", "", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FillText(c.text, c.argument), c.filled) << c.text;
+    EXPECT_EQ(FillText(c.text, c.argument, c.second), c.filled) << c.text;
   }
 }
 

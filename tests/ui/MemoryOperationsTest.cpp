@@ -21,6 +21,7 @@
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
 #include "hexfile/HexReader.h"
+#include "ui/ImageFile.h"
 #include "ui/Mainform.h"
 #include "ui/RecordingDialogs.h"
 
@@ -183,6 +184,12 @@ TEST(MemoryOperations, ToolchainFilesWriteVerifyAndReadBack) {
       {"ATMega8", "blink.hex", "blink.bin", true},
       {"ATMega8", "blink.eep", "blink.eep.bin", false},
       {"ATMega128", "far.hex", "far.bin", true},
+      // The other formats, and the ELF file's flash and EEPROM.
+      {"ATMega328P", "formats.elf", "formats.bin", true},
+      {"ATMega328P", "formats.srec", "formats.bin", true},
+      {"ATMega328P", "formats.bin", "formats.bin", true},
+      {"ATMega328P", "formats.elf", "formats.eep.bin", false},
+      {"ATMega128", "far.elf", "far.bin", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hexFile);
@@ -404,9 +411,29 @@ TEST(MemoryOperations, RefusedFilesSendNothing) {
     QByteArray content;  // empty: no such file
     QString flashAnswer;
     QString eepromAnswer;
+    const char* name = "f";
   };
+  const QByteArray elf = ReadAll(FixturePath("formats.elf"));
+  const QString badChecksum = QStringLiteral("File %1: S-record line 2 has a wrong checksum");
+  const QString badLine = QStringLiteral("File %1: S-record line 2 is not valid");
+  const QString badCount =
+      QStringLiteral("File %1: the count on S-record line 2 differs from the records before it");
+  const QString unknown =
+      QStringLiteral("Cannot tell the format of file %1: use .hex, .bin, .srec or .elf");
+  const QString damaged = QStringLiteral("File %1 is a damaged or truncated ELF file");
+  const QString notAvr = QStringLiteral("File %1 is not an AVR ELF file");
   const Case cases[] = {
       {"no such file", {}, kNoSuchFile, kNoSuchFile},
+      {"S-record with a wrong checksum", "S0030000FC\nS1050000010200\nS9030000FC\n", badChecksum,
+       badChecksum},
+      {"S-record with a line that is no record", "S10500000102F7\nhello\n", badLine, badLine},
+      {"S-record whose count misses a record", "S10500000102F7\nS5030002FA\n", badCount, badCount},
+      {"S-record without an end or a count", "S10500000102F7\n", kNoEndRecord, kNoEndRecord},
+      {"content that says no format, and no name that does", "\x0C\x94\x34", unknown, unknown},
+      {"ELF file cut short", elf.left(elf.size() / 2), damaged, damaged},
+      {"the build machine's object file", ReadAll(FixturePath("host.o")), notAvr, notAvr},
+      {"binary file larger than the memory", QByteArray(9000, '\x01'), kFlashTooLarge,
+       kEepromTooLarge, "f.bin"},
       {"end record first", ":00000001FF\n:10000000000102030405060708090A0B0C0D0E0F78\n", kEmpty,
        kEmpty},
       {"no end record", ":10000000000102030405060708090A0B0C0D0E0F78\n", kNoEndRecord,
@@ -427,7 +454,7 @@ TEST(MemoryOperations, RefusedFilesSendNothing) {
     SCOPED_TRACE(c.what);
     Bench bench("ATMega8");
     const QString file =
-        c.content.isEmpty() ? bench.File("absent") : bench.WriteFile("f", c.content);
+        c.content.isEmpty() ? bench.File("absent") : bench.WriteFile(c.name, c.content);
     bench.form.FlashFile->setText(file);
     bench.form.EEPFile->setText(file);
     const std::pair<Handler, QString> runs[] = {{&TForm1::WriteFlashClick, c.flashAnswer},
@@ -440,6 +467,32 @@ TEST(MemoryOperations, RefusedFilesSendNothing) {
       EXPECT_TRUE(bench.Frames().empty());
       EXPECT_EQ(bench.form.ProgressBar1->value(), 0);
     }
+  }
+}
+
+// Every refusal of the formats besides Intel HEX names the file, and the line where there is one.
+TEST(MemoryOperations, EveryFormatRefusalHasItsMessage) {
+  const QString file = QStringLiteral("/tmp/image");
+  const std::pair<HexRefusal, QString> refusals[] = {
+      {HexRefusal::UnknownFormat,
+       QStringLiteral("Cannot tell the format of file /tmp/image: use .hex, .bin, .srec or .elf")},
+      {HexRefusal::SRecordInvalidLine,
+       QStringLiteral("File /tmp/image: S-record line 7 is not valid")},
+      {HexRefusal::SRecordWrongChecksum,
+       QStringLiteral("File /tmp/image: S-record line 7 has a wrong checksum")},
+      {HexRefusal::SRecordWrongCount,
+       QStringLiteral(
+           "File /tmp/image: the count on S-record line 7 differs from the records before it")},
+      {HexRefusal::NotAvrElf, QStringLiteral("File /tmp/image is not an AVR ELF file")},
+      {HexRefusal::DamagedElf,
+       QStringLiteral("File /tmp/image is a damaged or truncated ELF file")},
+      {HexRefusal::ElfUnavailable, QStringLiteral("ELF files cannot be read by this build")},
+  };
+  for (const auto& [refusal, message] : refusals) {
+    HexLoadResult loaded;
+    loaded.refusal = refusal;
+    loaded.invalidLine = 7;
+    EXPECT_EQ(RefusalMessage(loaded, file), message);
   }
 }
 
