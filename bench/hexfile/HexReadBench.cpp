@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// Intel HEX reading and writing, each group of cases timed side by side (SideBySide.h).
+//
+// 128 KB images, the largest memory of the device table: a real avr-gcc file (fixtures/waves.hex,
+// which fixtures/make-fixtures.sh builds), a random image and a pattern image, each loaded from
+// its file (LoadHexImage: open, read, parse into the image) and parsed from its text in memory
+// (ParseHexImage); the pattern image is written too.
+//
+// Some 16 MB of Intel HEX text, of a random image, against avr-objcopy -I ihex -O binary: both as
+// whole processes from the same file, hex-load-bench reading, parsing and writing the binary
+// image as avr-objcopy does; and the loader in this process too. The file is past the 4 MB that
+// LoadHexImage takes from users, so the loader reads it as LoadHexImage does but with a larger
+// limit (ReadRegularFileText, then ParseHexImage).
+//
+// The last lines give the avr-gcc file's load time and the 16 MB throughput ratios.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/hexfile/BenchImages.h"
+#include "bench/hexfile/ProcessRun.h"
+#include "bench/hexfile/SideBySide.h"
+#include "hexfile/HexReader.h"
+#include "hexfile/HexWriter.h"
+#include "hexfile/RegularFileText.h"
+
+namespace quintarel {
+namespace {
+
+constexpr std::int64_t kFlashBytes = 131072;
+// 93 blocks of 64 KB: 16.0 MB of text as our writer gives it.
+constexpr std::int64_t kLargeImageBytes = 93 * 65536;
+constexpr std::size_t kLargestBenchText = std::size_t{1} << 30;
+constexpr int kSmallRounds = 301;
+constexpr int kLargeRounds = 21;
+
+struct Case {
+  std::string name;
+  std::size_t textBytes;
+  std::function<void()> run;
+};
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "hex-read-bench: %s\n", what.c_str());
+  std::exit(1);
+}
+
+std::filesystem::path TempFile(const std::string& ending) {
+  return std::filesystem::temp_directory_path() /
+         ("quintarel-hexfile-bench-" + std::to_string(::getpid()) + ending);
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::string text;
+  if (ReadRegularFileText(path, kLargestBenchText, text) != FileReadProblem::None) {
+    Fail("cannot read " + path.string());
+  }
+  return text;
+}
+
+void Require(const HexLoadResult& loaded, const std::string& what) {
+  if (loaded.refusal != HexRefusal::None) {
+    Fail(what + " was refused");
+  }
+}
+
+std::vector<double> TimeAndPrint(const std::vector<Case>& cases, int rounds) {
+  std::vector<std::function<void()>> runs;
+  for (const Case& c : cases) {
+    runs.push_back(c.run);
+  }
+  const std::vector<double> medians = MedianSecondsSideBySide(runs, rounds);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    std::printf("  %-62s %9.3f ms %8.1f MB/s of text\n", cases[i].name.c_str(), medians[i] * 1e3,
+                double(cases[i].textBytes) / medians[i] / 1e6);
+  }
+  return medians;
+}
+
+// One image's text as a file and in memory, loaded from the one and parsed from the other.
+void AddReadCases(std::vector<Case>& cases, const std::string& name,
+                  const std::filesystem::path& file, const std::string& text,
+                  std::vector<std::uint8_t>& image) {
+  cases.push_back({name + ", load from the file", text.size(), [&image, file, name] {
+                     Require(LoadHexImage(file, image.data(), std::int64_t(image.size())), name);
+                   }});
+  cases.push_back({name + ", parse of the text in memory", text.size(), [&image, &text, name] {
+                     Require(ParseHexImage(text, image.data(), std::int64_t(image.size())), name);
+                   }});
+}
+
+}  // namespace
+}  // namespace quintarel
+
+int main() {
+  using namespace quintarel;
+  std::printf("Intel HEX reading, medians of cases run in turns; %u cores\n",
+              std::thread::hardware_concurrency());
+
+  const std::filesystem::path avrGccFile = QUINTAREL_BENCH_FIXTURES "/waves.hex";
+  const std::string avrGccText = ReadText(avrGccFile);
+  const std::vector<std::uint8_t> pattern = PatternImage(kFlashBytes);
+  const std::string patternText = HexTextOf(pattern);
+  const std::filesystem::path patternFile = TempFile("-pattern.hex");
+  const std::string randomText = HexTextOf(RandomImage(kFlashBytes));
+  const std::filesystem::path randomFile = TempFile("-random.hex");
+  if (!WriteTextFile(patternFile, patternText) || !WriteTextFile(randomFile, randomText)) {
+    Fail("cannot write the benchmark files");
+  }
+
+  std::vector<std::uint8_t> flash(kFlashBytes);
+  std::vector<Case> small;
+  AddReadCases(small, "avr-gcc 128 KB file (waves.hex)", avrGccFile, avrGccText, flash);
+  AddReadCases(small, "random 128 KB image", randomFile, randomText, flash);
+  AddReadCases(small, "pattern 128 KB image", patternFile, patternText, flash);
+  small.push_back({"pattern 128 KB image, write", patternText.size(), [&pattern] {
+                     std::ostringstream out;
+                     if (!WriteHexImage(out, pattern.data(), kFlashBytes)) {
+                       Fail("the pattern image could not be written");
+                     }
+                   }});
+  std::printf("128 KB images, %d rounds:\n", kSmallRounds);
+  const std::vector<double> smallMedians = TimeAndPrint(small, kSmallRounds);
+
+  const std::string largeText = HexTextOf(RandomImage(kLargeImageBytes));
+  const std::filesystem::path largeFile = TempFile("-large.hex");
+  const std::filesystem::path loaderOut = TempFile("-loader.bin");
+  const std::filesystem::path objcopyOut = TempFile("-objcopy.bin");
+  if (!WriteTextFile(largeFile, largeText)) {
+    Fail("cannot write the 16 MB file");
+  }
+  const bool haveObjcopy = RunProcess({"avr-objcopy", "--version"});
+  std::vector<std::uint8_t> large(kLargeImageBytes);
+  std::vector<Case> big;
+  big.push_back({"loader process: hex-load-bench FILE CAPACITY OUT", largeText.size(), [&] {
+                   RunProcess({QUINTAREL_HEX_LOAD_BENCH, largeFile.string(),
+                               std::to_string(kLargeImageBytes), loaderOut.string()});
+                 }});
+  big.push_back({"loader in process: read the file, parse", largeText.size(), [&] {
+                   Require(ParseHexImage(ReadText(largeFile), large.data(), kLargeImageBytes),
+                           "the 16 MB file");
+                 }});
+  big.push_back({"loader in process: parse the text in memory", largeText.size(), [&] {
+                   Require(ParseHexImage(largeText, large.data(), kLargeImageBytes),
+                           "the 16 MB text");
+                 }});
+  if (haveObjcopy) {
+    big.push_back({"avr-objcopy process: -I ihex -O binary FILE OUT", largeText.size(), [&] {
+                     RunProcess({"avr-objcopy", "-I", "ihex", "-O", "binary", largeFile.string(),
+                                 objcopyOut.string()});
+                   }});
+  }
+  std::printf("%.1f MB of Intel HEX text (a %.1f MB random image), %d rounds:\n",
+              double(largeText.size()) / 1e6, double(kLargeImageBytes) / 1e6, kLargeRounds);
+  const std::vector<double> bigMedians = TimeAndPrint(big, kLargeRounds);
+
+  for (const auto& path : {patternFile, randomFile, largeFile, loaderOut, objcopyOut}) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+
+  std::printf("128 KB avr-gcc file load: %.3f ms\n", smallMedians[0] * 1e3);
+  if (!haveObjcopy) {
+    std::printf("16 MB: avr-objcopy is not installed (binutils-avr): no throughput ratio\n");
+    return 0;
+  }
+  std::printf("16 MB: in-process loader (read, parse)/avr-objcopy throughput ratio: %.2f\n",
+              bigMedians[3] / bigMedians[1]);
+  std::printf("16 MB: loader/avr-objcopy throughput ratio: %.2f\n", bigMedians[3] / bigMedians[0]);
+  return 0;
+}
