@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #include "hexfile/HexPair.h"
 
@@ -11,11 +12,11 @@ namespace quintarel {
 // The bytes of a record from its count to its checksum, each decoded once.
 struct RecordBytes {
   std::array<std::uint8_t, 255 + 5> bytes;  // count, address high and low, type, data, checksum
-  int count = -1;                           // -1: a field is missing or holds a non-digit
+  int count = 0;
 
   int Type() const { return bytes[3]; }
   std::int64_t Address() const { return 256 * bytes[1] + bytes[2]; }
-  std::uint8_t Data(int k) const { return bytes[std::size_t(4 + k)]; }
+  const std::uint8_t* Data() const { return bytes.data() + 4; }
   // The bytes from the count to the checksum add up to a multiple of 256.
   bool ChecksumMatches() const {
     unsigned sum = 0;
@@ -33,29 +34,53 @@ constexpr int kEndType = 0x01;
 constexpr int kSegmentType = 0x02;
 constexpr int kLinearType = 0x04;
 
-// Where a record's bytes begin, after its colon.
-constexpr std::size_t kCountPosition = 1;
-
-constexpr std::string_view kBlanks = " \t";
-
-// A record whose every field, from the count to the checksum, is there and holds hexadecimal
-// digits; what follows the checksum is not read.
-RecordBytes DecodeRecord(std::string_view record) {
-  RecordBytes decoded;
-  const int count = HexPairValue(record, kCountPosition);
-  if (count < 0 || record.size() < kCountPosition + 2 * std::size_t(count + 5)) {
-    return decoded;
+// Decodes `pairs` pairs of hexadecimal digits from `digits` into `bytes`. Without a branch per
+// digit: the values of all digits are ORed together, and only a non-digit, whose table value
+// has its high bits set, makes that above 15.
+bool DecodePairs(const char* digits, int pairs, std::uint8_t* bytes) {
+  unsigned seen = 0;
+  for (int i = 0; i < pairs; ++i) {
+    const unsigned high = std::uint8_t(kHexDigitValues[std::uint8_t(digits[2 * i])]);
+    const unsigned low = std::uint8_t(kHexDigitValues[std::uint8_t(digits[2 * i + 1])]);
+    seen |= high | low;
+    bytes[i] = std::uint8_t(high << 4 | low);
   }
-  for (int i = 0; i < count + 5; ++i) {
-    const int value = HexPairValue(record, kCountPosition + 2 * std::size_t(i));
-    if (value < 0) {
-      return decoded;
-    }
-    decoded.bytes[std::size_t(i)] = std::uint8_t(value);
-  }
-  decoded.count = count;
-  return decoded;
+  return seen <= 15;
 }
+
+bool IsLineEnd(char c) {
+  return c == '\n' || c == '\r';
+}
+
+// The next line end at or after a place in the text. Each of CR and LF is searched for with
+// memchr, and searched again only once the reading has passed where it was last found, so that
+// a text that has no LF (CR-only lines) is searched for one once, not once per line.
+class LineEnds {
+ public:
+  LineEnds(const char* begin, const char* end)
+      : end_(end), nextLf_(Find(begin, '\n')), nextCr_(Find(begin, '\r')) {}
+
+  const char* From(const char* place) {
+    if (nextLf_ < place) {
+      nextLf_ = Find(place, '\n');
+    }
+    if (nextCr_ < place) {
+      nextCr_ = Find(place, '\r');
+    }
+    return std::min(nextLf_, nextCr_);
+  }
+
+ private:
+  const char* Find(const char* from, char wanted) const {
+    const void* found = std::memchr(from, wanted, std::size_t(end_ - from));
+    return found != nullptr ? static_cast<const char*>(found) : end_;
+  }
+
+  const char* end_;
+  const char* nextLf_;
+  const char* nextCr_;
+};
+
 }  // namespace
 
 HexImageParser::HexImageParser(std::uint8_t* image, std::int64_t capacity)
@@ -63,22 +88,57 @@ HexImageParser::HexImageParser(std::uint8_t* image, std::int64_t capacity)
   std::fill_n(image_, capacity_, std::uint8_t{0xFF});
 }
 
-bool HexImageParser::TakeLine(std::string_view line) {
-  ++lineNumber_;
-  const std::size_t start = line.find_first_not_of(kBlanks);
-  if (start == std::string_view::npos || line[start] != ':') {
-    return true;
+void HexImageParser::Read(std::string_view text) {
+  // An empty view may have no storage at all, which memchr must not be given.
+  if (text.empty()) {
+    return;
   }
-  line.remove_prefix(start);
+  const char* place = text.data();
+  const char* const end = place + text.size();
+  LineEnds lineEnds(place, end);
+  while (place != end) {
+    ++lineNumber_;
+    while (place != end && (*place == ' ' || *place == '\t')) {
+      ++place;
+    }
+    if (place != end && *place == ':') {
+      place = ReadRecord(place + 1, end);
+      if (place == nullptr) {
+        return;
+      }
+    }
+    // A record's line usually ends right after its checksum.
+    const char* lineEnd = place != end && IsLineEnd(*place) ? place : lineEnds.From(place);
+    if (lineEnd == end) {
+      return;
+    }
+    const bool crLf = *lineEnd == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n';
+    place = lineEnd + (crLf ? 2 : 1);
+  }
+}
+
+// The record whose count begins at `fields`, in a text that ends at `end`: where its checksum
+// ends, or null once the reading is over. Every field from the count to the checksum must be
+// there and hold digits: a line end among them is no digit, so a record is never read past its
+// line.
+const char* HexImageParser::ReadRecord(const char* fields, const char* end) {
   recordSeen_ = true;
-  const RecordBytes record = DecodeRecord(line);
-  if (record.count < 0) {
-    return Refuse(HexRefusal::InvalidLine);
+  RecordBytes record;
+  if (end - fields < 2 || !DecodePairs(fields, 1, record.bytes.data())) {
+    Refuse(HexRefusal::InvalidLine);
+    return nullptr;
+  }
+  record.count = record.bytes[0];
+  const std::ptrdiff_t length = 2 * (record.count + 5);
+  if (end - fields < length || !DecodePairs(fields + 2, record.count + 4, &record.bytes[1])) {
+    Refuse(HexRefusal::InvalidLine);
+    return nullptr;
   }
   if (!record.ChecksumMatches()) {
-    return Refuse(HexRefusal::WrongChecksum);
+    Refuse(HexRefusal::WrongChecksum);
+    return nullptr;
   }
-  return TakeRecord(record);
+  return TakeRecord(record) ? fields + length : nullptr;
 }
 
 bool HexImageParser::Refuse(HexRefusal refusal) {
@@ -101,7 +161,7 @@ bool HexImageParser::TakeRecord(const RecordBytes& record) {
       if (record.count != 2) {
         return Refuse(HexRefusal::InvalidLine);
       }
-      const std::int64_t value = 256 * record.Data(0) + record.Data(1);
+      const std::int64_t value = 256 * record.Data()[0] + record.Data()[1];
       base_ = type == kSegmentType ? 16 * value : 65536 * value;
       return true;
     }
@@ -114,8 +174,8 @@ void HexImageParser::StoreData(const RecordBytes& record) {
   const std::int64_t first = base_ + record.Address();
   // Bytes beyond the memory are not stored; the length they give refuses the file.
   const std::int64_t stored = std::clamp<std::int64_t>(capacity_ - first, 0, record.count);
-  for (int k = 0; k < stored; ++k) {
-    image_[first + k] = record.Data(k);
+  if (stored > 0) {
+    std::copy_n(record.Data(), stored, image_ + first);
   }
   if (record.count > 0) {
     highestEnd_ = std::max(highestEnd_, first + record.count);

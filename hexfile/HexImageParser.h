@@ -8,7 +8,7 @@
 
 namespace quintarel {
 
-// Turns the lines of an Intel HEX text, one at a time, into a memory image.
+// Turns the lines of an Intel HEX text into a memory image.
 struct RecordBytes;
 
 class HexImageParser {
@@ -16,14 +16,16 @@ class HexImageParser {
   // Fills the `capacity` bytes of `image` with 0xFF, the value of an erased cell.
   HexImageParser(std::uint8_t* image, std::int64_t capacity);
 
-  // Takes the next line, without its line end. Blanks may stand before the colon; a line that
-  // then does not start with one is no record and is passed over. False once the end record
-  // or a refused record has been taken: the lines after it are not to be read.
-  bool TakeLine(std::string_view line);
+  // Reads the lines of `text`, which end at CR, LF or CR LF, up to the end record or the first
+  // refused record: the lines after it are not read. Blanks may stand before the colon; a line
+  // that then does not start with one is no record and is passed over, and so is what follows a
+  // record's checksum on its line.
+  void Read(std::string_view text);
 
   HexLoadResult Result() const;
 
  private:
+  const char* ReadRecord(const char* fields, const char* end);
   bool Refuse(HexRefusal refusal);
   bool TakeRecord(const RecordBytes& record);
   void StoreData(const RecordBytes& record);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "hexfile/HexReader.h"
 
-#include <algorithm>
 #include <string>
 
 #include "hexfile/HexImageParser.h"
@@ -58,14 +57,7 @@ HexLoadResult ParseHexImage(std::string_view text, std::uint8_t* image, std::int
     text.remove_prefix(kByteOrderMark.size());
   }
   HexImageParser parser(image, capacity);
-  while (!text.empty()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-    if (!parser.TakeLine(text.substr(0, end))) {
-      break;
-    }
-    const bool crLf = text.substr(end).starts_with("\r\n");
-    text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
-  }
+  parser.Read(text);
   return parser.Result();
 }
 
