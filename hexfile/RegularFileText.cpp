@@ -6,11 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
 namespace quintarel {
 namespace {
+
+// What a descriptor of unknown size is first read into.
+constexpr std::size_t kFirstBlock = 65536;
 
 FileReadProblem OpenProblem(int error) {
   switch (error) {
@@ -47,6 +51,37 @@ class Descriptor {
   int fd_;
 };
 
+// Reads straight into the text's own room, which starts at `expected` bytes and one more: a
+// file of the size fstat gave takes one call, and the call that finds its end needs no more
+// room. Whatever comes beyond doubles the room, up to one byte past the limit.
+FileReadProblem ReadToEnd(int descriptor, std::size_t limit, std::size_t expected,
+                          std::string& text) {
+  std::string read(std::min(expected, limit) + 1, '\0');
+  std::size_t used = 0;
+  while (true) {
+    if (used == read.size()) {
+      if (used > limit) {
+        return FileReadProblem::TooLarge;
+      }
+      read.resize(std::min(2 * used, limit + 1));
+    }
+    const ssize_t count = ::read(descriptor, read.data() + used, read.size() - used);
+    if (count == 0) {
+      break;
+    }
+    if (count < 0) {
+      if (errno == EINTR || (errno == EAGAIN && AwaitInput(descriptor))) {
+        continue;
+      }
+      return FileReadProblem::ReadFailed;
+    }
+    used += std::size_t(count);
+  }
+  read.resize(used);
+  text = std::move(read);
+  return FileReadProblem::None;
+}
+
 }  // namespace
 
 FileReadProblem ReadRegularFileText(const std::filesystem::path& path, std::size_t limit,
@@ -74,30 +109,11 @@ FileReadProblem ReadRegularFileText(const std::filesystem::path& path, std::size
   if (std::uintmax_t(opened.st_size) > limit) {
     return FileReadProblem::TooLarge;
   }
-  return ReadDescriptorText(file.get(), limit, text);
+  return ReadToEnd(file.get(), limit, std::size_t(opened.st_size), text);
 }
 
 FileReadProblem ReadDescriptorText(int descriptor, std::size_t limit, std::string& text) {
-  std::string read;
-  char buffer[65536];
-  while (true) {
-    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-    if (count == 0) {
-      break;
-    }
-    if (count < 0) {
-      if (errno == EINTR || (errno == EAGAIN && AwaitInput(descriptor))) {
-        continue;
-      }
-      return FileReadProblem::ReadFailed;
-    }
-    if (read.size() + std::size_t(count) > limit) {
-      return FileReadProblem::TooLarge;
-    }
-    read.append(buffer, std::size_t(count));
-  }
-  text = std::move(read);
-  return FileReadProblem::None;
+  return ReadToEnd(descriptor, limit, kFirstBlock, text);
 }
 
 }  // namespace quintarel

@@ -3,11 +3,16 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+
 #include "hexfile/RegularFileText.h"
 #include "hexfile/Win32Files.h"
 
 namespace quintarel {
 namespace {
+
+// What a descriptor of unknown size is first read into.
+constexpr std::size_t kFirstBlock = 65536;
 
 FileReadProblem OpenProblem(DWORD error) {
   switch (error) {
@@ -21,6 +26,38 @@ FileReadProblem OpenProblem(DWORD error) {
     default:
       return FileReadProblem::ReadFailed;
   }
+}
+
+// Reads straight into the text's own room, which starts at `expected` bytes and one more: a
+// file of the size its handle gave takes one call, and the call that finds its end needs no
+// more room. Whatever comes beyond doubles the room, up to one byte past the limit. Binary, so
+// that a CR LF or a Ctrl+Z in standard input reaches the reader as it is.
+FileReadProblem ReadToEnd(int descriptor, std::size_t limit, std::size_t expected,
+                          std::string& text) {
+  ::_setmode(descriptor, _O_BINARY);
+  std::string read(std::min(expected, limit) + 1, '\0');
+  std::size_t used = 0;
+  while (true) {
+    if (used == read.size()) {
+      if (used > limit) {
+        return FileReadProblem::TooLarge;
+      }
+      read.resize(std::min(2 * used, limit + 1));
+    }
+    // One call reads at most what an unsigned int counts.
+    const unsigned room = unsigned(std::min<std::size_t>(read.size() - used, 1u << 30));
+    const int count = ::_read(descriptor, read.data() + used, room);
+    if (count == 0) {
+      break;
+    }
+    if (count < 0) {
+      return FileReadProblem::ReadFailed;
+    }
+    used += std::size_t(count);
+  }
+  read.resize(used);
+  text = std::move(read);
+  return FileReadProblem::None;
 }
 
 }  // namespace
@@ -63,31 +100,13 @@ FileReadProblem ReadRegularFileText(const std::filesystem::path& path, std::size
     CloseHandle(file);
     return FileReadProblem::ReadFailed;
   }
-  const FileReadProblem problem = ReadDescriptorText(fd, limit, text);
+  const FileReadProblem problem = ReadToEnd(fd, limit, std::size_t(size.QuadPart), text);
   ::_close(fd);
   return problem;
 }
 
-// Binary, so that a CR LF or a Ctrl+Z in standard input reaches the reader as it is.
 FileReadProblem ReadDescriptorText(int descriptor, std::size_t limit, std::string& text) {
-  ::_setmode(descriptor, _O_BINARY);
-  std::string read;
-  char buffer[65536];
-  while (true) {
-    const int count = ::_read(descriptor, buffer, sizeof buffer);
-    if (count == 0) {
-      break;
-    }
-    if (count < 0) {
-      return FileReadProblem::ReadFailed;
-    }
-    if (read.size() + std::size_t(count) > limit) {
-      return FileReadProblem::TooLarge;
-    }
-    read.append(buffer, std::size_t(count));
-  }
-  text = std::move(read);
-  return FileReadProblem::None;
+  return ReadToEnd(descriptor, limit, kFirstBlock, text);
 }
 
 }  // namespace quintarel

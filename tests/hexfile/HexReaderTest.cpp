@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hexfile/HexReader.h"
+#include "hexfile/HexWriter.h"
 #include "tests/hexfile/TempPath.h"
 
 namespace quintarel {
@@ -303,6 +304,26 @@ TEST(ReadHexImage, ReadsADescriptorToItsEndAndGivesUpAnEndlessOneAtTheBound) {
   ASSERT_GE(zero, 0);
   EXPECT_EQ(ReadHexImage(zero, image.data(), 64).refusal, HexRefusal::TooLarge);
   ::close(zero);
+}
+
+// A descriptor's text longer than the first room it is read into comes whole, however often the
+// room grows.
+TEST(ReadHexImage, ReadsADescriptorLongerThanItsFirstRoomWhole) {
+  std::vector<std::uint8_t> image(kLarge);
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    image[i] = static_cast<std::uint8_t>(i * 7 + (i >> 8));
+  }
+  TempPath file;
+  {
+    std::ofstream out(file.path(), std::ios::binary);
+    ASSERT_TRUE(WriteHexImage(out, image.data(), kLarge));
+  }
+  const int descriptor = ::open(file.path().c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(descriptor, 0);
+  std::vector<std::uint8_t> back(kLarge);
+  EXPECT_EQ(ReadHexImage(descriptor, back.data(), kLarge), (HexLoadResult{kLarge, 0}));
+  ::close(descriptor);
+  EXPECT_EQ(back, image);
 }
 
 }  // namespace
