@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "hexfile/HexPair.h"
+#include "hexfile/HexPairRun.h"
 
 namespace quintarel {
 // The bytes of a record from its count to its checksum, each decoded once.
@@ -17,14 +17,6 @@ struct RecordBytes {
   int Type() const { return bytes[3]; }
   std::int64_t Address() const { return 256 * bytes[1] + bytes[2]; }
   const std::uint8_t* Data() const { return bytes.data() + 4; }
-  // The bytes from the count to the checksum add up to a multiple of 256.
-  bool ChecksumMatches() const {
-    unsigned sum = 0;
-    for (int i = 0; i < count + 5; ++i) {
-      sum += bytes[std::size_t(i)];
-    }
-    return sum % 256 == 0;
-  }
 };
 
 namespace {
@@ -33,20 +25,6 @@ constexpr int kDataType = 0x00;
 constexpr int kEndType = 0x01;
 constexpr int kSegmentType = 0x02;
 constexpr int kLinearType = 0x04;
-
-// Decodes `pairs` pairs of hexadecimal digits from `digits` into `bytes`. Without a branch per
-// digit: the values of all digits are ORed together, and only a non-digit, whose table value
-// has its high bits set, makes that above 15.
-bool DecodePairs(const char* digits, int pairs, std::uint8_t* bytes) {
-  unsigned seen = 0;
-  for (int i = 0; i < pairs; ++i) {
-    const unsigned high = std::uint8_t(kHexDigitValues[std::uint8_t(digits[2 * i])]);
-    const unsigned low = std::uint8_t(kHexDigitValues[std::uint8_t(digits[2 * i + 1])]);
-    seen |= high | low;
-    bytes[i] = std::uint8_t(high << 4 | low);
-  }
-  return seen <= 15;
-}
 
 bool IsLineEnd(char c) {
   return c == '\n' || c == '\r';
@@ -124,17 +102,20 @@ void HexImageParser::Read(std::string_view text) {
 const char* HexImageParser::ReadRecord(const char* fields, const char* end) {
   recordSeen_ = true;
   RecordBytes record;
-  if (end - fields < 2 || !DecodePairs(fields, 1, record.bytes.data())) {
+  unsigned sum = 0;
+  if (end - fields < 2 || !DecodeHexPairs(fields, 1, record.bytes.data(), sum)) {
     Refuse(HexRefusal::InvalidLine);
     return nullptr;
   }
   record.count = record.bytes[0];
   const std::ptrdiff_t length = 2 * (record.count + 5);
-  if (end - fields < length || !DecodePairs(fields + 2, record.count + 4, &record.bytes[1])) {
+  if (end - fields < length ||
+      !DecodeHexPairs(fields + 2, record.count + 4, &record.bytes[1], sum)) {
     Refuse(HexRefusal::InvalidLine);
     return nullptr;
   }
-  if (!record.ChecksumMatches()) {
+  // The bytes from the count to the checksum add up to a multiple of 256.
+  if (sum % 256 != 0) {
     Refuse(HexRefusal::WrongChecksum);
     return nullptr;
   }

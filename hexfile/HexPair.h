@@ -9,7 +9,7 @@
 namespace quintarel {
 
 // Each character's value as a hexadecimal digit, lower case as upper; -1 for any other. A table,
-// so that a digit costs one lookup: every byte of an image passes here.
+// so that a digit costs one lookup.
 inline constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
   std::array<std::int8_t, 256> values{};
   values.fill(-1);
