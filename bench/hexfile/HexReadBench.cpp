@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Intel HEX reading and writing, each group of cases timed side by side (SideBySide.h).
+// Intel HEX reading, each group of cases timed side by side (SideBySide.h).
 //
 // 128 KB images, the largest memory of the device table: a real avr-gcc file (fixtures/waves.hex,
 // which fixtures/make-fixtures.sh builds), a random image and a pattern image, each loaded from
 // its file (LoadHexImage: open, read, parse into the image) and parsed from its text in memory
-// (ParseHexImage); the pattern image is written too.
+// (ParseHexImage). Nothing else runs between them, so each load's text buffer comes back warm
+// from the allocator; a load whose buffer is fresh from the system pays its page faults on top.
+// HexFileBench times the writer.
 //
 // Some 16 MB of Intel HEX text, of a random image, against avr-objcopy -I ihex -O binary: both as
 // whole processes from the same file, hex-load-bench reading, parsing and writing the binary
@@ -21,7 +23,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +31,6 @@
 #include "bench/hexfile/ProcessRun.h"
 #include "bench/hexfile/SideBySide.h"
 #include "hexfile/HexReader.h"
-#include "hexfile/HexWriter.h"
 #include "hexfile/RegularFileText.h"
 
 namespace quintarel {
@@ -108,8 +108,7 @@ int main() {
 
   const std::filesystem::path avrGccFile = QUINTAREL_BENCH_FIXTURES "/waves.hex";
   const std::string avrGccText = ReadText(avrGccFile);
-  const std::vector<std::uint8_t> pattern = PatternImage(kFlashBytes);
-  const std::string patternText = HexTextOf(pattern);
+  const std::string patternText = HexTextOf(PatternImage(kFlashBytes));
   const std::filesystem::path patternFile = TempFile("-pattern.hex");
   const std::string randomText = HexTextOf(RandomImage(kFlashBytes));
   const std::filesystem::path randomFile = TempFile("-random.hex");
@@ -122,12 +121,6 @@ int main() {
   AddReadCases(small, "avr-gcc 128 KB file (waves.hex)", avrGccFile, avrGccText, flash);
   AddReadCases(small, "random 128 KB image", randomFile, randomText, flash);
   AddReadCases(small, "pattern 128 KB image", patternFile, patternText, flash);
-  small.push_back({"pattern 128 KB image, write", patternText.size(), [&pattern] {
-                     std::ostringstream out;
-                     if (!WriteHexImage(out, pattern.data(), kFlashBytes)) {
-                       Fail("the pattern image could not be written");
-                     }
-                   }});
   std::printf("128 KB images, %d rounds:\n", kSmallRounds);
   const std::vector<double> smallMedians = TimeAndPrint(small, kSmallRounds);
 
