@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "bench/hexfile/BenchImages.h"
 
+#include <cstdio>
 #include <fstream>
 #include <random>
+#include <span>
 #include <sstream>
 
+#include "hexfile/HexRecord.h"
 #include "hexfile/HexWriter.h"
 
 namespace quintarel {
@@ -33,6 +36,24 @@ std::string HexTextOf(const std::vector<std::uint8_t>& image) {
     return {};
   }
   return out.str();
+}
+
+std::string LinearHexTextOf(const std::vector<std::uint8_t>& image) {
+  std::string text;
+  for (std::size_t offset = 0; offset < image.size(); offset += 16) {
+    if (offset % 65536 == 0) {
+      const unsigned block = unsigned(offset >> 16);
+      const unsigned sum = 2 + 4 + (block >> 8) + (block & 0xFF);
+      char record[20];
+      std::snprintf(record, sizeof record, ":02000004%04X%02X\n", block, (0x100 - sum % 256) % 256);
+      text += record;
+    }
+    text += FormatHexRecord(std::uint16_t(offset),
+                            std::span<const std::uint8_t, 16>(image.data() + offset, 16));
+    text += '\n';
+  }
+  text += kHexEndRecord;
+  return text;
 }
 
 bool WriteTextFile(const std::filesystem::path& path, const std::string& text) {

@@ -8,11 +8,11 @@
 // from the allocator; a load whose buffer is fresh from the system pays its page faults on top.
 // HexFileBench times the writer.
 //
-// Some 16 MB of Intel HEX text, of a random image, against avr-objcopy -I ihex -O binary: both as
-// whole processes from the same file, hex-load-bench reading, parsing and writing the binary
-// image as avr-objcopy does; and the loader in this process too. The file is past the 4 MB that
-// LoadHexImage takes from users, so the loader reads it as LoadHexImage does but with a larger
-// limit (ReadRegularFileText, then ParseHexImage).
+// Some 16 MB of Intel HEX text, of a random image (LinearHexTextOf), against avr-objcopy -I ihex -O
+// binary: both as whole processes from the same file, hex-load-bench reading, parsing and writing
+// the binary image as avr-objcopy does; and the loader in this process too. The file is past the 4
+// MB that LoadHexImage takes from users, so the loader reads it as LoadHexImage does but with a
+// larger limit (ReadRegularFileText, then ParseHexImage).
 //
 // The last lines give the avr-gcc file's load time and the 16 MB throughput ratios.
 
@@ -37,7 +37,7 @@ namespace quintarel {
 namespace {
 
 constexpr std::int64_t kFlashBytes = 131072;
-// 93 blocks of 64 KB: 16.0 MB of text as our writer gives it.
+// 93 blocks of 64 KB: 16.0 MB of text in 16-byte records.
 constexpr std::int64_t kLargeImageBytes = 93 * 65536;
 constexpr std::size_t kLargestBenchText = std::size_t{1} << 30;
 constexpr int kSmallRounds = 301;
@@ -103,7 +103,7 @@ void AddReadCases(std::vector<Case>& cases, const std::string& name,
 
 int main() {
   using namespace quintarel;
-  std::printf("Intel HEX reading, medians of cases run in turns; %u cores\n",
+  std::printf("Intel HEX reading, medians of cases run in turns; %u processors\n",
               std::thread::hardware_concurrency());
 
   const std::filesystem::path avrGccFile = QUINTAREL_BENCH_FIXTURES "/waves.hex";
@@ -124,7 +124,7 @@ int main() {
   std::printf("128 KB images, %d rounds:\n", kSmallRounds);
   const std::vector<double> smallMedians = TimeAndPrint(small, kSmallRounds);
 
-  const std::string largeText = HexTextOf(RandomImage(kLargeImageBytes));
+  const std::string largeText = LinearHexTextOf(RandomImage(kLargeImageBytes));
   const std::filesystem::path largeFile = TempFile("-large.hex");
   const std::filesystem::path loaderOut = TempFile("-loader.bin");
   const std::filesystem::path objcopyOut = TempFile("-objcopy.bin");
@@ -155,6 +155,10 @@ int main() {
   std::printf("%.1f MB of Intel HEX text (a %.1f MB random image), %d rounds:\n",
               double(largeText.size()) / 1e6, double(kLargeImageBytes) / 1e6, kLargeRounds);
   const std::vector<double> bigMedians = TimeAndPrint(big, kLargeRounds);
+  // Both processes are to have done the same work: the same binary image.
+  if (haveObjcopy && ReadText(loaderOut) != ReadText(objcopyOut)) {
+    Fail("hex-load-bench and avr-objcopy wrote different images");
+  }
 
   for (const auto& path : {patternFile, randomFile, largeFile, loaderOut, objcopyOut}) {
     std::error_code ignored;
