@@ -54,9 +54,29 @@ struct Case {
   std::exit(1);
 }
 
+// The temporary files made so far, removed as the program ends: std::exit, which a failed run
+// calls, destroys this list too.
+class TempFiles {
+ public:
+  ~TempFiles() {
+    for (const std::filesystem::path& path : paths_) {
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+    }
+  }
+  const std::filesystem::path& Add(const std::string& ending) {
+    paths_.push_back(std::filesystem::temp_directory_path() /
+                     ("quintarel-hexfile-bench-" + std::to_string(::getpid()) + ending));
+    return paths_.back();
+  }
+
+ private:
+  std::vector<std::filesystem::path> paths_;
+};
+
 std::filesystem::path TempFile(const std::string& ending) {
-  return std::filesystem::temp_directory_path() /
-         ("quintarel-hexfile-bench-" + std::to_string(::getpid()) + ending);
+  static TempFiles files;
+  return files.Add(ending);
 }
 
 std::string ReadText(const std::filesystem::path& path) {
@@ -158,11 +178,6 @@ int main() {
   // Both processes are to have done the same work: the same binary image.
   if (haveObjcopy && ReadText(loaderOut) != ReadText(objcopyOut)) {
     Fail("hex-load-bench and avr-objcopy wrote different images");
-  }
-
-  for (const auto& path : {patternFile, randomFile, largeFile, loaderOut, objcopyOut}) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
   }
 
   std::printf("128 KB avr-gcc file load: %.3f ms\n", smallMedians[0] * 1e3);
