@@ -31,6 +31,7 @@
 #include "bench/hexfile/ProcessRun.h"
 #include "bench/hexfile/SideBySide.h"
 #include "hexfile/HexReader.h"
+#include "hexfile/ImageFormats.h"
 #include "hexfile/RegularFileText.h"
 
 namespace quintarel {
@@ -106,13 +107,16 @@ std::vector<double> TimeAndPrint(const std::vector<Case>& cases, int rounds) {
   return medians;
 }
 
-// One image's text as a file and in memory, loaded from the one and parsed from the other.
+// One image's text as a file and in memory, loaded from the one as the programs load a file
+// (its format told by its content first) and parsed from the other.
 void AddReadCases(std::vector<Case>& cases, const std::string& name,
                   const std::filesystem::path& file, const std::string& text,
                   std::vector<std::uint8_t>& image) {
-  cases.push_back({name + ", load from the file", text.size(), [&image, file, name] {
-                     Require(LoadHexImage(file, image.data(), std::int64_t(image.size())), name);
-                   }});
+  cases.push_back(
+      {name + ", load from the file", text.size(), [&image, file, name] {
+         Require(LoadImageFile(file, ImageMemory::Flash, image.data(), std::int64_t(image.size())),
+                 name);
+       }});
   cases.push_back({name + ", parse of the text in memory", text.size(), [&image, &text, name] {
                      Require(ParseHexImage(text, image.data(), std::int64_t(image.size())), name);
                    }});
