@@ -8,6 +8,7 @@
 #include "AfterFirstPaint.h"
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
+#include "link/PortFinder.h"
 #include "link/PortLocation.h"
 #include "ui/About.h"
 #include "ui/Application.h"
@@ -23,8 +24,10 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     SteadyClock clock;
     ProgrammerLineOpener lineOpener(clock);
-    const std::string port = PortNameFromSetting(std::getenv("QUINTAREL_PORT"));
-    TForm1 Form1({dialogs, lineOpener, clock, EnglishEdition(), port});
+    const char* setting = std::getenv("QUINTAREL_PORT");
+    const std::string port = PortNameFromSetting(setting);
+    PortFinder* finder = PortLeftToFinder(setting) ? &SystemPortFinder() : nullptr;
+    TForm1 Form1({dialogs, lineOpener, clock, EnglishEdition(), port, finder});
     if (ParseEmulatorPortName(port)) {
       MarkCaptionEmulated(Form1);
     }

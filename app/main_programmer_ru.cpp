@@ -9,6 +9,7 @@
 #include "AfterFirstPaint.h"
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
+#include "link/PortFinder.h"
 #include "link/PortLocation.h"
 #include "ru/RussianEdition.h"
 #include "ru/RussianTranslation.h"
@@ -28,8 +29,10 @@ int main(int argc, char** argv) {
     QtDialogs dialogs;
     SteadyClock clock;
     ProgrammerLineOpener lineOpener(clock);
-    const std::string port = PortNameFromSetting(std::getenv("QUINTAREL_PORT"));
-    TForm1 Form1({dialogs, lineOpener, clock, edition, port});
+    const char* setting = std::getenv("QUINTAREL_PORT");
+    const std::string port = PortNameFromSetting(setting);
+    PortFinder* finder = PortLeftToFinder(setting) ? &SystemPortFinder() : nullptr;
+    TForm1 Form1({dialogs, lineOpener, clock, edition, port, finder});
     if (ParseEmulatorPortName(port)) {
       MarkCaptionEmulated(Form1);
     }

@@ -8,6 +8,7 @@
 #include "cli/ConfigWriteText.h"
 #include "cli/DeviceListing.h"
 #include "cli/JsonWriter.h"
+#include "cli/PortsCommand.h"
 #include "link/ChipBytes.h"
 #include "link/FuseOrder.h"
 #include "link/OperationBracket.h"
@@ -23,8 +24,9 @@ namespace quintarel {
 
 namespace text = operation_text;
 
-int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, CliOutput& output) {
-  ChipSession session(link, commandLine.options, output);
+int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, PortFinder& finder,
+                CliOutput& output) {
+  ChipSession session(link, finder, commandLine.options, output);
   for (const Command& command : commandLine.commands) {
     if (!session.Run(command)) {
       return 1;
@@ -149,11 +151,15 @@ bool ChipSession::Run(const Command& command) {
     output_.Value(options_.json ? DeviceListJson() : DeviceListText());
     return true;
   }
+  if (command.kind == CommandKind::Ports) {
+    return ListPorts(finder_, options_.json, output_);
+  }
   if (!PrepareChip()) {
     return false;
   }
   switch (command.kind) {
     case CommandKind::Devices:
+    case CommandKind::Ports:
       break;
     case CommandKind::Detect:
       return Detect();

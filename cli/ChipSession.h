@@ -10,6 +10,7 @@
 #include "cli/CommandLine.h"
 #include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
+#include "link/PortFinder.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
 #include "operations/MemoryOperations.h"
@@ -22,8 +23,13 @@ namespace quintarel {
 // operation of its own: the port is opened for it and closed after it.
 class ChipSession {
  public:
-  ChipSession(ProgrammerLink& link, const CliOptions& options, CliOutput& output)
-      : link_(link), options_(options), output_(output), sckValue_(options.sckValue) {}
+  ChipSession(ProgrammerLink& link, PortFinder& finder, const CliOptions& options,
+              CliOutput& output)
+      : link_(link),
+        finder_(finder),
+        options_(options),
+        output_(output),
+        sckValue_(options.sckValue) {}
 
   // Runs one command; false when it failed, its message then told.
   bool Run(const Command& command);
@@ -66,6 +72,7 @@ class ChipSession {
   OperationProgress ProgressOf(std::optional<ProgressBar>& bar);
 
   ProgrammerLink& link_;
+  PortFinder& finder_;  // what the ports command lists, whatever port the link uses
   const CliOptions& options_;
   CliOutput& output_;
   std::uint8_t sckValue_;  // the SCK command's value: the option's, or what --sck auto found
@@ -74,6 +81,7 @@ class ChipSession {
 };
 
 // Runs the commands in order, stopping at the first that fails: exit status 0 or 1.
-int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, CliOutput& output);
+int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, PortFinder& finder,
+                CliOutput& output);
 
 }  // namespace quintarel

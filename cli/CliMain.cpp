@@ -37,7 +37,8 @@ bool ChipStateKept(const ProgrammerLink& link, ProgrammerLineOpener& opener, std
 }  // namespace
 
 int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSetting,
-                      std::ostream& out, std::ostream& err, bool errIsTerminal) {
+                      PortFinder& finder, std::ostream& out, std::ostream& err,
+                      bool errIsTerminal) {
   // An interrupted run is to leave no temporary file behind, of a read's file or of the
   // emulated chip's state.
   RemovePendingTemporariesOnSignals();
@@ -53,11 +54,16 @@ int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSe
   SteadyClock clock;
   ProgrammerLineOpener opener(clock);
   ProgrammerLink link(opener, clock);
-  // --port wins over the windows' setting.
-  link.portName =
-      commandLine.options.port ? *commandLine.options.port : PortNameFromSetting(portSetting);
+  // --port wins over the windows' setting, which wins over the finder.
+  if (commandLine.options.port) {
+    link.portName = *commandLine.options.port;
+  } else if (PortLeftToFinder(portSetting)) {
+    link.portFinder = &finder;
+  } else {
+    link.portName = portSetting;
+  }
   CliOutput output(out, err, commandLine.options.quiet, errIsTerminal);
-  const int status = RunCommands(commandLine, link, output);
+  const int status = RunCommands(commandLine, link, finder, output);
   return ChipStateKept(link, opener, err) ? status : 1;
 }
 

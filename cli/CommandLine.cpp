@@ -18,8 +18,9 @@ struct CommandWord {
   Arguments arguments;
 };
 
-constexpr std::array<CommandWord, 17> kCommands{{
+constexpr std::array<CommandWord, 18> kCommands{{
     {"devices", CommandKind::Devices, Arguments::None},
+    {"ports", CommandKind::Ports, Arguments::None},
     {"detect", CommandKind::Detect, Arguments::None},
     {"read-id", CommandKind::ReadId, Arguments::None},
     {"read-cal", CommandKind::ReadCal, Arguments::None},
@@ -249,6 +250,8 @@ std::string_view UsageText() {
 
 Commands run in the order given and stop at the first that fails.
   devices                 list the supported devices (--json: one JSON array)
+  ports                   list the USB CDC ACM serial devices, the default port first
+                          (--json: one JSON array)
   detect                  identify the chip; its signature, calibration, fuses and lock byte
   read-id                 the three signature bytes
   read-cal                the calibration bytes
@@ -269,7 +272,8 @@ Bytes are two hexadecimal digits, in any case. A FILE of - is standard input, or
 and read-eeprom standard output, which then gets the file's text and no success message.
 
 Options:
-  --port PATH             the programmer's serial port (default: $QUINTAREL_PORT, else /dev/ttyACM0)
+  --port PATH             the programmer's serial port (default: $QUINTAREL_PORT, else the first
+                          USB CDC ACM serial device that ports lists, else /dev/ttyACM0)
   --port sim:DEVICE[,BOARD][:STATEFILE]
                           the emulated programmer with DEVICE attached (sim:none: no chip); the chip
                           is loaded from STATEFILE when it exists and saved there at the end;
@@ -280,7 +284,7 @@ Options:
   --voltage 3.3|5         target supply voltage sent before the first chip command (default 5)
   --no-erase              write-flash programs over the chip's content without erasing it
   --quiet                 no progress bar and no success messages
-  --json                  devices, detect and a failed verify print JSON
+  --json                  devices, ports, detect and a failed verify print JSON
   --force                 write fuses or lock bits that can lock the chip out or change its clock
   --explain               read-fuses also says the clock the fuses select
   -h, --help              this text

@@ -13,6 +13,7 @@ namespace quintarel {
 
 enum class CommandKind {
   Devices,
+  Ports,
   Detect,
   ReadId,
   ReadCal,

@@ -10,6 +10,10 @@ bool ConnectProg(ProgrammerLink& link) {
   if (port.handle) {
     return true;
   }
+  if (link.portFinder != nullptr) {
+    link.portChoice = ChoosePort(*link.portFinder);
+    link.portName = link.portChoice.portName;
+  }
   const std::string& name = link.portName;
   std::string reason;
   port.handle = link.opener.Open(name, reason);

@@ -10,7 +10,8 @@ namespace quintarel {
 // Whether an operation ends by setting the break (the chip's RESET released, so it runs).
 enum class FinalBreak { No, Yes };
 
-// Opens the programmer's line by the link's port name through the link's opener. On success the
+// Opens the programmer's line by the link's port name through the link's opener; with a port
+// finder, by the name it chooses now. On success the
 // port is held and the opened-on-demand flag set; otherwise no port is held, the reason is kept in
 // lastOpenFailure and written to standard error. Shows nothing. Under KeepOpen a line already
 // held stays in use. True when a port is held afterwards.

@@ -4,10 +4,14 @@
 namespace quintarel {
 
 std::string PortNameFromSetting(const char* setting) {
-  if (setting != nullptr && *setting != '\0') {
+  if (!PortLeftToFinder(setting)) {
     return setting;
   }
   return DefaultPortName();
+}
+
+bool PortLeftToFinder(const char* setting) {
+  return setting == nullptr || *setting == '\0';
 }
 
 }  // namespace quintarel

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "link/PortFinder.h"
 #include "link/PortLocation.h"
 
 namespace quintarel {
 
 std::string DefaultPortName() {
-  return std::string(kDefaultPortName);
+  return ChoosePort(SystemPortFinder()).portName;
 }
 
 }  // namespace quintarel

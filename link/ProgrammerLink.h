@@ -4,6 +4,7 @@
 #include <string>
 
 #include "link/Clock.h"
+#include "link/PortFinder.h"
 #include "link/PortLocation.h"
 #include "link/ProgrammerPort.h"
 #include "link/SerialLine.h"
@@ -20,7 +21,11 @@ struct ProgrammerLink {
   ProgrammerLink(LineOpener& lineOpener, Clock& linkClock) : opener(lineOpener), clock(linkClock) {}
 
   ProgrammerPort port;
-  std::string portName{kDefaultPortName};  // set once by the front end
+  std::string portName{kDefaultPortName};  // set once by the front end, or by portFinder
+  // When no port was named: every opening takes portName from it, so that a programmer plugged in
+  // while the program runs is found under whatever name it got.
+  PortFinder* portFinder = nullptr;
+  PortChoice portChoice;  // what portFinder found at the last opening
   LineOpener& opener;
   Clock& clock;
   PortPolicy policy = PortPolicy::ClosePerOperation;

@@ -19,7 +19,8 @@ bool SameLetters(std::string_view a, std::string_view b) {
   });
 }
 
-// N of \Device\USBSERN; nothing for any other name.
+}  // namespace
+
 std::optional<unsigned long> UsbSerialNumber(std::string_view name) {
   if (name.size() <= kUsbSerialPrefix.size() ||
       !SameLetters(name.substr(0, kUsbSerialPrefix.size()), kUsbSerialPrefix)) {
@@ -33,8 +34,6 @@ std::optional<unsigned long> UsbSerialNumber(std::string_view name) {
   }
   return number;
 }
-
-}  // namespace
 
 std::string ChooseProgrammerPort(const std::vector<RegistryString>& values) {
   const RegistryString* chosen = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,9 @@ inline constexpr std::string_view kSerialCommKey = "HARDWARE\\DEVICEMAP\\SERIALC
 // The first device of the USB CDC driver (usbser.sys): the programmer, when it is the only
 // such device plugged in.
 inline constexpr std::string_view kProgrammerDevice = "\\Device\\USBSER000";
+
+// N of \Device\USBSERN, the driver's count of its devices; nothing for any other name.
+std::optional<unsigned long> UsbSerialNumber(std::string_view name);
 
 struct RegistryString {
   std::string name;

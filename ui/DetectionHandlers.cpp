@@ -18,7 +18,7 @@
 #include "ui/ByteEditorRules.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
-#include "ui/PortFailureText.h"
+#include "ui/PortChoiceText.h"
 
 namespace quintarel {
 
@@ -95,11 +95,9 @@ void TForm1::ConnectContrClick() {
     ConnectProg(Link);
   }
   if (Link.port.handle == nullptr) {
-    // The second line says why, so that a user can mend it (plug in, join a group, close the
-    // other program).
-    const QString reason = PortFailureText(Link.lastOpenFailure);
-    dialogs_.ShowMessage(reason.isEmpty() ? tr(text::kNotConnected)
-                                          : tr(text::kNotConnected) + '\n' + reason);
+    // The lines after the first say why, so that a user can mend it (plug in, join a group,
+    // close the other program).
+    dialogs_.ShowMessage(NotConnectedText(Link));
   } else {
     const int chosenSck = SCK->currentIndex();
     const Detection detection =
@@ -128,6 +126,9 @@ void TForm1::ConnectContrClick() {
           GroupBox1->setTitle(tr(text::kConnected).arg(FromView(detection.identity.device->name)));
           break;
       }
+    } else if (const QString several = SeveralPortsText(Link); !several.isEmpty()) {
+      // Of several devices, the one used may not be the programmer.
+      dialogs_.ShowMessage(several);
     }
   }
 

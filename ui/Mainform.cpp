@@ -57,6 +57,7 @@ TForm1::TForm1(const FormServices& services)
   }
   Link.policy = edition_.portPolicy;
   Link.portName = services.portName;
+  Link.portFinder = services.portFinder;
   CreateControls();
   BindEditor();
   new FileDropFilter(this, FlashFile, EEPFile);

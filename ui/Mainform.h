@@ -35,6 +35,7 @@ struct FormServices {
   Clock& clock;
   const Edition& edition;
   std::string portName{kDefaultPortName};  // the programmer's line, as the setting names it
+  PortFinder* portFinder = nullptr;        // set when the setting names none
 };
 
 // The main window. Its controls carry the names the handlers and tests use; it holds the

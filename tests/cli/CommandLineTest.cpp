@@ -84,15 +84,15 @@ TEST(CommandLine, EveryCommandWordIsKnownWithItsArguments) {
              "55",      "read-lock",   "write-lock", "66",           "verify-lock", "77",
              "erase",   "read-flash",  "a",          "write-flash",  "b",           "verify-flash",
              "c",       "read-eeprom", "d",          "write-eeprom", "e",           "verify-eeprom",
-             "f"});
+             "f",       "ports"});
   ASSERT_EQ(parsed.error, "");
   const std::vector<CommandKind> kinds = {
-      CommandKind::Devices,     CommandKind::Detect,      CommandKind::ReadId,
-      CommandKind::ReadCal,     CommandKind::ReadFuses,   CommandKind::WriteFuses,
-      CommandKind::VerifyFuses, CommandKind::ReadLock,    CommandKind::WriteLock,
-      CommandKind::VerifyLock,  CommandKind::Erase,       CommandKind::ReadFlash,
-      CommandKind::WriteFlash,  CommandKind::VerifyFlash, CommandKind::ReadEeprom,
-      CommandKind::WriteEeprom, CommandKind::VerifyEeprom};
+      CommandKind::Devices,     CommandKind::Detect,       CommandKind::ReadId,
+      CommandKind::ReadCal,     CommandKind::ReadFuses,    CommandKind::WriteFuses,
+      CommandKind::VerifyFuses, CommandKind::ReadLock,     CommandKind::WriteLock,
+      CommandKind::VerifyLock,  CommandKind::Erase,        CommandKind::ReadFlash,
+      CommandKind::WriteFlash,  CommandKind::VerifyFlash,  CommandKind::ReadEeprom,
+      CommandKind::WriteEeprom, CommandKind::VerifyEeprom, CommandKind::Ports};
   ASSERT_EQ(parsed.commands.size(), kinds.size());
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     EXPECT_EQ(parsed.commands[i].kind, kinds[i]) << i;

@@ -29,8 +29,9 @@ Bytes Complement(Bytes bytes) {
   return bytes;
 }
 
-TEST(PortLocation, TheDefaultIsTheFirstAcmDevice) {
-  EXPECT_EQ(DefaultPortName(), "/dev/ttyACM0");
+// The first ACM device that is plugged in, else the first there could be.
+TEST(PortLocation, TheDefaultIsAnAcmDevice) {
+  EXPECT_TRUE(DefaultPortName().starts_with("/dev/ttyACM")) << DefaultPortName();
 }
 
 // Raw mode matters for 0x03 (interrupt), 0x0A and 0x0D (line ends), 0x11 and 0x13 (flow
