@@ -38,6 +38,16 @@ std::string LineText(const SerialDevice& device, const std::optional<PortHolder>
   return line + ", " + HolderText(holder);
 }
 
+// The process id as a number; /proc names processes by their ids.
+std::optional<std::int64_t> ProcessId(const std::string& text) {
+  std::int64_t pid = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pid);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return pid;
+}
+
 void StringOrNull(JsonWriter& json, const std::string& text) {
   if (text.empty()) {
     json.Null();
@@ -60,10 +70,8 @@ void WriteCandidate(JsonWriter& json, const SerialDevice& device,
   StringOrNull(json, device.serialNumber);
   json.Key("driver").String(device.driver);
   json.Key("holder");
-  std::int64_t pid = 0;
-  if (holder && std::from_chars(holder->pid.data(), holder->pid.data() + holder->pid.size(), pid)
-                        .ec == std::errc()) {
-    json.BeginObject().Key("program").String(holder->program).Key("pid").Number(pid).EndObject();
+  if (const std::optional<std::int64_t> pid = holder ? ProcessId(holder->pid) : std::nullopt) {
+    json.BeginObject().Key("program").String(holder->program).Key("pid").Number(*pid).EndObject();
   } else {
     json.Null();
   }

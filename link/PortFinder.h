@@ -23,18 +23,16 @@ namespace quintarel {
 struct UsbIds {
   std::uint16_t vendor = 0;
   std::uint16_t product = 0;
-  friend bool operator==(const UsbIds&, const UsbIds&) = default;
 };
 
 // A serial device as the system lists it, before it is judged a candidate.
 struct SerialDevice {
-  std::string path;      // the name it is opened by: /dev/ttyACM0, or COM3 on Windows
-  std::string byIdPath;  // its /dev/serial/by-id link; empty when the system made none
-  std::string driver;    // the driver of the USB interface it belongs to; empty without one
+  std::string path;              // the name it is opened by: /dev/ttyACM0, or COM3 on Windows
+  std::string byIdPath;          // its /dev/serial/by-id link; empty when the system made none
+  std::string driver;            // the driver of the USB interface it belongs to; empty without one
   std::uint64_t number = 0;      // the kernel's device number (major, minor), or USBSER's N
   std::optional<UsbIds> usbIds;  // none where the system does not tell them (Windows)
   std::string serialNumber;      // the USB device's; empty when it has none
-  friend bool operator==(const SerialDevice&, const SerialDevice&) = default;
 };
 
 // Where the serial devices come from: the system's device list (udev on Linux, the registry on

@@ -993,5 +993,17 @@
         <source>ELF files cannot be read by this build</source>
         <translation>Эта сборка программы не читает файлы ELF</translation>
     </message>
+    <message>
+        <source>No USB CDC ACM serial device (/dev/ttyACM*) was found</source>
+        <translation>Не найдено ни одного последовательного устройства USB CDC ACM (/dev/ttyACM*)</translation>
+    </message>
+    <message>
+        <source>Several programmers found; using %1</source>
+        <translation>Найдено несколько программаторов; используется %1</translation>
+    </message>
+    <message>
+        <source>Several programmers found; using %1 (%2)</source>
+        <translation>Найдено несколько программаторов; используется %1 (%2)</translation>
+    </message>
 </context>
 </TS>

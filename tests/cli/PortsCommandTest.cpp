@@ -19,7 +19,7 @@ struct InProcessRun {
 
 // The program in this process, on a made-up device tree.
 InProcessRun RunCli(std::vector<std::string_view> args, PortFinder& finder,
-           const char* portSetting = nullptr) {
+                    const char* portSetting = nullptr) {
   std::ostringstream out;
   std::ostringstream err;
   const int status = ProgrammerCliMain(args, portSetting, finder, out, err, false);

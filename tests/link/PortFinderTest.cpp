@@ -60,8 +60,7 @@ TEST(PortFinder, ChoosesTheLowestNumberedAcmDeviceAndListsOnlyAcmDevices) {
     const PortChoice choice = ChoosePort(finder);
     EXPECT_EQ(choice.found, c.candidates.size());
     EXPECT_EQ(choice.portName, c.candidates.empty() ? "/dev/ttyACM0" : c.candidates.front());
-    EXPECT_EQ(choice.byIdPath,
-              c.chosenById.empty() ? "" : "/dev/serial/by-id/" + c.chosenById);
+    EXPECT_EQ(choice.byIdPath, c.chosenById.empty() ? "" : "/dev/serial/by-id/" + c.chosenById);
   }
 }
 

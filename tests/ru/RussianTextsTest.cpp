@@ -253,6 +253,11 @@ TEST(RussianTexts, EveryMessageOfTheOperationsHasItsRussianText) {
       {"EESAVE: keep EEPROM through a chip erase",
        "EESAVE: сохранять EEPROM при стирании кристалла"},
       {"it is a folder", "это папка"},
+      {"No USB CDC ACM serial device (/dev/ttyACM*) was found",
+       "Не найдено ни одного последовательного устройства USB CDC ACM (/dev/ttyACM*)"},
+      {"Several programmers found; using %1", "Найдено несколько программаторов; используется %1"},
+      {"Several programmers found; using %1 (%2)",
+       "Найдено несколько программаторов; используется %1 (%2)"},
   };
   for (const Message& message : messages) {
     SCOPED_TRACE(message.english);

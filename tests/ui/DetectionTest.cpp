@@ -12,6 +12,7 @@
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
 #include "operations/HexText.h"
+#include "tests/link/FakePortFinder.h"
 #include "tests/ui/WireScript.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/Mainform.h"
@@ -22,11 +23,13 @@ namespace {
 
 using Signature = std::array<std::uint8_t, 3>;
 
-// The main window on an emulated programmer with the named chip attached (null: none).
+// The main window on an emulated programmer with the named chip attached (null: none); with a
+// port finder, the port is left to it.
 struct Window {
-  explicit Window(const char* chip = "ATMega8", const Edition& edition = EnglishEdition())
+  explicit Window(const char* chip = "ATMega8", const Edition& edition = EnglishEdition(),
+                  PortFinder* finder = nullptr)
       : programmer(clock, chip != nullptr ? FindDeviceByName(chip) : nullptr),
-        form({dialogs, programmer, clock, edition}) {}
+        form({dialogs, programmer, clock, edition, std::string(kDefaultPortName), finder}) {}
 
   EmulatedChip& Chip() { return *programmer.Chip(); }
   std::vector<QPushButton*> OperationButtons() const {
@@ -129,6 +132,59 @@ TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
     w.ExpectManualChoosable(true);
     EXPECT_EQ(w.form.Manual->currentIndex(), -1);
     EXPECT_FALSE(w.programmer.LineOpen());
+  }
+}
+
+// What the finder found is said where it matters: that it found nothing, or which of several
+// it used when that one did not open or had no chip that answered.
+TEST(Autodetect, SaysWhatThePortFinderFound) {
+  SerialDevice unnamed = AcmDevice(1, "B2");
+  unnamed.byIdPath.clear();
+  const struct {
+    const char* name;
+    std::vector<SerialDevice> devices;
+    const char* chip;
+    void (*fault)(Window&);
+    QStringList messages;
+  } cases[] = {
+      {"none found",
+       {ConverterDevice(0)},
+       "ATMega8",
+       [](Window& w) { w.programmer.Faults().noPort = true; },
+       {"Controlles is not connected\n"
+        "No USB CDC ACM serial device (/dev/ttyACM*) was found"}},
+      {"one found, not there any more",
+       {AcmDevice(0, "A1")},
+       "ATMega8",
+       [](Window& w) { w.programmer.Faults().noPort = true; },
+       {kNotConnectedNoDevice}},
+      {"several found, the first held",
+       {AcmDevice(1, "B2"), AcmDevice(0, "A1")},
+       "ATMega8",
+       [](Window& w) { w.programmer.Faults().portHeld = true; },
+       {"Controlles is not connected\n"
+        "Several programmers found; using /dev/ttyACM0 (usb-Quintarel_ISP_A1-if00)\n"
+        "The programmer's port is held by another program"}},
+      {"several found, no chip answers on the first",
+       {unnamed, ConverterDevice(0), AcmDevice(5, "C3")},
+       nullptr,
+       [](Window&) {},
+       {"Several programmers found; using /dev/ttyACM1"}},
+      {"several found, the first has the chip",
+       {AcmDevice(1, "B2"), AcmDevice(0, "A1")},
+       "ATMega8",
+       [](Window&) {},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePortFinder finder(c.devices);
+    Window w(c.chip, EnglishEdition(), &finder);
+    c.fault(w);
+
+    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+
+    EXPECT_EQ(w.dialogs.messages, c.messages);
   }
 }
 
