@@ -33,7 +33,7 @@ PortChoice ChoosePort(PortFinder& finder) {
   const std::vector<SerialDevice> candidates = ProgrammerCandidates(finder);
   if (candidates.empty()) {
     // The name of the device that is missing, so that opening it says so.
-    return {.portName = std::string(kDefaultPortName), .byIdPath = {}, .found = 0};
+    return {.portName = MissingProgrammerPortName(), .byIdPath = {}, .found = 0};
   }
   return {.portName = candidates.front().path,
           .byIdPath = candidates.front().byIdPath,

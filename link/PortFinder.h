@@ -54,7 +54,7 @@ std::vector<SerialDevice> ProgrammerCandidates(PortFinder& finder);
 
 // The port to open when none is named, and what the finder found on the way.
 struct PortChoice {
-  std::string portName;  // the first candidate's path; kDefaultPortName when there is none
+  std::string portName;  // the first candidate's path; MissingProgrammerPortName() without one
   std::string byIdPath;  // the chosen candidate's
   std::size_t found = 0;
 };

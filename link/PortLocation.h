@@ -4,20 +4,16 @@
 #include <string>
 #include <string_view>
 
-#ifdef _WIN32
-#include "link/WindowsPortLocation.h"
-#endif
-
 namespace quintarel {
 
-// The port tried when no programmer is found (PortFinder.h): the first CDC ACM device, or on
-// Windows the USB CDC driver's first device, so that the failure to open it names what is
-// missing.
-#ifdef _WIN32
-inline constexpr std::string_view kDefaultPortName = kProgrammerDevice;
-#else
+// Where the programmer is on Linux when nothing else is named and no USB CDC ACM device is
+// found: the first CDC ACM device.
 inline constexpr std::string_view kDefaultPortName = "/dev/ttyACM0";
-#endif
+
+// The port tried when the port finder finds no programmer (PortFinder.h), so that the failure
+// to open it names what is missing: kDefaultPortName, on Windows the USB CDC driver's first
+// device (kProgrammerDevice).
+std::string MissingProgrammerPortName();
 
 // Where the programmer is on this system when nothing else is named: the first USB CDC ACM
 // device that the system's port finder lists, else kDefaultPortName; on Windows the COM port

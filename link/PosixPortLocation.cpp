@@ -4,6 +4,10 @@
 
 namespace quintarel {
 
+std::string MissingProgrammerPortName() {
+  return std::string(kDefaultPortName);
+}
+
 std::string DefaultPortName() {
   return ChoosePort(SystemPortFinder()).portName;
 }

@@ -45,10 +45,14 @@ std::vector<RegistryString> ReadRegistryStrings(RegistryRoot root, std::string_v
 
 // With no USB CDC device listed, the name says which device is missing, and opening it fails
 // with "no such device".
+std::string MissingProgrammerPortName() {
+  return std::string(kProgrammerDevice);
+}
+
 std::string DefaultPortName() {
   const std::string port =
       ChooseProgrammerPort(ReadRegistryStrings(RegistryRoot::LocalMachine, kSerialCommKey));
-  return port.empty() ? std::string(kProgrammerDevice) : port;
+  return port.empty() ? MissingProgrammerPortName() : port;
 }
 
 }  // namespace quintarel
