@@ -59,7 +59,8 @@ TEST(PortFinder, ChoosesTheLowestNumberedAcmDeviceAndListsOnlyAcmDevices) {
     EXPECT_EQ(Paths(ProgrammerCandidates(finder)), c.candidates);
     const PortChoice choice = ChoosePort(finder);
     EXPECT_EQ(choice.found, c.candidates.size());
-    EXPECT_EQ(choice.portName, c.candidates.empty() ? "/dev/ttyACM0" : c.candidates.front());
+    EXPECT_EQ(choice.portName,
+              c.candidates.empty() ? MissingProgrammerPortName() : c.candidates.front());
     EXPECT_EQ(choice.byIdPath, c.chosenById.empty() ? "" : "/dev/serial/by-id/" + c.chosenById);
   }
 }
@@ -87,7 +88,7 @@ TEST(PortFinder, EveryOpeningAsksTheFinderAnew) {
   finder.devices = {AcmDevice(3, "A1"), AcmDevice(4, "B2")};
   EXPECT_FALSE(ConnectProg(link));
   EXPECT_EQ(link.portChoice.found, 2u);
-  EXPECT_EQ(opener.names, (std::vector<std::string>{"/dev/ttyACM0", "/dev/ttyACM3"}));
+  EXPECT_EQ(opener.names, (std::vector<std::string>{MissingProgrammerPortName(), "/dev/ttyACM3"}));
   EXPECT_EQ(link.lastOpenFailure, "no such device");
 }
 
