@@ -27,7 +27,7 @@ std::string Text(const char* text) {
 
 // idVendor and idProduct: four hexadecimal digits.
 std::optional<std::uint16_t> UsbId(udev_device* usbDevice, const char* attribute) {
-  const std::string_view text = Text(udev_device_get_sysattr_value(usbDevice, attribute));
+  const std::string text = Text(udev_device_get_sysattr_value(usbDevice, attribute));
   std::uint16_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
