@@ -9,7 +9,11 @@
 namespace quintarel {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  Wait();
+  // The changes the look itself makes are no theme's: nothing to apply again.
+  applyingLook_ = true;
   ApplyWindowLook(*this);
+  applyingLook_ = false;
 }
 
 bool Application::event(QEvent* event) {
