@@ -23,7 +23,9 @@ bool ConnectProg(ProgrammerLink& link) {
     return true;
   }
   link.lastOpenFailure = reason.empty() ? "cannot be opened" : reason;
-  std::cerr << "programmer port " << name << ": " << link.lastOpenFailure << '\n';
+  if (link.reportOpenFailure) {
+    std::cerr << "programmer port " << name << ": " << link.lastOpenFailure << '\n';
+  }
   return false;
 }
 

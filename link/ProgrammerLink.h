@@ -31,6 +31,9 @@ struct ProgrammerLink {
   PortPolicy policy = PortPolicy::ClosePerOperation;
   std::string lastOpenFailure;  // why the last opening found no port; empty after a success
   bool lineLost = false;        // KeepOpen: the held line vanished and was closed
+  // ConnectProg writes why an opening failed to standard error; a front end that says it in
+  // its own words clears this.
+  bool reportOpenFailure = true;
 };
 
 }  // namespace quintarel

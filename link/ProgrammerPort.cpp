@@ -27,6 +27,7 @@ bool TransferFrame(ProgrammerPort& port, std::size_t n) {
     return false;
   }
   const std::array<std::uint8_t, 4> sent = port.frame;
+  ++port.framesSent;
   // A short write makes the read ask for fewer bytes, so the transfer fails by the count.
   const std::size_t written = port.handle->Write(port.frame.data(), n);
   const std::size_t read = port.handle->Read(port.frame.data(), written, kReplyDeadline);

@@ -33,6 +33,7 @@ struct ProgrammerPort {
   // frame: from then on every transfer fails, nested operations' too, until the front end
   // clears it as the user starts the next operation.
   std::atomic<bool> cancelRequested{false};
+  std::uint64_t framesSent = 0;  // every frame written, for a front end that tells the count
 };
 
 // How long a frame's reply may take before the transfer counts as failed.
@@ -42,8 +43,8 @@ inline constexpr std::chrono::milliseconds kReplyDeadline{1000};
 // the same bytes. True exactly when n bytes came back and, for a four-byte instruction, the
 // second and third of them echo the first and second sent, as the chip shifts them out; a
 // failed reply leaves what arrived. Fails without a port, for n beyond the buffer and, sending
-// nothing, once a cancel was requested. After a failure the line's unread input is discarded
-// and lastFailure says why.
+// nothing, once a cancel was requested. Each frame written counts in framesSent. After a failure
+// the line's unread input is discarded and lastFailure says why.
 bool TransferFrame(ProgrammerPort& port, std::size_t n);
 
 // Break set releases the target's RESET, break cleared holds it. Without a port they do nothing.

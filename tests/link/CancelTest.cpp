@@ -44,6 +44,7 @@ TEST(Cancel, StopsAtTheNextFrameAndEndsWithBreakAndClose) {
     EXPECT_EQ(result, kTransferFailed);
     EXPECT_EQ(f.link.port.lastFailure, TransferFailure::Cancelled);
     EXPECT_EQ(f.SentFrames().size(), framesAtCancel) << "not one frame after the cancel";
+    EXPECT_EQ(f.link.port.framesSent, framesAtCancel) << "the count is of the frames on the wire";
     EXPECT_EQ(AfterLastFrame(f.Script()), (Lines{"break set", "close"}));
     EXPECT_EQ(f.link.port.handle, nullptr);
     EXPECT_FALSE(f.programmer.LineOpen());
