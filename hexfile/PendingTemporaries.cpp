@@ -15,7 +15,11 @@ constexpr int kTerminatingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Read by the signal handler, so lock-free atomics only.
 std::array<std::atomic<const char*>, 8> pending{};
+std::atomic<std::atomic<bool>*> cancelFlag{nullptr};
+std::atomic<int> cancellingSignal{0};
 static_assert(std::atomic<const char*>::is_always_lock_free);
+static_assert(std::atomic<std::atomic<bool>*>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free && std::atomic<int>::is_always_lock_free);
 
 sigset_t TerminatingSignals() {
   sigset_t signals;
@@ -26,14 +30,24 @@ sigset_t TerminatingSignals() {
   return signals;
 }
 
-// Only async-signal-safe calls here. The handler ran once (SA_RESETHAND): raised again, the
-// signal ends the program as soon as the handler returns, with the status its sender expects.
+// Only async-signal-safe calls here. The first signal while a cancel flag is set up only sets
+// it. Otherwise the default action is put back: raised again, the signal ends the program as
+// soon as the handler returns, with the status its sender expects.
 void RemovePendingAndEnd(int signal) {
+  std::atomic<bool>* cancel = cancelFlag.load();
+  int none = 0;
+  if (cancel != nullptr && cancellingSignal.compare_exchange_strong(none, signal)) {
+    cancel->store(true);
+    return;
+  }
   for (std::atomic<const char*>& slot : pending) {
     if (const char* name = slot.load()) {
       ::unlink(name);
     }
   }
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  ::sigaction(signal, &byDefault, nullptr);
   ::raise(signal);
 }
 
@@ -74,13 +88,27 @@ void RemovePendingTemporariesOnSignals() {
   struct sigaction action {};
   action.sa_handler = RemovePendingAndEnd;
   action.sa_mask = TerminatingSignals();
-  action.sa_flags = SA_RESETHAND;
+  // No SA_RESTART: a read of standard input that a cancel interrupts returns, to give up.
+  action.sa_flags = 0;
   for (const int signal : kTerminatingSignals) {
     struct sigaction previous {};
     if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
       ::sigaction(signal, &action, nullptr);
     }
   }
+}
+
+CancelOnSignals::CancelOnSignals(std::atomic<bool>& cancel) {
+  cancellingSignal.store(0);
+  cancelFlag.store(&cancel);
+}
+
+CancelOnSignals::~CancelOnSignals() {
+  cancelFlag.store(nullptr);
+}
+
+int CancellingSignal() {
+  return cancellingSignal.load();
 }
 
 }  // namespace quintarel

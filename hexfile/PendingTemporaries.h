@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 namespace quintarel {
@@ -33,5 +34,21 @@ void RemovePendingTemporary(const char* name);
 // would have without a handler. A signal that the program was started to ignore (nohup)
 // stays ignored. For a program without an event loop, such as programmer-cli.
 void RemovePendingTemporariesOnSignals();
+
+// While it lives, the first of those signals asks for a clean stop instead of ending the
+// program: it sets the flag (a link's cancel, which stops the operation at its next frame) and
+// is kept for CancellingSignal(); a read of standard input it interrupts gives up. A second
+// signal then ends the program as above, the temporary files removed. On Windows the console's
+// Ctrl+C and Ctrl+Break stand for SIGINT. For one object at a time.
+class CancelOnSignals {
+ public:
+  explicit CancelOnSignals(std::atomic<bool>& cancel);
+  ~CancelOnSignals();
+  CancelOnSignals(const CancelOnSignals&) = delete;
+  CancelOnSignals& operator=(const CancelOnSignals&) = delete;
+};
+
+// The signal that asked for the stop; 0 while none did.
+int CancellingSignal();
 
 }  // namespace quintarel

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "hexfile/PendingTemporaries.h"
+
 namespace quintarel {
 namespace {
 
@@ -70,7 +72,9 @@ FileReadProblem ReadToEnd(int descriptor, std::size_t limit, std::size_t expecte
       break;
     }
     if (count < 0) {
-      if (errno == EINTR || (errno == EAGAIN && AwaitInput(descriptor))) {
+      const bool waitAgain = errno == EINTR || (errno == EAGAIN && AwaitInput(descriptor));
+      // A terminal or a pipe may never end: a stop asked for meanwhile ends the read.
+      if (waitAgain && CancellingSignal() == 0) {
         continue;
       }
       return FileReadProblem::ReadFailed;
