@@ -18,6 +18,7 @@ struct ChipStateTarget {
   std::string path;
   ChipStateLock lock;
   std::string reportedFailure;
+  bool quiet = false;  // nothing is reported
 };
 
 namespace {
@@ -36,7 +37,7 @@ class StateSavingLine final : public ForwardingLine {
     std::string reason;
     if (SaveChipState(*programmer_->Chip(), target_->path, reason)) {
       target_->reportedFailure.clear();
-    } else if (reason != target_->reportedFailure) {
+    } else if (!target_->quiet && reason != target_->reportedFailure) {
       std::cerr << "emulated chip state not saved: " << reason << '\n';
       target_->reportedFailure = reason;
     }
@@ -110,6 +111,7 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
       // can come between this run's load and its saves.
       stateTarget = std::make_shared<ChipStateTarget>();
       stateTarget->path = emulator->stateFile;
+      stateTarget->quiet = quietSaveFailures_;
       if (!stateTarget->lock.Take(stateTarget->path, reason)) {
         return nullptr;
       }

@@ -43,6 +43,10 @@ class ProgrammerLineOpener final : public LineOpener {
   // Null until a "sim:" name has been opened.
   EmulatedProgrammer* Programmer() { return programmer_.get(); }
 
+  // For a front end that saves the chip once more at the end and says itself when that fails:
+  // the saves as lines close then say nothing. Before the first opening.
+  void QuietSaveFailures() { quietSaveFailures_ = true; }
+
  private:
   Clock& clock_;
   SystemLineOpener systemPorts_;
@@ -50,6 +54,7 @@ class ProgrammerLineOpener final : public LineOpener {
   std::string emulatorName_;                      // the "sim:" name the programmer was created for
   std::shared_ptr<ChipStateTarget> stateTarget_;  // null without a state file
   std::shared_ptr<EmulatedProgrammer> programmer_;
+  bool quietSaveFailures_ = false;
 };
 
 }  // namespace quintarel
