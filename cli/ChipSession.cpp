@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "cli/ChipSession.h"
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "cli/CliMessages.h"
 #include "cli/ConfigText.h"
 #include "cli/ConfigWriteText.h"
 #include "cli/DeviceListing.h"
-#include "cli/JsonWriter.h"
 #include "cli/PortsCommand.h"
 #include "link/ChipBytes.h"
 #include "link/FuseOrder.h"
@@ -24,28 +25,75 @@ namespace quintarel {
 
 namespace text = operation_text;
 
-int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, PortFinder& finder,
-                CliOutput& output) {
+namespace {
+
+// "8205 frames, 2.4 s".
+std::string FramesAndTime(std::uint64_t frames, std::chrono::nanoseconds took) {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.1f s", std::chrono::duration<double>(took).count());
+  return std::to_string(frames) + (frames == 1 ? " frame, " : " frames, ") + seconds;
+}
+
+}  // namespace
+
+void RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, PortFinder& finder,
+                 CliOutput& output) {
   ChipSession session(link, finder, commandLine.options, output);
   for (const Command& command : commandLine.commands) {
-    if (!session.Run(command)) {
-      return 1;
+    output.BeginCommand(command);
+    const std::uint64_t framesBefore = link.port.framesSent;
+    const std::chrono::nanoseconds started = link.clock.Now();
+    bool done = false;
+    if (link.port.cancelRequested) {
+      output.Fail({FailureKind::Cancelled, std::string(cli_text::kCancelled)});
+    } else {
+      done = session.Run(command);
+    }
+    if (commandLine.options.verbose) {
+      output.Note(FramesAndTime(link.port.framesSent - framesBefore, link.clock.Now() - started));
+    }
+    output.EndCommand();
+    if (!done) {
+      return;
     }
   }
-  return 0;
 }
 
-std::string_view ChipSession::FailureText(LinkResult result, std::string_view otherwise) const {
-  if (link_.port.lastFailure == TransferFailure::Vanished) {
-    return text::kDisconnected;
+bool ChipSession::Fail(const Failure& failure) {
+  output_.Fail(failure);
+  return false;
+}
+
+Failure ChipSession::LinkFailure(LinkResult result, std::string_view otherwise,
+                                 std::string_view leftWhenCancelled) const {
+  if (link_.port.cancelRequested) {
+    std::string message(cli_text::kCancelled);
+    if (!leftWhenCancelled.empty()) {
+      message += ": " + std::string(leftWhenCancelled);
+    }
+    return {FailureKind::Cancelled, message};
   }
-  return result == kNoAnswer ? text::kNoAnswer : otherwise;
+  if (link_.port.lastFailure == TransferFailure::Vanished) {
+    return {FailureKind::NoProgrammer, text::kDisconnected};
+  }
+  switch (result) {
+    case kNoAnswer:
+      return {FailureKind::NoAnswer, text::kNoAnswer};
+    case kDifferenceFound:
+      return {FailureKind::Differences, std::string(otherwise)};
+    default:
+      return {FailureKind::Operation, std::string(otherwise)};
+  }
 }
 
-bool ChipSession::Operate(const std::function<bool()>& body) {
+bool ChipSession::Operate(const std::function<bool()>& body, FinalBreak finalBreak) {
   bool succeeded = false;
-  if (!RunOperation(link_, FinalBreak::Yes, [&] { succeeded = body(); })) {
-    output_.Failure(text::kNotConnected);
+  if (!RunOperation(link_, finalBreak, [&] { succeeded = body(); })) {
+    if (link_.port.cancelRequested) {
+      return Fail(LinkFailure(kTransferFailed, {}));
+    }
+    output_.Fail({FailureKind::NoProgrammer, text::kNotConnected});
+    output_.Detail("programmer port " + link_.portName + ": " + link_.lastOpenFailure);
     return false;
   }
   return succeeded;
@@ -53,68 +101,71 @@ bool ChipSession::Operate(const std::function<bool()>& body) {
 
 bool ChipSession::SendSetting(LinkResult (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
                               std::string_view failure) {
-  bool sent = false;
-  if (!RunOperation(link_, FinalBreak::No, [&] { sent = send(link_, value) == kDone; })) {
-    output_.Failure(text::kNotConnected);
-    return false;
+  LinkResult sent = kTransferFailed;
+  const bool ran = Operate(
+      [&] {
+        sent = send(link_, value);
+        return true;
+      },
+      FinalBreak::No);
+  if (ran && sent != kDone) {
+    return Fail(LinkFailure(sent, failure));
   }
-  if (!sent) {
-    output_.Failure(FailureText(kTransferFailed, failure));
-  }
-  return sent;
+  return ran;
 }
 
 bool ChipSession::IdentifyBySignature() {
   std::array<std::uint8_t, 3> signature{};
   const bool read = Operate([&] {
     if (ResetAndSync(link_) != kInSync) {
-      output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
-      return false;
+      return Fail(LinkFailure(kNoAnswer, text::kNoAnswer));
     }
     if (const LinkResult result = ReadSignatureBytes(link_, signature); result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-      return false;
+      return Fail(LinkFailure(result, cli_text::kTransferFailed));
     }
     return true;
   });
   if (!read) {
     return false;
   }
-  const ChipIdentity identity = IdentifyChip(signature);
-  device_ = identity.device;
-  if (device_ == nullptr) {
-    output_.Failure(identity.outcome == ChipIdentity::Outcome::NotInTable ? text::kNotInTable
-                                                                          : text::kNotRecognized);
-    output_.Failure("Signature: " + HexBytesText(signature, " "));
-    return false;
-  }
   signature_ = signature;
-  return true;
-}
-
-bool ChipSession::ChipAnswers() {
-  return Operate([&] {
-    if (ResetAndSync(link_) != kInSync) {
-      output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
+  const ChipIdentity identity = IdentifyChip(signature);
+  if (options_.device.empty()) {
+    if (identity.device == nullptr) {
+      Fail({FailureKind::Operation, identity.outcome == ChipIdentity::Outcome::NotInTable
+                                        ? text::kNotInTable
+                                        : text::kNotRecognized});
+      output_.Detail("Signature: " + HexBytesText(signature, " "));
       return false;
     }
+    device_ = identity.device;
     return true;
-  });
+  }
+  // The name alone would program another chip with this one's sizes, pages and fuse bits.
+  const DeviceEntry* named = FindDeviceByName(options_.device);
+  if (identity.device != named && !options_.force) {
+    return Fail({FailureKind::Operation,
+                 cli_text::SignatureMismatchText(
+                     HexBytesText(signature, " "),
+                     identity.device != nullptr ? identity.device->name : std::string_view{},
+                     named->name)});
+  }
+  device_ = named;
+  return true;
 }
 
 bool ChipSession::FindSckRate() {
   return Operate([&] {
     const SckSearch search = EnterAtSckFrom(link_, 0);
     if (search.outcome == SckSearch::Outcome::CommandFailed) {
-      output_.Failure(FailureText(kTransferFailed, text::kSckFailed));
-      return false;
+      return Fail(LinkFailure(kTransferFailed, text::kSckFailed));
     }
     if (search.outcome == SckSearch::Outcome::NoneAnswered) {
-      output_.Failure(FailureText(kNoAnswer, text::kNoAnswer));
-      return false;
+      return Fail(LinkFailure(kNoAnswer, text::kNoAnswer));
     }
     const SckRate& rate = kSckRates[std::size_t(search.index)];
     sckValue_ = rate.value;
+    output_.Json().Key("sck_hz").Number(rate.hz);
     output_.Success(FillText(text::kSckFound, FrequencyText(rate.hz)));
     return true;
   });
@@ -127,17 +178,8 @@ bool ChipSession::PrepareChip() {
   if (options_.sckAuto && !FindSckRate()) {
     return false;
   }
-  if (options_.device.empty()) {
-    if (!IdentifyBySignature()) {
-      return false;
-    }
-  } else {
-    // A named device skips identification, but a chip that does not answer would read as all
-    // 0xFF bytes and pass for a blank one.
-    if (!ChipAnswers()) {
-      return false;
-    }
-    device_ = FindDeviceByName(options_.device);
+  if (!IdentifyBySignature()) {
+    return false;
   }
   // As in the window, a failed SCK command does not keep the voltage command back.
   const bool sckSent = SendSetting(SendSckCommand, sckValue_, text::kSckFailed);
@@ -148,11 +190,12 @@ bool ChipSession::PrepareChip() {
 
 bool ChipSession::Run(const Command& command) {
   if (command.kind == CommandKind::Devices) {
-    output_.Value(options_.json ? DeviceListJson() : DeviceListText());
+    output_.Value(DeviceListText());
+    WriteDeviceList(output_.Json().Key("devices"));
     return true;
   }
   if (command.kind == CommandKind::Ports) {
-    return ListPorts(finder_, options_.json, output_);
+    return ListPorts(finder_, output_);
   }
   if (!PrepareChip()) {
     return false;
@@ -198,15 +241,11 @@ bool ChipSession::Run(const Command& command) {
 }
 
 bool ChipSession::Detect() {
-  std::array<std::uint8_t, 3> signature{};
   std::array<std::uint8_t, 4> calibration{};
   std::array<std::uint8_t, 3> fuseRead{};
   std::uint8_t lock = 0xFF;
   const bool read = Operate([&] {
     LinkResult result = EnterProgramming(link_);
-    if (result == kDone && !signature_) {
-      result = ReadSignatureBytes(link_, signature);
-    }
     if (result == kDone) {
       result = ReadCalibration(link_, device_->calCount, calibration);
     }
@@ -216,41 +255,24 @@ bool ChipSession::Detect() {
     if (result == kDone) {
       result = ReadLockByte(link_, *device_, lock);
     }
-    if (result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-    }
-    return result == kDone;
+    return result == kDone || Fail(LinkFailure(result, cli_text::kTransferFailed));
   });
   if (!read) {
     return false;
   }
-  if (signature_) {
-    signature = *signature_;
-  }
+  const std::array<std::uint8_t, 3>& signature = *signature_;
   const std::span<const std::uint8_t> calBytes(calibration.data(), device_->calCount);
   const FuseBytes fuses = FusesFromReadOrder(fuseRead);
-  if (options_.json) {
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("device").String(device_->name);
-    json.Key("signature").String(HexBytesText(signature, ""));
-    json.Key("calibration").BeginArray();
-    for (const std::uint8_t byte : calBytes) {
-      json.String(HexByteText(byte));
-    }
-    json.EndArray();
-    json.Key("lf").String(HexByteText(fuses.low));
-    json.Key("hf").String(HexByteText(fuses.high));
-    json.Key("ef").String(HexByteText(fuses.extended));
-    json.Key("lb").String(HexByteText(lock));
-    json.EndObject();
-    output_.Value(json.Text());
-    return true;
-  }
+  JsonWriter& json = output_.Json();
+  json.Key("device").String(device_->name);
+  json.Key("signature").Bytes(signature);
+  json.Key("calibration").Bytes(calBytes);
+  WriteFuseMembers(json, *device_, fuses);
+  json.Key("lb").Number(lock);
   output_.Value(FillText(text::kConnected, device_->name));
   output_.Value("Signature: " + HexBytesText(signature, " "));
   output_.Value("Calibration: " + HexBytesText(calBytes, " "));
-  output_.Value("Fuses: " + FusesText(fuses));
+  output_.Value("Fuses: " + FusesText(*device_, fuses));
   output_.Value("Lock: " + LockText(lock));
   return true;
 }

@@ -8,8 +8,10 @@
 
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
+#include "cli/Failure.h"
 #include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
+#include "link/OperationBracket.h"
 #include "link/PortFinder.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
@@ -17,10 +19,11 @@
 
 namespace quintarel {
 
-// One run of commands against one programmer. The chip is identified (or taken from --device,
-// once it has answered) and the SCK rate and supply voltage are sent once, before the first
-// command that talks to the chip, as the window does after a device choice. Every command is an
-// operation of its own: the port is opened for it and closed after it.
+// One run of commands against one programmer. The chip is identified by its signature (which
+// must be that of --device, when one is named, unless --force) and the SCK rate and supply
+// voltage are sent once, before the first command that talks to the chip, as the window does
+// after a device choice. Every command is an operation of its own: the port is opened for it
+// and closed after it.
 class ChipSession {
  public:
   ChipSession(ProgrammerLink& link, PortFinder& finder, const CliOptions& options,
@@ -31,22 +34,24 @@ class ChipSession {
         output_(output),
         sckValue_(options.sckValue) {}
 
-  // Runs one command; false when it failed, its message then told.
+  // Runs one command; false when it failed, its failure then told.
   bool Run(const Command& command);
 
  private:
   bool PrepareChip();
   bool IdentifyBySignature();
-  // Whether the chip synchronises; the message told when not.
-  bool ChipAnswers();
   bool SendSetting(LinkResult (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
                    std::string_view failure);
-  // Runs body as one operation; false without a port (then "not connected") or when body
-  // returned false.
-  bool Operate(const std::function<bool()>& body);
-  // What to say for a routine that did not succeed: that the programmer is gone or the chip
-  // did not answer, where the link knows it, else otherwise.
-  std::string_view FailureText(LinkResult result, std::string_view otherwise) const;
+  // Runs body as one operation; false without a port (then "not connected" and why) or when
+  // body returned false.
+  bool Operate(const std::function<bool()>& body, FinalBreak finalBreak = FinalBreak::Yes);
+  // Tells the failure; false, for the caller to return.
+  bool Fail(const Failure& failure);
+  // What a routine that did not succeed came to: a stop asked for (with what it leaves, where
+  // it may have changed the chip), the programmer gone, or the chip silent, where the link
+  // knows it, else otherwise.
+  Failure LinkFailure(LinkResult result, std::string_view otherwise,
+                      std::string_view leftWhenCancelled = {}) const;
 
   bool Detect();
   bool ReadId();
@@ -66,7 +71,9 @@ class ChipSession {
   bool ReadMemory(Memory memory, const std::string& file);
   bool WriteMemory(Memory memory, const std::string& file);
   bool VerifyMemory(Memory memory, const std::string& file);
-  // The file's image for the memory; none, with the message told, for a file it refuses.
+  // Inside an operation: compares the memory with the image, the differences told.
+  bool VerifyImage(Memory memory, const TransferImage& image, std::string_view leftWhenCancelled);
+  // The file's image for the memory; none, with the failure told, for a file it refuses.
   std::optional<TransferImage> LoadImage(Memory memory, const std::string& file);
   // The progress of one transfer, drawn in bar once the transfer knows its steps.
   OperationProgress ProgressOf(std::optional<ProgressBar>& bar);
@@ -80,8 +87,9 @@ class ChipSession {
   std::optional<std::array<std::uint8_t, 3>> signature_;  // as identification read it
 };
 
-// Runs the commands in order, stopping at the first that fails: exit status 0 or 1.
-int RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, PortFinder& finder,
-                CliOutput& output);
+// Runs the commands in order, stopping at the first that fails or at a stop asked for, each
+// told in output; -v adds each command's frame count and time.
+void RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, PortFinder& finder,
+                 CliOutput& output);
 
 }  // namespace quintarel

@@ -20,18 +20,16 @@ namespace {
 
 // The emulated chip is saved whenever its line closes, but only here can a save that failed
 // still fail the run: a chip that does not live on to the next run is a lost result.
-bool ChipStateKept(const ProgrammerLink& link, ProgrammerLineOpener& opener, std::ostream& err) {
+void KeepChipState(const ProgrammerLink& link, ProgrammerLineOpener& opener, CliOutput& output) {
   const std::optional<EmulatorPortName> emulator = ParseEmulatorPortName(link.portName);
   EmulatedProgrammer* programmer = opener.Programmer();
   if (!emulator || emulator->stateFile.empty() || programmer == nullptr) {
-    return true;
+    return;
   }
   std::string reason;
   if (!SaveChipState(*programmer->Chip(), emulator->stateFile, reason)) {
-    err << "programmer-cli: the emulated chip could not be saved: " << reason << '\n';
-    return false;
+    output.Fail({FailureKind::Operation, "the emulated chip could not be saved: " + reason});
   }
-  return true;
 }
 
 }  // namespace
@@ -47,13 +45,21 @@ int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSe
     out << UsageText();
     return 0;
   }
+  if (commandLine.version) {
+    out << "programmer-cli " << QUINTAREL_VERSION << '\n';
+    return 0;
+  }
+  CliOutput output(out, err, commandLine.options, errIsTerminal);
   if (!commandLine.error.empty()) {
-    err << "programmer-cli: " << commandLine.error << "\n\n" << UsageText();
-    return 2;
+    output.Fail({FailureKind::Usage, commandLine.error});
+    err << "Try 'programmer-cli --help' for more information.\n";
+    return output.Finish();
   }
   SteadyClock clock;
   ProgrammerLineOpener opener(clock);
+  opener.QuietSaveFailures();
   ProgrammerLink link(opener, clock);
+  link.reportOpenFailure = false;
   // --port wins over the windows' setting, which wins over the finder.
   if (commandLine.options.port) {
     link.portName = *commandLine.options.port;
@@ -62,9 +68,13 @@ int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSe
   } else {
     link.portName = portSetting;
   }
-  CliOutput output(out, err, commandLine.options.quiet, errIsTerminal);
-  const int status = RunCommands(commandLine, link, finder, output);
-  return ChipStateKept(link, opener, err) ? status : 1;
+  {
+    // From here a signal stops the operation at its next frame and the run after it.
+    const CancelOnSignals cancelling(link.port.cancelRequested);
+    RunCommands(commandLine, link, finder, output);
+    KeepChipState(link, opener, output);
+  }
+  return output.Finish();
 }
 
 }  // namespace quintarel

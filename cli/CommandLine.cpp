@@ -10,7 +10,7 @@
 namespace quintarel {
 namespace {
 
-enum class Arguments { None, File, ThreeBytes, OneByte };
+enum class Arguments { None, File, Fuses, OneByte };
 
 struct CommandWord {
   std::string_view word;
@@ -25,8 +25,8 @@ constexpr std::array<CommandWord, 18> kCommands{{
     {"read-id", CommandKind::ReadId, Arguments::None},
     {"read-cal", CommandKind::ReadCal, Arguments::None},
     {"read-fuses", CommandKind::ReadFuses, Arguments::None},
-    {"write-fuses", CommandKind::WriteFuses, Arguments::ThreeBytes},
-    {"verify-fuses", CommandKind::VerifyFuses, Arguments::ThreeBytes},
+    {"write-fuses", CommandKind::WriteFuses, Arguments::Fuses},
+    {"verify-fuses", CommandKind::VerifyFuses, Arguments::Fuses},
     {"read-lock", CommandKind::ReadLock, Arguments::None},
     {"write-lock", CommandKind::WriteLock, Arguments::OneByte},
     {"verify-lock", CommandKind::VerifyLock, Arguments::OneByte},
@@ -63,6 +63,22 @@ std::optional<std::uint8_t> ParseByteWord(std::string_view word) {
   return std::uint8_t(value);
 }
 
+const CommandWord* FindCommandWord(std::string_view word) {
+  const auto found = std::ranges::find(kCommands, word, &CommandWord::word);
+  return found == kCommands.end() ? nullptr : &*found;
+}
+
+// "lf", "hf", "ef" in any letter case: the fuse byte's index in FuseArguments.
+std::optional<std::size_t> FuseIndex(std::string_view name) {
+  constexpr std::array<std::string_view, 3> kNames{"lf", "hf", "ef"};
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    if (EqualsIgnoringCase(kNames[i], name)) {
+      return i;
+    }
+  }
+  return std::nullopt;
+}
+
 // Device names as the table spells them, found in any letter case.
 std::optional<std::string> CanonicalDeviceName(std::string_view word) {
   for (const DeviceEntry& entry : DeviceTable()) {
@@ -86,15 +102,30 @@ class Parser {
         TakeCommand(word);
       }
     }
-    if (result_.help) {
+    if (result_.help || result_.version) {
       result_.error.clear();
     } else if (result_.error.empty() && result_.commands.empty()) {
       result_.error = "no command given";
+    } else if (result_.options.json) {
+      RefuseTwoWritersOfStandardOutput();
     }
     return std::move(result_);
   }
 
  private:
+  // An image read to standard output and the JSON document cannot share it.
+  void RefuseTwoWritersOfStandardOutput() {
+    for (const Command& command : result_.commands) {
+      const bool read =
+          command.kind == CommandKind::ReadFlash || command.kind == CommandKind::ReadEeprom;
+      if (read && command.file == kStandardStreamFile) {
+        Fail("--json and " + std::string(CommandName(command.kind)) +
+             " - would both write to standard output");
+        return;
+      }
+    }
+  }
+
   void Fail(std::string message) {
     if (result_.error.empty()) {
       result_.error = std::move(message);
@@ -116,12 +147,16 @@ class Parser {
 
   bool* FlagOption(std::string_view name) {
     CliOptions& options = result_.options;
-    return name == "--no-erase"  ? &options.noErase
-           : name == "--quiet"   ? &options.quiet
-           : name == "--json"    ? &options.json
-           : name == "--force"   ? &options.force
-           : name == "--explain" ? &options.explain
-                                 : nullptr;
+    return name == "--no-erase"                  ? &options.noErase
+           : name == "--no-verify"               ? &options.noVerify
+           : name == "--quiet"                   ? &options.quiet
+           : name == "--json"                    ? &options.json
+           : name == "--verbose" || name == "-v" ? &options.verbose
+           : name == "--force"                   ? &options.force
+           : name == "--explain"                 ? &options.explain
+           : name == "--version"                 ? &result_.version
+           : name == "--help" || name == "-h"    ? &result_.help
+                                                 : nullptr;
   }
 
   void TakeOption(std::string_view word) {
@@ -131,9 +166,7 @@ class Parser {
     const std::string_view inlineValue = hasInline ? word.substr(equals + 1) : std::string_view{};
     CliOptions& options = result_.options;
 
-    if (name == "--help" || name == "-h") {
-      result_.help = true;
-    } else if (bool* flag = FlagOption(name)) {
+    if (bool* flag = FlagOption(name)) {
       if (hasInline) {
         Fail(std::string(name) + " takes no value");
       }
@@ -197,38 +230,81 @@ class Parser {
   }
 
   void TakeCommand(std::string_view word) {
-    const auto found = std::ranges::find(kCommands, word, &CommandWord::word);
-    if (found == kCommands.end()) {
+    const CommandWord* found = FindCommandWord(word);
+    if (found == nullptr) {
       Fail("unknown command " + std::string(word));
       return;
     }
-    Command command{found->kind, {}, {}};
-    const std::size_t needed = found->arguments == Arguments::None         ? 0
-                               : found->arguments == Arguments::ThreeBytes ? 3
-                                                                           : 1;
-    if (args_.size() - next_ < needed) {
-      Fail(std::string(word) + " needs " +
-           (found->arguments == Arguments::File         ? std::string("a file name")
-            : found->arguments == Arguments::ThreeBytes ? std::string("three bytes LF HF EF")
-                                                        : std::string("the lock byte LB")));
-      return;
-    }
-    if (found->arguments == Arguments::File) {
-      command.file = std::string(args_[next_++]);
-      if (command.file.empty()) {
-        Fail(std::string(word) + " needs a file name");
-      }
-    }
-    for (std::size_t i = 0; i < needed && found->arguments != Arguments::File; ++i) {
-      const std::string_view byteWord = args_[next_++];
-      if (auto value = ParseByteWord(byteWord)) {
-        command.bytes[i] = *value;
-      } else {
-        Fail(std::string(word) + ": " + std::string(byteWord) +
-             " is not a byte of two hexadecimal digits");
-      }
+    Command command{found->kind, {}, {}, {}};
+    switch (found->arguments) {
+      case Arguments::None:
+        break;
+      case Arguments::File:
+        if (next_ >= args_.size() || args_[next_].empty()) {
+          Fail(std::string(word) + " needs a file name");
+          return;
+        }
+        command.file = std::string(args_[next_++]);
+        break;
+      case Arguments::OneByte:
+        if (next_ >= args_.size()) {
+          Fail(std::string(word) + " needs the lock byte LB");
+          return;
+        }
+        if (auto value = ParseByteWord(args_[next_])) {
+          command.lock = *value;
+        } else {
+          Fail(std::string(word) + ": " + std::string(args_[next_]) +
+               " is not a byte of two hexadecimal digits");
+        }
+        ++next_;
+        break;
+      case Arguments::Fuses:
+        TakeFuses(word, command.fuses);
+        break;
     }
     result_.commands.push_back(std::move(command));
+  }
+
+  // Up to three words up to the next option or command: LF [HF [EF]] in order, or NAME=BYTE.
+  void TakeFuses(std::string_view word, FuseArguments& fuses) {
+    const std::string command(word);
+    std::size_t taken = 0;
+    bool inOrder = false;
+    while (taken < fuses.bytes.size() && next_ < args_.size() && !args_[next_].starts_with("-") &&
+           FindCommandWord(args_[next_]) == nullptr) {
+      const std::string_view argument = args_[next_++];
+      const std::size_t equals = argument.find('=');
+      const bool named = equals != std::string_view::npos;
+      (named ? fuses.byName : inOrder) = true;
+      if (fuses.byName && inOrder) {
+        Fail(command + ": give the fuse bytes in order or by name, not both");
+        return;
+      }
+      std::optional<std::size_t> index = taken;
+      if (named) {
+        index = FuseIndex(argument.substr(0, equals));
+        if (!index) {
+          Fail(command + ": " + std::string(argument.substr(0, equals)) +
+               " is not a fuse byte (lf, hf or ef)");
+          return;
+        }
+        if (fuses.bytes[*index]) {
+          Fail(command + ": " + std::string(argument.substr(0, equals)) + " is given twice");
+          return;
+        }
+      }
+      const std::string_view byteWord = named ? argument.substr(equals + 1) : argument;
+      if (auto value = ParseByteWord(byteWord)) {
+        fuses.bytes[*index] = *value;
+      } else {
+        Fail(command + ": " + std::string(byteWord) + " is not a byte of two hexadecimal digits");
+      }
+      ++taken;
+    }
+    if (taken == 0) {
+      Fail(command + " needs fuse bytes: LF [HF [EF]] in order, or by name as hf=D9");
+    }
   }
 
   std::span<const std::string_view> args_;
@@ -238,6 +314,10 @@ class Parser {
 
 }  // namespace
 
+std::string_view CommandName(CommandKind kind) {
+  return std::ranges::find(kCommands, kind, &CommandWord::kind)->word;
+}
+
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
   return Parser(args).Run();
 }
@@ -245,31 +325,34 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
 std::string_view UsageText() {
   return R"(Usage: programmer-cli [--port PATH | --port sim:DEVICE[,BOARD][:STATEFILE]]
                       [--device NAME|auto] [--sck 1MHz|250kHz|50kHz|10kHz|2kHz|auto]
-                      [--voltage 3.3|5] [--no-erase] [--quiet] [--json]
+                      [--voltage 3.3|5] [--no-erase] [--no-verify] [--force] [--explain]
+                      [--quiet] [--json] [-v|--verbose]
                       COMMAND [ARGS] [COMMAND [ARGS] ...]
+       programmer-cli --help | --version
 
 Commands run in the order given and stop at the first that fails.
-  devices                 list the supported devices (--json: one JSON array)
+  devices                 list the supported devices
   ports                   list the USB CDC ACM serial devices, the default port first
-                          (--json: one JSON array)
   detect                  identify the chip; its signature, calibration, fuses and lock byte
   read-id                 the three signature bytes
   read-cal                the calibration bytes
-  read-fuses              the fuse bytes, as LF=.. HF=.. EF=..
-  write-fuses LF HF EF    write the fuse bytes and read them back
-  verify-fuses LF HF EF   compare the fuse bytes with these
+  read-fuses              the fuse bytes the chip has, as LF=.. HF=.. EF=..
+  write-fuses FUSES       write fuse bytes and read them back
+  verify-fuses FUSES      compare fuse bytes with these
   read-lock               the lock byte, as LB=..
   write-lock LB           write the lock byte and read it back
   verify-lock LB          compare the lock byte with this
   erase                   chip erase
   read-flash FILE         flash to an Intel HEX file
-  write-flash FILE        Intel HEX file to flash (erases the chip first)
+  write-flash FILE        Intel HEX file to flash (erases the chip first), then verify it
   verify-flash FILE       compare flash with an Intel HEX file
   read-eeprom FILE        EEPROM to an Intel HEX file
-  write-eeprom FILE       Intel HEX file to EEPROM
+  write-eeprom FILE       Intel HEX file to EEPROM, then verify it
   verify-eeprom FILE      compare EEPROM with an Intel HEX file
-Bytes are two hexadecimal digits, in any case. A FILE of - is standard input, or for read-flash
-and read-eeprom standard output, which then gets the file's text and no success message.
+Bytes are two hexadecimal digits, in any case. FUSES are as many bytes as the chip has, in the
+order LF HF EF, or some of them by name, as hf=D9 or lf=E4 hf=D9: the others stay as they are.
+A FILE of - is standard input, or for read-flash and read-eeprom standard output, which then
+gets the file's text and no success message.
 
 Options:
   --port PATH             the programmer's serial port (default: $QUINTAREL_PORT, else the first
@@ -278,18 +361,25 @@ Options:
                           the emulated programmer with DEVICE attached (sim:none: no chip); the chip
                           is loaded from STATEFILE when it exists and saved there at the end;
                           BOARD is crystal=FREQUENCY or clock=FREQUENCY, e.g. crystal=16MHz
-  --device NAME|auto      the attached device; auto (default) identifies it by its signature
+  --device NAME|auto      the attached device, refused when the chip's signature is another's;
+                          auto (default) identifies it by its signature
   --sck RATE              SCK rate sent before the first chip command (default 250kHz);
                           auto: the fastest rate the chip answers at
   --voltage 3.3|5         target supply voltage sent before the first chip command (default 5)
   --no-erase              write-flash programs over the chip's content without erasing it
-  --quiet                 no progress bar and no success messages
-  --json                  devices, ports, detect and a failed verify print JSON
-  --force                 write fuses or lock bits that can lock the chip out or change its clock
+  --no-verify             write-flash and write-eeprom do not verify what they wrote
+  --force                 write fuses or lock bits that can lock the chip out or change its clock,
+                          and program a chip whose signature is not that of --device
   --explain               read-fuses also says the clock the fuses select
+  --quiet                 no progress bar and no success messages
+  --json                  one JSON document on standard output instead of the text
+  -v, --verbose           each command's frame count and time on standard error
   -h, --help              this text
+  --version               the program's version
 
-Exit status: 0 when every command succeeded, 1 when one failed, 2 for a usage error.
+Exit status: 0 done, 1 a command failed, 2 usage error, 3 no programmer or port,
+4 the chip does not answer, 5 a verify found differences, 128+N cancelled by signal N
+(Ctrl-C: 130).
 )";
 }
 

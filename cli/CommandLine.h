@@ -36,12 +36,24 @@ enum class CommandKind {
 // standard output (read-).
 inline constexpr std::string_view kStandardStreamFile = "-";
 
+// The fuse commands' bytes, by ConfigByte: LF, HF, EF. Given in order they are the first ones;
+// by name (lf=62 hf=D9) any of them, the others left as the chip holds them.
+struct FuseArguments {
+  std::array<std::optional<std::uint8_t>, 3> bytes{};
+  bool byName = false;
+  friend bool operator==(const FuseArguments&, const FuseArguments&) = default;
+};
+
 struct Command {
   CommandKind kind;
-  std::string file;                     // the memory commands' file
-  std::array<std::uint8_t, 3> bytes{};  // LF, HF, EF as given; the lock commands use [0]
+  std::string file;     // the memory commands' file
+  FuseArguments fuses;  // the fuse commands'
+  std::uint8_t lock{};  // the lock commands'
   friend bool operator==(const Command&, const Command&) = default;
 };
+
+// The command's word, as the command line spells it: "write-flash".
+std::string_view CommandName(CommandKind kind);
 
 struct CliOptions {
   std::optional<std::string> port;  // none: the port the windows use
@@ -50,9 +62,11 @@ struct CliOptions {
   std::uint8_t voltageValue = 1;    // 5 V
   bool sckAuto = false;             // find the fastest rate the chip answers at
   bool noErase = false;
+  bool noVerify = false;  // write-flash and write-eeprom do not verify what they wrote
   bool quiet = false;
   bool json = false;
-  bool force = false;    // write fuses or lock bits that can lock the chip out
+  bool verbose = false;  // each command's frame count and time on standard error
+  bool force = false;    // write what can lock the chip out; program a chip --device does not name
   bool explain = false;  // read-fuses says the clock they select
   friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };
@@ -61,12 +75,13 @@ struct ParsedCommandLine {
   CliOptions options;
   std::vector<Command> commands;
   bool help = false;
+  bool version = false;
   std::string error;  // a usage error in words; empty when the line is good
 };
 
 // The arguments after the program name. Options may stand wherever a command could; an
 // argument slot takes the next word whatever it looks like, so files may start with "-".
-// The first problem is the error; --help anywhere still asks for the usage text.
+// The first problem is the error; --help (or else --version) anywhere still asks for its text.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
 
 // The synopsis and a line per command and option.

@@ -5,6 +5,7 @@
 #include "cli/CliMessages.h"
 #include "cli/ConfigText.h"
 #include "cli/ConfigWriteText.h"
+#include "cli/FuseArguments.h"
 #include "devices/ChipClock.h"
 #include "link/ChipBytes.h"
 #include "link/FuseOrder.h"
@@ -21,8 +22,10 @@ namespace text = operation_text;
 
 namespace {
 
-FuseBytes FusesOf(const Command& command) {
-  return {.high = command.bytes[1], .low = command.bytes[0], .extended = command.bytes[2]};
+bool AllGiven(const DeviceEntry& chip, const FuseArguments& given) {
+  return (given.bytes[0] || !chip.programming.Has(ConfigByte::LF)) &&
+         (given.bytes[1] || !chip.programming.Has(ConfigByte::HF)) &&
+         (given.bytes[2] || !chip.programming.Has(ConfigByte::EF));
 }
 
 }  // namespace
@@ -30,14 +33,13 @@ FuseBytes FusesOf(const Command& command) {
 bool ChipSession::ReadId() {
   return Operate([&] {
     if (const LinkResult entered = EnterProgramming(link_); entered != kDone) {
-      output_.Failure(FailureText(entered, text::kNoAnswer));
-      return false;
+      return Fail(LinkFailure(entered, text::kNoAnswer));
     }
     std::array<std::uint8_t, 3> signature{};
     if (const LinkResult result = ReadSignatureBytes(link_, signature); result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-      return false;
+      return Fail(LinkFailure(result, cli_text::kTransferFailed));
     }
+    output_.Json().Key("signature").Bytes(signature);
     output_.Value(HexBytesText(signature, " "));
     return true;
   });
@@ -46,16 +48,16 @@ bool ChipSession::ReadId() {
 bool ChipSession::ReadCal() {
   return Operate([&] {
     if (const LinkResult entered = EnterProgramming(link_); entered != kDone) {
-      output_.Failure(FailureText(entered, text::kNoAnswer));
-      return false;
+      return Fail(LinkFailure(entered, text::kNoAnswer));
     }
     std::array<std::uint8_t, 4> calibration{};
     if (const LinkResult result = ReadCalibration(link_, device_->calCount, calibration);
         result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-      return false;
+      return Fail(LinkFailure(result, cli_text::kTransferFailed));
     }
-    output_.Value(HexBytesText(std::span(calibration.data(), device_->calCount), " "));
+    const std::span<const std::uint8_t> bytes(calibration.data(), device_->calCount);
+    output_.Json().Key("calibration").Bytes(bytes);
+    output_.Value(HexBytesText(bytes, " "));
     return true;
   });
 }
@@ -64,28 +66,35 @@ bool ChipSession::ReadFuses() {
   return Operate([&] {
     std::array<std::uint8_t, 3> read{};
     if (const LinkResult result = ReadFuseBytes(link_, *device_, read); result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-      return false;
+      return Fail(LinkFailure(result, cli_text::kTransferFailed));
     }
     const FuseBytes fuses = FusesFromReadOrder(read);
-    output_.Value(FusesText(fuses));
+    WriteFuseMembers(output_.Json(), *device_, fuses);
+    output_.Value(FusesText(*device_, fuses));
     if (options_.explain) {
-      output_.Value("Clock: " + ClockLine(ClockOf(*device_, fuses.low, fuses.high)));
+      const std::string clock = ClockLine(ClockOf(*device_, fuses.low, fuses.high));
+      output_.Json().Key("clock").String(clock);
+      output_.Value("Clock: " + clock);
     }
     return true;
   });
 }
 
 bool ChipSession::VerifyFuses(const Command& command) {
+  if (const std::string problem = FuseArgumentsProblem(*device_, command.fuses, "compare");
+      !problem.empty()) {
+    return Fail({FailureKind::Usage, problem});
+  }
   return Operate([&] {
     std::array<std::uint8_t, 3> read{};
     if (const LinkResult result = ReadFuseBytes(link_, *device_, read); result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-      return false;
+      return Fail(LinkFailure(result, cli_text::kTransferFailed));
     }
-    if (!FusesAgree(*device_, FusesOf(command), FusesFromReadOrder(read))) {
-      output_.Failure(text::kVerifyFailedLockBits);
-      output_.Failure("Read: " + FusesText(FusesFromReadOrder(read)));
+    const FuseBytes fuses = FusesFromReadOrder(read);
+    WriteFuseMembers(output_.Json(), *device_, fuses);
+    if (!FusesAgreeWhereGiven(*device_, command.fuses, fuses)) {
+      Fail({FailureKind::Differences, text::kVerifyFailedLockBits});
+      output_.Detail("Read: " + FusesText(*device_, fuses));
       return false;
     }
     output_.Success(text::kVerified);
@@ -102,35 +111,46 @@ bool ChipSession::WriteAllowed(ConfigByte written, const ConfigBytes& next) {
   const PlannedConfigWrite plan =
       PlanConfigWrite(link_, *device_, written, next, sck != kSckRates.end() ? sck->hz : 0);
   if (plan.read != kDone) {
-    output_.Failure(FailureText(plan.read, cli_text::kTransferFailed));
-    return false;
+    return Fail(LinkFailure(plan.read, cli_text::kTransferFailed));
   }
   if (!plan.review.NeedsConfirmation()) {
     return true;
   }
-  for (const std::string& line :
-       RefusedWriteLines(plan.review, plan.clockBefore, plan.clockAfter)) {
-    output_.Failure(line);
+  const std::vector<std::string> lines =
+      RefusedWriteLines(plan.review, plan.clockBefore, plan.clockAfter);
+  Fail({FailureKind::Operation, lines.front()});
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    output_.Detail(lines[i]);
   }
   return false;
 }
 
 bool ChipSession::WriteFuses(const Command& command) {
+  if (const std::string problem = FuseArgumentsProblem(*device_, command.fuses, "write");
+      !problem.empty()) {
+    return Fail({FailureKind::Usage, problem});
+  }
   return Operate([&] {
-    const FuseBytes meant = FusesOf(command);
+    // The bytes not named are written as the chip holds them, read in this same operation.
+    std::array<std::uint8_t, 3> held{0xFF, 0xFF, 0xFF};
+    if (!AllGiven(*device_, command.fuses)) {
+      if (const LinkResult result = ReadFuseBytes(link_, *device_, held); result != kDone) {
+        return Fail(LinkFailure(result, cli_text::kTransferFailed));
+      }
+    }
+    const FuseBytes meant = FusesMeant(command.fuses, FusesFromReadOrder(held));
     if (!WriteAllowed(ConfigByte::LF, {meant.low, meant.high, meant.extended, 0xFF})) {
       return false;
     }
     FuseBytes readBack;
-    if (const LinkResult result =
-            WriteFusesAndReadBack(link_, *device_, FusesOf(command), readBack);
+    if (const LinkResult result = WriteFusesAndReadBack(link_, *device_, meant, readBack);
         result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-      return false;
+      return Fail(LinkFailure(result, cli_text::kTransferFailed, cli_text::kFuseWriteCancelled));
     }
-    if (!FusesAgree(*device_, FusesOf(command), readBack)) {
-      output_.Failure(text::kFuseWriteFailed);
-      output_.Failure("Read back: " + FusesText(readBack));
+    WriteFuseMembers(output_.Json(), *device_, readBack);
+    if (!FusesAgree(*device_, meant, readBack)) {
+      Fail({FailureKind::Differences, text::kFuseWriteFailed});
+      output_.Detail("Read back: " + FusesText(*device_, readBack));
       return false;
     }
     output_.Success(text::kFusesWritten);
@@ -142,9 +162,9 @@ bool ChipSession::ReadLock() {
   return Operate([&] {
     std::uint8_t lock = 0xFF;
     if (const LinkResult result = ReadLockByte(link_, *device_, lock); result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-      return false;
+      return Fail(LinkFailure(result, cli_text::kTransferFailed));
     }
+    output_.Json().Key("lb").Number(lock);
     output_.Value(LockText(lock));
     return true;
   });
@@ -154,12 +174,12 @@ bool ChipSession::VerifyLock(const Command& command) {
   return Operate([&] {
     std::uint8_t lock = 0xFF;
     if (const LinkResult result = ReadLockByte(link_, *device_, lock); result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-      return false;
+      return Fail(LinkFailure(result, cli_text::kTransferFailed));
     }
-    if (!ConfigAgrees(*device_, ConfigByte::LB, command.bytes[0], lock)) {
-      output_.Failure(text::kLockVerifyFailed);
-      output_.Failure("Read: " + LockText(lock));
+    output_.Json().Key("lb").Number(lock);
+    if (!ConfigAgrees(*device_, ConfigByte::LB, command.lock, lock)) {
+      Fail({FailureKind::Differences, text::kLockVerifyFailed});
+      output_.Detail("Read: " + LockText(lock));
       return false;
     }
     output_.Success(text::kVerified);
@@ -169,18 +189,18 @@ bool ChipSession::VerifyLock(const Command& command) {
 
 bool ChipSession::WriteLock(const Command& command) {
   return Operate([&] {
-    if (!WriteAllowed(ConfigByte::LB, {0xFF, 0xFF, 0xFF, command.bytes[0]})) {
+    if (!WriteAllowed(ConfigByte::LB, {0xFF, 0xFF, 0xFF, command.lock})) {
       return false;
     }
     std::uint8_t readBack = 0xFF;
-    if (const LinkResult result = WriteLockAndReadBack(link_, *device_, command.bytes[0], readBack);
+    if (const LinkResult result = WriteLockAndReadBack(link_, *device_, command.lock, readBack);
         result != kDone) {
-      output_.Failure(FailureText(result, cli_text::kTransferFailed));
-      return false;
+      return Fail(LinkFailure(result, cli_text::kTransferFailed, cli_text::kLockWriteCancelled));
     }
-    if (!ConfigAgrees(*device_, ConfigByte::LB, command.bytes[0], readBack)) {
-      output_.Failure(text::kLockWriteFailed);
-      output_.Failure("Read back: " + LockText(readBack));
+    output_.Json().Key("lb").Number(readBack);
+    if (!ConfigAgrees(*device_, ConfigByte::LB, command.lock, readBack)) {
+      Fail({FailureKind::Differences, text::kLockWriteFailed});
+      output_.Detail("Read back: " + LockText(readBack));
       return false;
     }
     output_.Success(text::kLockWritten);

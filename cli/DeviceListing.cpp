@@ -7,6 +7,7 @@
 
 #include "cli/JsonWriter.h"
 #include "devices/DeviceTable.h"
+#include "hexfile/HexPair.h"
 #include "operations/HexText.h"
 
 namespace quintarel {
@@ -27,7 +28,7 @@ std::string MemberName(ConfigByte byte) {
 void WriteDevice(JsonWriter& json, const DeviceEntry& device) {
   json.BeginObject();
   json.Key("name").String(device.name);
-  json.Key("signature").String(HexBytesText(device.signature, ""));
+  json.Key("signature").Bytes(device.signature);
   json.Key("flash_size").Number(device.flashSize);
   json.Key("flash_page_words").Number(device.flashPageWords);
   json.Key("flash_pages").Number(device.flashPages);
@@ -37,9 +38,9 @@ void WriteDevice(JsonWriter& json, const DeviceEntry& device) {
   json.Key("cal_count").Number(device.calCount);
 
   json.Key("defaults").BeginObject();
-  json.Key("lf").String(device.lfDefault);
-  json.Key("hf").String(device.hfDefault);
-  json.Key("ef").String(device.efDefault);
+  json.Key("lf").Number(HexPairValue(device.lfDefault, 0));
+  json.Key("hf").Number(HexPairValue(device.hfDefault, 0));
+  json.Key("ef").Number(HexPairValue(device.efDefault, 0));
   json.EndObject();
 
   json.Key("bits").BeginObject();
@@ -87,14 +88,12 @@ std::string DeviceListText() {
   return text.str();
 }
 
-std::string DeviceListJson() {
-  JsonWriter json;
+void WriteDeviceList(JsonWriter& json) {
   json.BeginArray();
   for (const DeviceEntry& device : DeviceTable()) {
     WriteDevice(json, device);
   }
   json.EndArray();
-  return json.Text();
 }
 
 }  // namespace quintarel

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "cli/JsonWriter.h"
+
 namespace quintarel {
 
 // The device table, one line per device: name, signature, flash and EEPROM sizes; no line end
@@ -10,7 +12,7 @@ namespace quintarel {
 std::string DeviceListText();
 
 // The device table as one JSON array, an object per device with its geometry, default fuse
-// texts, bit captions and enables (bit 7 first) and pinned boxes.
-std::string DeviceListJson();
+// bytes, bit captions and enables (bit 7 first) and pinned boxes.
+void WriteDeviceList(JsonWriter& json);
 
 }  // namespace quintarel

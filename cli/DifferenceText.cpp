@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "cli/JsonWriter.h"
 #include "operations/HexText.h"
 
 namespace quintarel {
@@ -28,21 +27,17 @@ std::string DifferencesSummary(const Differences& found) {
                                   : "; " + std::to_string(found.count) + " bytes differ");
 }
 
-std::string DifferencesJson(const Differences& found) {
-  JsonWriter json;
-  json.BeginObject();
+void WriteDifferences(JsonWriter& json, const Differences& found) {
   json.Key("count").Number(found.count);
   json.Key("differences").BeginArray();
   for (const Difference& difference : found.listed) {
     json.BeginObject();
     json.Key("address").Number(difference.address);
-    json.Key("file").String(HexByteText(difference.file));
-    json.Key("chip").String(HexByteText(difference.chip));
+    json.Key("file").Number(difference.file);
+    json.Key("chip").Number(difference.chip);
     json.EndObject();
   }
   json.EndArray();
-  json.EndObject();
-  return json.Text();
 }
 
 }  // namespace quintarel

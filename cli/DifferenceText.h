@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cli/JsonWriter.h"
 #include "link/MemoryTransfers.h"
 
 namespace quintarel {
@@ -13,7 +14,8 @@ std::string DifferencesSummary(const Differences& found);
 // "0x01A4: file 3C, chip FF".
 std::string DifferenceLine(const Difference& difference);
 
-// {"count":12,"differences":[{"address":420,"file":"3C","chip":"FF"},...]}
-std::string DifferencesJson(const Differences& found);
+// The members "count":12,"differences":[{"address":420,"file":60,"chip":255},...] of the open
+// object.
+void WriteDifferences(JsonWriter& json, const Differences& found);
 
 }  // namespace quintarel

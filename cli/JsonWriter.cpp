@@ -108,4 +108,12 @@ JsonWriter& JsonWriter::Null() {
   return *this;
 }
 
+JsonWriter& JsonWriter::Bytes(std::span<const std::uint8_t> bytes) {
+  BeginArray();
+  for (const std::uint8_t byte : bytes) {
+    Number(byte);
+  }
+  return EndArray();
+}
+
 }  // namespace quintarel

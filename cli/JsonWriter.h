@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ class JsonWriter {
   JsonWriter& Number(std::int64_t value);
   JsonWriter& Bool(bool value);
   JsonWriter& Null();
+  // An array of the bytes as numbers.
+  JsonWriter& Bytes(std::span<const std::uint8_t> bytes);
 
   const std::string& Text() const { return text_; }
 

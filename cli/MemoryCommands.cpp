@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/ChipSession.h"
+#include "cli/CliMessages.h"
 #include "cli/DifferenceText.h"
 #include "cli/FileMessages.h"
 #include "hexfile/FileReplacement.h"
@@ -26,13 +27,16 @@ struct MemoryTexts {
   std::string_view writeFailed;
   std::string_view written;
   std::string_view read;
+  std::string_view writeCancelled;
 };
 
 MemoryTexts TextsOf(Memory memory) {
   if (memory == Memory::Flash) {
-    return {text::kFlashTooLarge, text::kFlashWriteFailed, text::kFlashWritten, text::kFlashRead};
+    return {text::kFlashTooLarge, text::kFlashWriteFailed, text::kFlashWritten, text::kFlashRead,
+            cli_text::kFlashWriteCancelled};
   }
-  return {text::kEepromTooLarge, text::kEepromWriteFailed, text::kEepromWritten, text::kEepromRead};
+  return {text::kEepromTooLarge, text::kEepromWriteFailed, text::kEepromWritten, text::kEepromRead,
+          cli_text::kEepromWriteCancelled};
 }
 
 }  // namespace
@@ -46,13 +50,16 @@ std::optional<TransferImage> ChipSession::LoadImage(Memory memory, const std::st
     case ImageProblem::None:
       return image;
     case ImageProblem::FileRefused:
-      output_.Failure(RefusalText(image.loaded, file));
+      // A read of standard input that a stop interrupted gives up.
+      Fail(link_.port.cancelRequested
+               ? LinkFailure(kTransferFailed, {})
+               : Failure{FailureKind::Operation, RefusalText(image.loaded, file)});
       break;
     case ImageProblem::Empty:
-      output_.Failure(text::kFileEmpty);
+      Fail({FailureKind::Operation, text::kFileEmpty});
       break;
     case ImageProblem::TooLarge:
-      output_.Failure(TextsOf(memory).tooLarge);
+      Fail({FailureKind::Operation, std::string(TextsOf(memory).tooLarge)});
       break;
   }
   return std::nullopt;
@@ -81,13 +88,46 @@ bool ChipSession::WriteMemory(Memory memory, const std::string& file) {
                                memory == Memory::Flash && !options_.noErase, ProgressOf(bar));
     }
     if (write.result != kDone) {
-      output_.Failure(FailureText(
-          write.result, write.stage == WriteStage::Erase ? text::kEraseFailed : texts.writeFailed));
-      return false;
+      const bool erasing = write.stage == WriteStage::Erase;
+      return Fail(LinkFailure(write.result, erasing ? text::kEraseFailed : texts.writeFailed,
+                              erasing ? cli_text::kEraseCancelled : texts.writeCancelled));
     }
     output_.Success(texts.written);
-    return true;
+    // What was written is read back, as a verify of the same file would.
+    const bool verified =
+        !options_.noVerify && VerifyImage(memory, *image, cli_text::kVerifyAfterWriteCancelled);
+    output_.Json().Key("verified").Bool(verified);
+    return verified || options_.noVerify;
   });
+}
+
+bool ChipSession::VerifyImage(Memory memory, const TransferImage& image,
+                              std::string_view leftWhenCancelled) {
+  LinkResult result = kTransferFailed;
+  Differences found;
+  // The first few say where to look; a script that asks for JSON gets them all.
+  found.limit = options_.json ? 1000 : 10;
+  {
+    std::optional<ProgressBar> bar;
+    result =
+        VerifyMemoryImage(link_, memory, LayoutOf(*device_, memory), image, ProgressOf(bar), found);
+  }
+  if (result != kDone) {
+    Fail(LinkFailure(result, text::kVerifyFailedLockBits, leftWhenCancelled));
+    if (result == kDifferenceFound && !found.listed.empty()) {
+      WriteDifferences(output_.Json(), found);
+      output_.Detail(DifferencesSummary(found));
+      // A script reads them from the JSON document.
+      if (!options_.json) {
+        for (const Difference& difference : found.listed) {
+          output_.Detail(DifferenceLine(difference));
+        }
+      }
+    }
+    return false;
+  }
+  output_.Success(text::kVerified);
+  return true;
 }
 
 bool ChipSession::VerifyMemory(Memory memory, const std::string& file) {
@@ -95,33 +135,7 @@ bool ChipSession::VerifyMemory(Memory memory, const std::string& file) {
   if (!image) {
     return false;
   }
-  return Operate([&] {
-    LinkResult result = kTransferFailed;
-    Differences found;
-    // The first few say where to look; a script that asks for JSON gets them all.
-    found.limit = options_.json ? 1000 : 10;
-    {
-      std::optional<ProgressBar> bar;
-      result = VerifyMemoryImage(link_, memory, LayoutOf(*device_, memory), *image, ProgressOf(bar),
-                                 found);
-    }
-    if (result != kDone) {
-      output_.Failure(FailureText(result, text::kVerifyFailedLockBits));
-      if (result == kDifferenceFound && !found.listed.empty()) {
-        output_.Failure(DifferencesSummary(found));
-        if (options_.json) {
-          output_.Value(DifferencesJson(found));
-        } else {
-          for (const Difference& difference : found.listed) {
-            output_.Failure(DifferenceLine(difference));
-          }
-        }
-      }
-      return false;
-    }
-    output_.Success(text::kVerified);
-    return true;
-  });
+  return Operate([&] { return VerifyImage(memory, *image, {}); });
 }
 
 bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
@@ -132,10 +146,10 @@ bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
   if (!toStandardOutput) {
     replacement.emplace(file);
     if (!replacement->Ready()) {
-      output_.Failure(replacement->Problem() == ReplacementProblem::NotRegularFile
-                          ? NotRegularTargetText(file)
-                          : std::string(text::kFileNotWritten));
-      return false;
+      return Fail(
+          {FailureKind::Operation, replacement->Problem() == ReplacementProblem::NotRegularFile
+                                       ? NotRegularTargetText(file)
+                                       : std::string(text::kFileNotWritten)});
     }
   }
   std::vector<std::uint8_t> image;
@@ -145,10 +159,7 @@ bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
       std::optional<ProgressBar> bar;
       result = ReadMemoryImage(link_, memory, LayoutOf(*device_, memory), image, ProgressOf(bar));
     }
-    if (result != kDone) {
-      output_.Failure(FailureText(result, text::kReadFailed));
-    }
-    return result == kDone;
+    return result == kDone || Fail(LinkFailure(result, text::kReadFailed));
   });
   if (!read) {
     return false;
@@ -158,8 +169,7 @@ bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
       WriteHexImage(hexText, image.data(), std::int64_t(image.size())) &&
       (toStandardOutput ? output_.Content(hexText.str()) : replacement->Commit(hexText.str()));
   if (!written) {
-    output_.Failure(text::kFileNotWritten);
-    return false;
+    return Fail({FailureKind::Operation, text::kFileNotWritten});
   }
   // On standard output the text is the result; a message after it would become part of it.
   if (!toStandardOutput) {
@@ -171,8 +181,7 @@ bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
 bool ChipSession::Erase() {
   return Operate([&] {
     if (const LinkResult erased = EraseChip(link_, *device_); erased != kDone) {
-      output_.Failure(FailureText(erased, text::kEraseFailed));
-      return false;
+      return Fail(LinkFailure(erased, text::kEraseFailed, cli_text::kChipEraseCancelled));
     }
     output_.Success(text::kErased);
     return true;

@@ -81,25 +81,18 @@ void WriteCandidate(JsonWriter& json, const SerialDevice& device,
 
 }  // namespace
 
-bool ListPorts(PortFinder& finder, bool json, CliOutput& output) {
+bool ListPorts(PortFinder& finder, CliOutput& output) {
   const std::vector<SerialDevice> candidates = ProgrammerCandidates(finder);
-  JsonWriter array;
-  array.BeginArray();
+  JsonWriter& json = output.Json().Key("ports").BeginArray();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const SerialDevice& device = candidates[i];
     const std::optional<PortHolder> holder = finder.Holder(device.path);
-    if (json) {
-      WriteCandidate(array, device, holder, i == 0);
-    } else {
-      output.Value(LineText(device, holder, i == 0));
-    }
+    WriteCandidate(json, device, holder, i == 0);
+    output.Value(LineText(device, holder, i == 0));
   }
-  array.EndArray();
-  if (json) {
-    output.Value(array.Text());
-  }
+  json.EndArray();
   if (candidates.empty()) {
-    output.Failure(kNoneFound);
+    output.Fail({FailureKind::NoProgrammer, std::string(kNoneFound)});
     return false;
   }
   return true;

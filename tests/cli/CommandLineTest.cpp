@@ -57,11 +57,24 @@ TEST(CommandLine, GoodLinesGiveTheirOptionsAndCommandsInOrder) {
       {{"read-id", "--no-erase", "--quiet", "--json"},
        With([](CliOptions& o) { o.noErase = o.quiet = o.json = true; }),
        {kReadId}},
+      {{"-v", "read-id", "--no-verify"},
+       With([](CliOptions& o) { o.verbose = o.noVerify = true; }),
+       {kReadId}},
       {{"write-fuses", "e1", "D9", "fF", "verify-lock", "3c", "erase"},
        Defaults(),
-       {{CommandKind::WriteFuses, {}, {0xE1, 0xD9, 0xFF}},
-        {CommandKind::VerifyLock, {}, {0x3C, 0, 0}},
+       {{CommandKind::WriteFuses, {}, {{0xE1, 0xD9, 0xFF}}},
+        {CommandKind::VerifyLock, {}, {}, 0x3C},
         {CommandKind::Erase, {}, {}}}},
+      // Fuse bytes: as many as follow up to the next command or option, in order or by name.
+      {{"write-fuses", "62", "read-id", "verify-fuses", "E1", "D9", "--quiet"},
+       With([](CliOptions& o) { o.quiet = true; }),
+       {{CommandKind::WriteFuses, {}, {{0x62}}},
+        kReadId,
+        {CommandKind::VerifyFuses, {}, {{0xE1, 0xD9}}}}},
+      {{"write-fuses", "HF=d9", "verify-fuses", "ef=FF", "Lf=62"},
+       Defaults(),
+       {{CommandKind::WriteFuses, {}, {{std::nullopt, 0xD9}, true}},
+        {CommandKind::VerifyFuses, {}, {{0x62, std::nullopt, 0xFF}, true}}}},
       // An argument slot takes the next word as it is, even when it looks like an option.
       {{"write-flash", "--quiet", "read-eeprom", "out.eep"},
        Defaults(),
@@ -97,7 +110,8 @@ TEST(CommandLine, EveryCommandWordIsKnownWithItsArguments) {
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     EXPECT_EQ(parsed.commands[i].kind, kinds[i]) << i;
   }
-  EXPECT_EQ(parsed.commands[6].bytes, (std::array<std::uint8_t, 3>{0x33, 0x44, 0x55}));
+  EXPECT_EQ(parsed.commands[6].fuses, (FuseArguments{{0x33, 0x44, 0x55}}));
+  EXPECT_EQ(parsed.commands[9].lock, 0x77);
   EXPECT_EQ(parsed.commands[16].file, "f");
 }
 
@@ -110,7 +124,7 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
       {{}, "no command given"},
       {{"--quiet"}, "no command given"},
       {{"flash-it"}, "unknown command flash-it"},
-      {{"--verbose", "read-id"}, "unknown option --verbose"},
+      {{"--loud", "read-id"}, "unknown option --loud"},
       {{"read-id", "--port"}, "--port needs a value"},
       {{"--port=", "read-id"}, "--port needs a value"},
       {{"--quiet=yes", "read-id"}, "--quiet takes no value"},
@@ -118,7 +132,15 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
       {{"--sck", "3MHz", "read-id"},
        "--sck takes 1MHz, 250kHz, 50kHz, 10kHz, 2kHz or auto, not 3MHz"},
       {{"--voltage", "12", "read-id"}, "--voltage takes 3.3 or 5, not 12"},
-      {{"write-fuses", "E1", "D9"}, "write-fuses needs three bytes LF HF EF"},
+      {{"write-fuses"}, "write-fuses needs fuse bytes: LF [HF [EF]] in order, or by name"},
+      {{"verify-fuses", "--force"}, "verify-fuses needs fuse bytes"},
+      {{"write-fuses", "E1", "hf=D9"},
+       "write-fuses: give the fuse bytes in order or by name, not both"},
+      {{"write-fuses", "lb=FF"}, "write-fuses: lb is not a fuse byte (lf, hf or ef)"},
+      {{"write-fuses", "hf=D9", "HF=D8"}, "write-fuses: HF is given twice"},
+      {{"write-fuses", "hf=D"}, "write-fuses: D is not a byte of two hexadecimal digits"},
+      {{"--json", "read-flash", "-"},
+       "--json and read-flash - would both write to standard output"},
       {{"write-lock"}, "write-lock needs the lock byte LB"},
       {{"read-flash"}, "read-flash needs a file name"},
       {{"write-eeprom", ""}, "write-eeprom needs a file name"},
@@ -133,13 +155,16 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
   }
 }
 
-TEST(CommandLine, HelpWinsOverEverythingElse) {
+TEST(CommandLine, HelpAndVersionWinOverEverythingElse) {
   for (const auto& args : std::vector<std::vector<std::string_view>>{
            {"--help"}, {"-h"}, {"read-id", "--help"}, {"flash-it", "--help"}}) {
     const ParsedCommandLine parsed = Parse(args);
     EXPECT_TRUE(parsed.help);
     EXPECT_EQ(parsed.error, "");
   }
+  const ParsedCommandLine version = Parse({"flash-it", "--version"});
+  EXPECT_TRUE(version.version);
+  EXPECT_EQ(version.error, "");
 }
 
 }  // namespace

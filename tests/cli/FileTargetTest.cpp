@@ -90,7 +90,8 @@ TEST_F(CliFileTarget, ReadFlashReplacesOnlyWhatTheUserMeant) {
   ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
 
   const auto refused = [](const std::string& name) {
-    return "Cannot write file " + name + ": not a regular file\n";
+    return "programmer-cli: read-flash " + name + ": Cannot write file " + name +
+           ": not a regular file\n";
   };
   const struct {
     std::string target;
@@ -146,9 +147,9 @@ TEST_F(CliFileTarget, ADashIsStandardOutputOrInput) {
   const CliRun fullRun = Run({"read-flash", "-"}, {.out = full});
   ::close(full);
   EXPECT_EQ(fullRun.status, 1);
-  EXPECT_EQ(
-      fullRun.err,
-      "The file could not be written\nprogrammer-cli: standard output could not be written\n");
+  EXPECT_EQ(fullRun.err,
+            "programmer-cli: read-flash -: The file could not be written\n"
+            "programmer-cli: standard output could not be written\n");
 
   const int image = ::open(kBlinkHex.c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(image, 0);
@@ -156,6 +157,16 @@ TEST_F(CliFileTarget, ADashIsStandardOutputOrInput) {
   ::close(image);
   EXPECT_EQ(verify.status, 0);
   EXPECT_EQ(verify.out, "Verification successful\n");
+
+  // The image of one run is the input of the next, through a pipe.
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+  const CliRun toPipe = Run({"read-flash", "-"}, {.out = pipeEnds[1]});
+  ::close(pipeEnds[1]);
+  EXPECT_EQ(toPipe.status, 0) << toPipe.err;
+  const CliRun fromPipe = Run({"--quiet", "write-flash", "-"}, {.in = pipeEnds[0]});
+  ::close(pipeEnds[0]);
+  EXPECT_EQ(fromPipe.status, 0) << fromPipe.err;
   EXPECT_FALSE(fs::exists("-"));
 }
 
@@ -203,7 +214,7 @@ TEST_F(CliFileTarget, RefusedImageFilesSayWhy) {
     SCOPED_TRACE(c.file);
     const CliRun run = Run({"--no-erase", "write-flash", c.file}, c.streams);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.err, "programmer-cli: write-flash " + c.file + ": " + c.err);
     EXPECT_EQ(Content(In("chip.state")), before);
   }
   ::close(zero);
@@ -218,18 +229,21 @@ TEST_F(CliFileTarget, AStateFileInUseByAnotherRunRefusesTheRun) {
   std::string reason;
   ASSERT_NE(holder.Open("sim:ATMega8:" + In("chip.state"), reason), nullptr) << reason;
   const CliRun run = Run({"read-id"});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.err.find(In("chip.state") + ": in use by another run of the emulated programmer"),
             std::string::npos)
       << run.err;
 }
 
 // A programmer with an ATMega8 behind it, played on a pseudo-terminal, that signals the
-// program as soon as it asks for the first flash byte: the program is then in the middle of
-// a read, its file's replacement pending. It answers what a read needs to come that far.
+// program when it first sends the instruction named, before it answers it: the program is
+// then in the middle of the command, a file's replacement pending for a read. The signal is
+// pending before the reply is sent, so the program takes it before it can send another frame.
+// It answers as much as a read or a write needs.
 class InterruptingProgrammer {
  public:
-  explicit InterruptingProgrammer(int signal) : signal_(signal) {
+  InterruptingProgrammer(int signal, std::uint8_t instruction)
+      : signal_(signal), instruction_(instruction) {
     if (::openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) {
       return;
     }
@@ -254,6 +268,9 @@ class InterruptingProgrammer {
 
   const std::string& Path() const { return path_; }
   void Signals(pid_t program) { program_ = program; }
+  // Once the program has ended: whether the signal was sent, and the frames that came after.
+  bool Signalled() const { return signalled_; }
+  int FramesAfterTheSignal() const { return framesAfter_; }
 
  private:
   void Serve() {
@@ -266,20 +283,25 @@ class InterruptingProgrammer {
       if (frame.size() < length) {
         continue;
       }
+      if (signalled_) {
+        ++framesAfter_;
+      } else if (frame[0] == instruction_) {
+        // The program is told as soon as it has started; until then it cannot have sent this.
+        while (program_ == 0) {
+          std::this_thread::yield();
+        }
+        ::kill(program_, signal_);
+        signalled_ = true;
+      }
       std::vector<std::uint8_t> reply = frame;
       if (length == 4) {
-        if (frame[0] == 0x20 || frame[0] == 0x28) {
-          // The program is told as soon as it has started; until then it cannot read.
-          while (program_ == 0) {
-            std::this_thread::yield();
-          }
-          ::kill(program_, signal_);
-          frame.clear();
-          continue;
-        }
         const std::uint8_t signature[] = {0x1E, 0x93, 0x07};
-        const std::uint8_t data =
-            frame[0] == 0x30 ? (frame[2] < 3 ? signature[frame[2]] : 0xFF) : frame[2];
+        // Data reads are blank, a busy poll reads ready, anything else echoes.
+        const std::uint8_t data = frame[0] == 0x30   ? (frame[2] < 3 ? signature[frame[2]] : 0xFF)
+                                  : frame[0] == 0xF0 ? 0x00
+                                  : (frame[0] & 0xF0) == 0x20 || (frame[0] & 0xF0) == 0x50
+                                      ? 0xFF
+                                      : frame[2];
         reply = {previous, frame[0], frame[1], data};
         previous = frame[3];
       }
@@ -291,25 +313,53 @@ class InterruptingProgrammer {
   }
 
   const int signal_;
+  const std::uint8_t instruction_;
   std::atomic<pid_t> program_{0};
+  std::atomic<bool> signalled_{false};
+  std::atomic<int> framesAfter_{0};
   int master_ = -1;
   int slave_ = -1;
   std::string path_;
   std::thread peer_;
 };
 
-// Whatever ends the program in the middle of a read, the file named keeps its content and
-// no temporary file stays beside it.
-TEST_F(CliFileTarget, AnInterruptedReadLeavesTheFileAndNoTemporary) {
+// A signal in the middle of a command stops it at the next frame: the program says what it
+// cancelled and what that leaves, ends as a shell reports the signal, and the file named
+// keeps its content with no temporary file beside it.
+TEST_F(CliFileTarget, ASignalCancelsTheCommandAndLeavesTheFileAndNoTemporary) {
   std::ofstream(In("target.hex")) << "old";
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal);
-    InterruptingProgrammer programmer(signal);
+  const std::string read = "programmer-cli: read-flash " + In("target.hex") + ": cancelled\n";
+  const struct {
+    std::vector<std::string> args;
+    std::uint8_t instruction;  // sent as the signal comes
+    int signal;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"read-flash", In("target.hex")}, 0x20, SIGINT, 130, read},
+      {{"read-flash", In("target.hex")}, 0x28, SIGTERM, 143, read},
+      {{"read-flash", In("target.hex")}, 0x20, SIGHUP, 129, read},
+      // A first page loaded: the erase is done, the writing begun.
+      {{"write-flash", kBlinkHex, "read-flash", In("target.hex")},
+       0x40,
+       SIGINT,
+       130,
+       "programmer-cli: write-flash " + kBlinkHex +
+           ": cancelled: the flash memory is only partly written\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + std::to_string(c.signal));
+    InterruptingProgrammer programmer(c.signal, c.instruction);
     ASSERT_FALSE(programmer.Path().empty());
-    const CliRun run =
-        RunProgrammerCli({"--port", programmer.Path(), "read-flash", In("target.hex")}, {}, {},
-                         [&programmer](pid_t program) { programmer.Signals(program); });
-    EXPECT_EQ(run.signal, signal) << run.err;
+    std::vector<std::string> line{"--port", programmer.Path()};
+    line.insert(line.end(), c.args.begin(), c.args.end());
+    const CliRun run = RunProgrammerCli(
+        line, {}, {}, [&programmer](pid_t program) { programmer.Signals(program); });
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_TRUE(programmer.Signalled());
+    EXPECT_EQ(programmer.FramesAfterTheSignal(), 0) << "nothing after the frame it came at";
     EXPECT_EQ(Content(In("target.hex")), "old");
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
   }

@@ -39,13 +39,15 @@ TEST(JsonWriter, NestedValuesGetTheirCommas) {
 }
 
 TEST(DeviceListing, JsonGivesEachDeviceWithItsBitsSevenFirst) {
-  const std::string json = DeviceListJson();
+  JsonWriter writer;
+  WriteDeviceList(writer);
+  const std::string& json = writer.Text();
   EXPECT_TRUE(json.starts_with(R"([{"name":"ATTiny12",)"));
   EXPECT_TRUE(json.ends_with("}]"));
   const std::string atmega8 =
-      R"({"name":"ATMega8","signature":"1E9307","flash_size":8192,"flash_page_words":32,)"
+      R"({"name":"ATMega8","signature":[30,147,7],"flash_size":8192,"flash_page_words":32,)"
       R"("flash_pages":128,"eeprom_size":512,"eeprom_page_size":4,"eeprom_pages":128,)"
-      R"("cal_count":4,"defaults":{"lf":"E1","hf":"D9","ef":"FF"},)"
+      R"("cal_count":4,"defaults":{"lf":225,"hf":217,"ef":255},)"
       R"("bits":{"lf":["BODLEVEL","BODEN","SUT1","SUT0","CKSEL3","CKSEL2","CKSEL1","CKSEL0"],)"
       R"("hf":["RSTDISBL","WDTON","SPIEN","CKOPT","EESAVE","BOOTSZ1","BOOTSZ0","BOOTRST"],)"
       R"("ef":["","","","","","","",""],)"
@@ -57,6 +59,7 @@ TEST(DeviceListing, JsonGivesEachDeviceWithItsBitsSevenFirst) {
       R"("lb":[false,false,true,true,true,true,true,true],"hf_edit":true,"ef_edit":false},)"
       R"("pinned":["HF5"]})";
   EXPECT_NE(json.find(atmega8), std::string::npos) << json;
+  EXPECT_EQ(json.find(":-1"), std::string::npos) << "every default is a byte";
 }
 
 TEST(DeviceListing, TextGivesOneLinePerDevice) {

@@ -49,11 +49,12 @@ TEST(PortsCommand, ListsTheAcmDevicesTheDefaultFirst) {
   const InProcessRun json = RunCli({"--json", "ports"}, finder);
   EXPECT_EQ(json.status, 0);
   EXPECT_EQ(json.out,
+            R"({"format":1,"commands":[{"command":"ports","ports":)"
             R"([{"path":"/dev/ttyACM2","by_id":null,"vendor_id":"1209","product_id":"0001",)"
             R"("serial":"A","driver":"cdc_acm","holder":null,"default":true},)"
             R"({"path":"/dev/ttyACM10","by_id":"/dev/serial/by-id/usb-Quintarel_ISP_B-if00",)"
             R"("vendor_id":"1209","product_id":"0001","serial":null,"driver":"cdc_acm",)"
-            R"("holder":{"program":"minicom","pid":4242},"default":false}])"
+            R"("holder":{"program":"minicom","pid":4242},"default":false}],"ok":true}],"ok":true})"
             "\n");
   EXPECT_EQ(json.err, "");
 }
@@ -63,14 +64,18 @@ TEST(PortsCommand, ListsTheAcmDevicesTheDefaultFirst) {
 TEST(PortsCommand, WithoutAnAcmDeviceSaysSoAndFails) {
   FakePortFinder finder({ConverterDevice(0)});
   const InProcessRun text = RunCli({"ports"}, finder);
-  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.status, 3);
   EXPECT_EQ(text.out, "");
-  EXPECT_EQ(text.err, "No USB CDC ACM serial device was found\n");
+  EXPECT_EQ(text.err, "programmer-cli: ports: No USB CDC ACM serial device was found\n");
 
   const InProcessRun json = RunCli({"--json", "ports"}, finder);
-  EXPECT_EQ(json.status, 1);
-  EXPECT_EQ(json.out, "[]\n");
-  EXPECT_EQ(json.err, "No USB CDC ACM serial device was found\n");
+  EXPECT_EQ(json.status, 3);
+  const std::string error =
+      R"({"message":"No USB CDC ACM serial device was found","status":3,"details":[]})";
+  EXPECT_EQ(json.out, R"({"format":1,"commands":[{"command":"ports","ports":[],"ok":false,)"
+                      R"("error":)" +
+                          error + R"(}],"ok":false,"error":)" + error + "}\n");
+  EXPECT_EQ(json.err, "programmer-cli: ports: No USB CDC ACM serial device was found\n");
 }
 
 // The finder's choice is the port when neither --port nor the setting names one. The made-up

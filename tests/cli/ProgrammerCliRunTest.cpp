@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,8 @@ void ExpectRun(const CliRun& run, int status, const std::string& out, const std:
 }
 
 TEST_F(ProgrammerCliRun, FlashWrittenInOneRunIsVerifiedAndReadBackInLaterRuns) {
-  ExpectRun(Run({"write-flash", kBlinkHex}), 0, "Flash-memory is written successfully\n", "");
+  ExpectRun(Run({"write-flash", kBlinkHex}), 0,
+            "Flash-memory is written successfully\nVerification successful\n", "");
   ExpectRun(Run({"verify-flash", kBlinkHex}), 0, "Verification successful\n", "");
   ExpectRun(Run({"read-flash", In("back.hex")}), 0, "FLASH-memory is read successfully\n", "");
   EXPECT_EQ(FlashImage(In("back.hex")), FlashImage(kBlinkHex));
@@ -81,21 +83,23 @@ TEST_F(ProgrammerCliRun, FlashWrittenInOneRunIsVerifiedAndReadBackInLaterRuns) {
 // verify against avr-objcopy's binary and S-record files of them.
 TEST_F(ProgrammerCliRun, EveryImageFormatIsWrittenAndVerified) {
   const std::string elf = kFixtures + "/formats.elf";
-  ExpectRun(Run({"write-flash", elf}), 0, "Flash-memory is written successfully\n", "");
+  ExpectRun(Run({"write-flash", elf}), 0,
+            "Flash-memory is written successfully\nVerification successful\n", "");
   for (const char* same : {"formats.elf", "formats.hex", "formats.bin", "formats.srec"}) {
     ExpectRun(Run({"verify-flash", kFixtures + "/" + same}), 0, "Verification successful\n", "");
   }
-  ExpectRun(Run({"write-eeprom", elf}), 0, "EEPROM-memory is written successfully\n", "");
+  ExpectRun(Run({"write-eeprom", elf}), 0,
+            "EEPROM-memory is written successfully\nVerification successful\n", "");
   for (const char* same : {"formats.elf", "formats.eep", "formats.eep.bin", "formats.eep.srec"}) {
     ExpectRun(Run({"verify-eeprom", kFixtures + "/" + same}), 0, "Verification successful\n", "");
   }
 }
 
 TEST_F(ProgrammerCliRun, FusesAndLockWrittenInOneRunAreReadInTheNext) {
-  ExpectRun(Run({"--force", "write-fuses", "e4", "D9", "ff", "write-lock", "Fc"}), 0,
+  ExpectRun(Run({"--force", "write-fuses", "e4", "D9", "write-lock", "Fc"}), 0,
             "Fuses are written successfully\nLock bits are written successfully\n", "");
-  ExpectRun(Run({"read-fuses", "read-lock", "verify-fuses", "E4", "D9", "FF"}), 0,
-            "LF=E4 HF=D9 EF=FF\nLB=FC\nVerification successful\n", "");
+  ExpectRun(Run({"read-fuses", "read-lock", "verify-fuses", "E4", "D9"}), 0,
+            "LF=E4 HF=D9\nLB=FC\nVerification successful\n", "");
 }
 
 TEST_F(ProgrammerCliRun, FlashWriteErasesTheChipFirstUnlessTold) {
@@ -104,7 +108,7 @@ TEST_F(ProgrammerCliRun, FlashWriteErasesTheChipFirstUnlessTold) {
     int eepromVerifyStatus;
   };
   const Case cases[] = {
-      {{"write-flash", kBlinkHex}, 1},
+      {{"write-flash", kBlinkHex}, 5},
       {{"--no-erase", "write-flash", kBlinkHex}, 0},
   };
   for (const Case& c : cases) {
@@ -116,37 +120,61 @@ TEST_F(ProgrammerCliRun, FlashWriteErasesTheChipFirstUnlessTold) {
   }
 }
 
-TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsAndExitWithOne) {
+TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsNamingTheCommandAndFile) {
   std::ofstream(In("broken.hex")) << ":0400000001020304F2\n:04000400GG060708D6\n:00000001FF\n";
   struct Case {
     std::vector<std::string> args;
+    int status;
     std::string err;
   };
+  const std::string verifyFlash = "programmer-cli: verify-flash " + kBlinkHex + ": ";
+  const std::string verifyLock = "programmer-cli: verify-lock: ";
   const Case cases[] = {
       // The first differences follow the message: where, what the file holds, what the chip.
       {{"verify-flash", kBlinkHex},
-       "Verification failed. Lock bits may be set\n"
-       "First difference at 0x0000: file 16, chip FF; 125 bytes differ\n"
-       "0x0000: file 16, chip FF\n0x0001: file C0, chip FF\n0x0002: file 1D, chip FF\n"
-       "0x0003: file C0, chip FF\n0x0004: file 1C, chip FF\n0x0005: file C0, chip FF\n"
-       "0x0006: file 1B, chip FF\n0x0007: file C0, chip FF\n0x0008: file 1A, chip FF\n"
-       "0x0009: file C0, chip FF\n"},
-      {{"verify-fuses", "E1", "D8", "FF"},
-       "Verification failed. Lock bits may be set\nRead: LF=E1 HF=D9 EF=FF\n"},
-      {{"verify-lock", "3E"}, "Verification failed\nRead: LB=FF\n"},
-      {{"write-flash", In("broken.hex")}, "Line 2 of the file is not a valid Intel HEX record\n"},
-      {{"verify-eeprom", In("broken.hex")}, "Line 2 of the file is not a valid Intel HEX record\n"},
+       5,
+       verifyFlash + "Verification failed. Lock bits may be set\n" + verifyFlash +
+           "First difference at 0x0000: file 16, chip FF; 125 bytes differ\n" + verifyFlash +
+           "0x0000: file 16, chip FF\n" + verifyFlash + "0x0001: file C0, chip FF\n" + verifyFlash +
+           "0x0002: file 1D, chip FF\n" + verifyFlash + "0x0003: file C0, chip FF\n" + verifyFlash +
+           "0x0004: file 1C, chip FF\n" + verifyFlash + "0x0005: file C0, chip FF\n" + verifyFlash +
+           "0x0006: file 1B, chip FF\n" + verifyFlash + "0x0007: file C0, chip FF\n" + verifyFlash +
+           "0x0008: file 1A, chip FF\n" + verifyFlash + "0x0009: file C0, chip FF\n"},
+      {{"verify-fuses", "E1", "D8"},
+       5,
+       "programmer-cli: verify-fuses: Verification failed. Lock bits may be set\n"
+       "programmer-cli: verify-fuses: Read: LF=E1 HF=D9\n"},
+      {{"verify-lock", "3E"},
+       5,
+       verifyLock + "Verification failed\n" + verifyLock + "Read: LB=FF\n"},
+      {{"write-flash", In("broken.hex")},
+       1,
+       "programmer-cli: write-flash " + In("broken.hex") +
+           ": Line 2 of the file is not a valid Intel HEX record\n"},
+      {{"verify-eeprom", In("broken.hex")},
+       1,
+       "programmer-cli: verify-eeprom " + In("broken.hex") +
+           ": Line 2 of the file is not a valid Intel HEX record\n"},
       {{"write-flash", In("missing.hex")},
-       "Cannot open file " + In("missing.hex") + ": no such file\n"},
+       1,
+       "programmer-cli: write-flash " + In("missing.hex") + ": Cannot open file " +
+           In("missing.hex") + ": no such file\n"},
       {{"write-flash", kFixtures + "/far.hex"},
-       "The file size exceeds the volume of Flash-memory of the controller\n"},
-      {{"read-eeprom", In("no-folder/out.eep")}, "The file could not be written\n"},
+       1,
+       "programmer-cli: write-flash " + kFixtures +
+           "/far.hex: The file size exceeds the volume of Flash-memory of the controller\n"},
+      {{"read-eeprom", In("no-folder/out.eep")},
+       1,
+       "programmer-cli: read-eeprom " + In("no-folder/out.eep") +
+           ": The file could not be written\n"},
       // The first failure ends the run: the read after it never happens.
-      {{"verify-lock", "00", "read-id"}, "Verification failed\nRead: LB=FF\n"},
+      {{"verify-lock", "00", "read-id"},
+       5,
+       verifyLock + "Verification failed\n" + verifyLock + "Read: LB=FF\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
-    ExpectRun(Run(c.args), 1, "", c.err);
+    ExpectRun(Run(c.args), c.status, "", c.err);
     // Nothing was written to the chip.
     EXPECT_EQ(Content(StateFile()).find("flash"), std::string::npos);
   }
@@ -158,12 +186,13 @@ TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsAndExitWithOne) {
 TEST_F(ProgrammerCliRun, WithoutAProgrammerOrAChipEveryCommandFails) {
   struct Case {
     std::string port;
-    std::string err;
+    int status;
+    std::string err;  // after the command's name
   };
   const Case cases[] = {
-      {In("no-such-tty"),
-       "programmer port " + In("no-such-tty") + ": no such device\nControlles is not connected\n"},
-      {"sim:none", "The controller does not answer\n"},
+      {In("no-such-tty"), 3,
+       "Controlles is not connected\nprogrammer port " + In("no-such-tty") + ": no such device\n"},
+      {"sim:none", 4, "The controller does not answer\n"},
   };
   for (const Case& c : cases) {
     for (const std::vector<std::string>& args :
@@ -173,7 +202,14 @@ TEST_F(ProgrammerCliRun, WithoutAProgrammerOrAChipEveryCommandFails) {
       std::vector<std::string> line{"--port", c.port};
       line.insert(line.end(), args.begin(), args.end());
       SCOPED_TRACE(c.port + " " + args.back());
-      ExpectRun(RunProgrammerCli(line), 1, "", c.err);
+      const std::string command =
+          args.back() == In("blank.hex") ? "read-flash " + In("blank.hex") : args.back();
+      std::string err;
+      std::istringstream lines(c.err);
+      for (std::string line; std::getline(lines, line);) {
+        err += "programmer-cli: " + command + ": " + line + "\n";
+      }
+      ExpectRun(RunProgrammerCli(line), c.status, "", err);
     }
     EXPECT_FALSE(std::filesystem::exists(In("blank.hex")));
   }
@@ -182,15 +218,14 @@ TEST_F(ProgrammerCliRun, WithoutAProgrammerOrAChipEveryCommandFails) {
 TEST_F(ProgrammerCliRun, StateFilesThatCannotServeFailTheRunAndAreKept) {
   struct Case {
     std::string state;  // the file's content before the run; none for a missing folder
+    int status;
     std::string out;
     std::string errEnd;
   };
   const Case cases[] = {
-      {"device ATMega8\nfuses E1 D9\n", "",
-       "line 2: not a line of a chip state\nControlles is not connected\n"},
-      {"device ATMega16\n", "",
-       "line 1: the state belongs to ATMega16, not to ATMega8\nControlles is not connected\n"},
-      {"", "1E 93 07\n", "programmer-cli: the emulated chip could not be saved: "},
+      {"device ATMega8\nfuses E1 D9\n", 3, "", "line 2: not a line of a chip state\n"},
+      {"device ATMega16\n", 3, "", "line 1: the state belongs to ATMega16, not to ATMega8\n"},
+      {"", 1, "1E 93 07\n", "programmer-cli: the emulated chip could not be saved: "},
   };
   for (const Case& c : cases) {
     const std::string state = c.state.empty() ? In("no-folder/chip.state") : StateFile();
@@ -198,7 +233,7 @@ TEST_F(ProgrammerCliRun, StateFilesThatCannotServeFailTheRunAndAreKept) {
       std::ofstream(state) << c.state;
     }
     const CliRun run = RunProgrammerCli({"--port", "sim:ATMega8:" + state, "read-id"});
-    EXPECT_EQ(run.status, 1) << c.errEnd;
+    EXPECT_EQ(run.status, c.status) << c.errEnd;
     EXPECT_EQ(run.out, c.out);
     EXPECT_NE(run.err.rfind(c.errEnd), std::string::npos) << run.err;
     EXPECT_EQ(Content(state), c.state);
@@ -214,12 +249,32 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
   const Case cases[] = {
       {{0x1E, 0x98, 0x01},
        {"read-id"},
-       {1, "", "Device is not recognized, select from the list please\nSignature: 1E 98 01\n"}},
+       {1, "",
+        "programmer-cli: read-id: Device is not recognized, select from the list please\n"
+        "programmer-cli: read-id: Signature: 1E 98 01\n"}},
       {{0x1E, 0x96, 0x09},
        {"detect"},
-       {1, "", "Device is not recognized, select from the list please\nSignature: 1E 96 09\n"}},
-      {{0x12, 0x34, 0x56}, {"read-id"}, {1, "", "Device is not recognized\nSignature: 12 34 56\n"}},
-      {{0x1E, 0x98, 0x01}, {"--device", "atmega8", "read-id"}, {0, "1E 98 01\n", ""}},
+       {1, "",
+        "programmer-cli: detect: Device is not recognized, select from the list please\n"
+        "programmer-cli: detect: Signature: 1E 96 09\n"}},
+      {{0x12, 0x34, 0x56},
+       {"read-id"},
+       {1, "",
+        "programmer-cli: read-id: Device is not recognized\n"
+        "programmer-cli: read-id: Signature: 12 34 56\n"}},
+      // A named device is checked against the signature; --force takes the chip for it.
+      {{0x1E, 0x98, 0x01},
+       {"--device", "atmega8", "read-id"},
+       {1, "",
+        "programmer-cli: read-id: the chip's signature 1E 98 01 is no device of the table, not "
+        "ATMega8; give --force to program it as ATMega8 all the same\n"}},
+      {{0x1E, 0x93, 0x0A},
+       {"--device", "ATMega8", "read-id"},
+       {1, "",
+        "programmer-cli: read-id: the chip's signature 1E 93 0A is ATMega88, not ATMega8; give "
+        "--force to program it as ATMega8 all the same\n"}},
+      {{0x1E, 0x98, 0x01}, {"--device", "atmega8", "--force", "read-id"}, {0, "1E 98 01\n", ""}},
+      {{0x1E, 0x93, 0x0A}, {"--device", "ATMega88", "read-id"}, {0, "1E 93 0A\n", ""}},
       {{0x1E, 0x93, 0x07}, {"read-id"}, {0, "1E 93 07\n", ""}},
   };
   for (const Case& c : cases) {
@@ -239,20 +294,24 @@ TEST(ProgrammerCliPort, ASilentChipAndAVanishedProgrammerSayWhatHappened) {
     StandInFault fault;
     int atFrame;
     std::vector<std::string> args;
+    int status;
     std::string err;
   } cases[] = {
       {StandInFault::NeverSync,
        1,
        {"verify-fuses", "62", "DF", "F9"},
-       "The controller does not answer\n"},
+       4,
+       "programmer-cli: verify-fuses: The controller does not answer\n"},
       {StandInFault::NeverSync,
        1,
        {"--device", "ATMega88", "read-lock"},
-       "The controller does not answer\n"},
+       4,
+       "programmer-cli: read-lock: The controller does not answer\n"},
       {StandInFault::Unplug,
-       5,
+       8,
        {"--device", "ATMega88", "read-fuses"},
-       "The programmer was disconnected\n"},
+       3,
+       "programmer-cli: read-fuses: The programmer was disconnected\n"},
   };
   for (const auto& c : cases) {
     StandInProgrammer port(c.fault, c.atFrame);
@@ -260,30 +319,23 @@ TEST(ProgrammerCliPort, ASilentChipAndAVanishedProgrammerSayWhatHappened) {
     std::vector<std::string> line{"--port", port.Path()};
     line.insert(line.end(), c.args.begin(), c.args.end());
     SCOPED_TRACE(line.back());
-    ExpectRun(RunProgrammerCli(line), 1, "", c.err);
+    ExpectRun(RunProgrammerCli(line), c.status, "", c.err);
   }
-}
-
-TEST_F(ProgrammerCliRun, DetectAsJsonNamesTheChipAndItsBytes) {
-  ExpectRun(Run({"--json", "detect"}), 0,
-            R"({"device":"ATMega8","signature":"1E9307","calibration":["9A","8C","A3","95"],)"
-            R"("lf":"E1","hf":"D9","ef":"FF","lb":"FF"})"
-            "\n",
-            "");
 }
 
 // A write that can lock the chip out or changes its clock is refused without --force, with
 // each bit and its danger; harmless bits, or the same value again, are written at once.
 TEST_F(ProgrammerCliRun, LockOutWritesNeedForce) {
-  ExpectRun(Run({"write-fuses", "E1", "59", "FF"}), 1, "",
-            "The write is refused. It changes:\n"
-            "  RSTDISBL (high fuse, bit 7): programmed\n"
-            "Dangerous:\n"
-            "  RSTDISBL programmed: the RESET pin becomes an I/O pin, and serial programming is "
-            "no longer possible (only high-voltage programming recovers the chip)\n"
-            "Give --force to write it anyway.\n");
-  ExpectRun(Run({"read-fuses"}), 0, "LF=E1 HF=D9 EF=FF\n", "");  // nothing was written
-  ExpectRun(Run({"write-fuses", "E1", "D1", "FF", "write-fuses", "E1", "D1", "FF"}), 0,
+  const std::string writeFuses = "programmer-cli: write-fuses: ";
+  ExpectRun(Run({"write-fuses", "E1", "59"}), 1, "",
+            writeFuses + "The write is refused. It changes:\n" + writeFuses +
+                "  RSTDISBL (high fuse, bit 7): programmed\n" + writeFuses + "Dangerous:\n" +
+                writeFuses +
+                "  RSTDISBL programmed: the RESET pin becomes an I/O pin, and serial programming "
+                "is no longer possible (only high-voltage programming recovers the chip)\n" +
+                writeFuses + "Give --force to write it anyway.\n");
+  ExpectRun(Run({"read-fuses"}), 0, "LF=E1 HF=D9\n", "");  // nothing was written
+  ExpectRun(Run({"write-fuses", "E1", "D1", "write-fuses", "hf=D1"}), 0,
             "Fuses are written successfully\nFuses are written successfully\n", "");
   const CliRun locked = Run({"write-lock", "FC"});
   EXPECT_EQ(locked.status, 1);
@@ -295,24 +347,32 @@ TEST_F(ProgrammerCliRun, LockOutWritesNeedForce) {
 // The ATMega8 on its factory 1 MHz RC cannot follow an SCK of 1 MHz: --sck auto tries the
 // fastest first and keeps the first rate the chip answers at.
 TEST_F(ProgrammerCliRun, SckAutoFindsTheRateTheChipAnswersAtAndExplainSaysTheClock) {
-  EXPECT_EQ(Run({"--sck", "1MHz", "read-id"}).status, 1);
+  EXPECT_EQ(Run({"--sck", "1MHz", "read-id"}).status, 4);
   ExpectRun(Run({"--sck", "auto", "--explain", "read-fuses"}), 0,
             "The chip answered at 250 kHz; SCK frequency set to 250 kHz\n"
-            "LF=E1 HF=D9 EF=FF\nClock: Internal RC oscillator 1 MHz\n",
+            "LF=E1 HF=D9\nClock: Internal RC oscillator 1 MHz\n",
             "");
 }
 
 // With --json a failed verify lists every difference, up to a thousand, for a script to read.
 TEST_F(ProgrammerCliRun, AFailedVerifyAsJsonListsEveryDifference) {
   std::ofstream(In("four.hex")) << ":0400000001020304F2\n:00000001FF\n";
-  ExpectRun(Run({"write-flash", In("four.hex")}), 0, "Flash-memory is written successfully\n", "");
+  ExpectRun(Run({"write-flash", In("four.hex")}), 0,
+            "Flash-memory is written successfully\nVerification successful\n", "");
   std::ofstream(In("other.hex")) << ":0400000001FF03FFFA\n:00000001FF\n";
-  ExpectRun(Run({"--json", "verify-flash", In("other.hex")}), 1,
-            R"({"count":2,"differences":[{"address":1,"file":"FF","chip":"02"},)"
-            R"({"address":3,"file":"FF","chip":"04"}]})"
-            "\n",
-            "Verification failed. Lock bits may be set\n"
-            "First difference at 0x0001: file FF, chip 02; 2 bytes differ\n");
+  const std::string verify = "programmer-cli: verify-flash " + In("other.hex") + ": ";
+  ExpectRun(Run({"--json", "verify-flash", In("other.hex")}), 5,
+            R"({"format":1,"commands":[{"command":"verify-flash","file":")" + In("other.hex") +
+                R"(","count":2,"differences":[{"address":1,"file":255,"chip":2},)"
+                R"({"address":3,"file":255,"chip":4}],"ok":false,)"
+                R"("error":{"message":"Verification failed. Lock bits may be set","status":5,)"
+                R"("details":["First difference at 0x0001: file FF, chip 02; 2 bytes differ"]}}],)"
+                R"("ok":false,"error":{"message":"Verification failed. Lock bits may be set",)"
+                R"("status":5,"details":["First difference at 0x0001: file FF, chip 02; 2 bytes )"
+                R"(differ"]}})"
+                "\n",
+            verify + "Verification failed. Lock bits may be set\n" + verify +
+                "First difference at 0x0001: file FF, chip 02; 2 bytes differ\n");
 }
 
 TEST(ProgrammerCliPort, DefaultsToTheWindowsSetting) {
@@ -320,7 +380,7 @@ TEST(ProgrammerCliPort, DefaultsToTheWindowsSetting) {
   ExpectRun(run, 0, "1E 94 03\n", "");
 }
 
-TEST(ProgrammerCliUsage, UsageErrorsExitWithTwoAndShowTheUsage) {
+TEST(ProgrammerCliUsage, UsageErrorsExitWithTwoAndPointToTheHelp) {
   struct Case {
     std::vector<std::string> args;
     std::string error;
@@ -328,15 +388,14 @@ TEST(ProgrammerCliUsage, UsageErrorsExitWithTwoAndShowTheUsage) {
   const Case cases[] = {
       {{}, "no command given"},
       {{"flash-it"}, "unknown command flash-it"},
-      {{"write-fuses", "E1", "D9"}, "write-fuses needs three bytes LF HF EF"},
+      {{"write-fuses", "E1", "hf=D9"},
+       "write-fuses: give the fuse bytes in order or by name, not both"},
       {{"--voltage", "12", "read-id"}, "--voltage takes 3.3 or 5, not 12"},
   };
   for (const Case& c : cases) {
-    const CliRun run = RunProgrammerCli(c.args);
-    EXPECT_EQ(run.status, 2) << c.error;
-    EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with("programmer-cli: " + c.error + "\n\nUsage: programmer-cli"))
-        << run.err;
+    ExpectRun(
+        RunProgrammerCli(c.args), 2, "",
+        "programmer-cli: " + c.error + "\nTry 'programmer-cli --help' for more information.\n");
   }
   const CliRun help = RunProgrammerCli({"read-id", "--help"});
   EXPECT_EQ(help.status, 0);
