@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "hexfile/PendingTemporaries.h"
 
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 
 namespace quintarel {
 namespace {
@@ -88,7 +90,7 @@ void RemovePendingTemporariesOnSignals() {
   struct sigaction action {};
   action.sa_handler = RemovePendingAndEnd;
   action.sa_mask = TerminatingSignals();
-  // No SA_RESTART: a read of standard input that a cancel interrupts returns, to give up.
+  // No SA_RESTART: a wait for standard input that a cancel interrupts returns, to give up.
   action.sa_flags = 0;
   for (const int signal : kTerminatingSignals) {
     struct sigaction previous {};
@@ -109,6 +111,22 @@ CancelOnSignals::~CancelOnSignals() {
 
 int CancellingSignal() {
   return cancellingSignal.load();
+}
+
+// The signals are held from before the flag is looked at and let through only inside ppoll,
+// which does both at once: one that comes in between still ends the wait.
+bool AwaitInputUnlessCancelled(int descriptor) {
+  const sigset_t signals = TerminatingSignals();
+  sigset_t whileWaiting;
+  ::pthread_sigmask(SIG_BLOCK, &signals, &whileWaiting);
+  while (cancellingSignal.load() == 0) {
+    pollfd wanted{.fd = descriptor, .events = POLLIN, .revents = 0};
+    if (::ppoll(&wanted, 1, nullptr, &whileWaiting) >= 0 || errno != EINTR) {
+      break;
+    }
+  }
+  ::pthread_sigmask(SIG_SETMASK, &whileWaiting, nullptr);
+  return cancellingSignal.load() == 0;
 }
 
 }  // namespace quintarel

@@ -37,7 +37,7 @@ void RemovePendingTemporariesOnSignals();
 
 // While it lives, the first of those signals asks for a clean stop instead of ending the
 // program: it sets the flag (a link's cancel, which stops the operation at its next frame) and
-// is kept for CancellingSignal(); a read of standard input it interrupts gives up. A second
+// is kept for CancellingSignal(); a read of standard input gives up. A second
 // signal then ends the program as above, the temporary files removed. On Windows the console's
 // Ctrl+C and Ctrl+Break stand for SIGINT. For one object at a time.
 class CancelOnSignals {
@@ -50,5 +50,10 @@ class CancelOnSignals {
 
 // The signal that asked for the stop; 0 while none did.
 int CancellingSignal();
+
+// Waits until the descriptor has input, its end or an error (true), or a stop is asked for
+// (false), also by a signal that came just before the wait. For the POSIX reads of standard
+// input: a terminal or a pipe may never end.
+bool AwaitInputUnlessCancelled(int descriptor);
 
 }  // namespace quintarel

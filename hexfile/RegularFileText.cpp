@@ -2,7 +2,6 @@
 #include "hexfile/RegularFileText.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,12 +30,6 @@ FileReadProblem OpenProblem(int error) {
   }
 }
 
-// Waits for input on a descriptor that was left non-blocking by whoever handed it over.
-bool AwaitInput(int descriptor) {
-  pollfd wanted{.fd = descriptor, .events = POLLIN, .revents = 0};
-  return ::poll(&wanted, 1, -1) >= 0 || errno == EINTR;
-}
-
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
@@ -53,11 +46,16 @@ class Descriptor {
   int fd_;
 };
 
+// Whether a read may wait: a regular file's never does; a descriptor handed over (standard
+// input: a terminal or a pipe that may never end, perhaps left non-blocking) is waited on before
+// every read, so that a stop asked for at any moment gives it up.
+enum class Waits { Never, First };
+
 // Reads straight into the text's own room, which starts at `expected` bytes and one more: a
 // file of the size fstat gave takes one call, and the call that finds its end needs no more
 // room. Whatever comes beyond doubles the room, up to one byte past the limit.
 FileReadProblem ReadToEnd(int descriptor, std::size_t limit, std::size_t expected,
-                          std::string& text) {
+                          std::string& text, Waits waits) {
   std::string read(std::min(expected, limit) + 1, '\0');
   std::size_t used = 0;
   while (true) {
@@ -67,14 +65,15 @@ FileReadProblem ReadToEnd(int descriptor, std::size_t limit, std::size_t expecte
       }
       read.resize(std::min(2 * used, limit + 1));
     }
+    if (waits == Waits::First && !AwaitInputUnlessCancelled(descriptor)) {
+      return FileReadProblem::ReadFailed;
+    }
     const ssize_t count = ::read(descriptor, read.data() + used, read.size() - used);
     if (count == 0) {
       break;
     }
     if (count < 0) {
-      const bool waitAgain = errno == EINTR || (errno == EAGAIN && AwaitInput(descriptor));
-      // A terminal or a pipe may never end: a stop asked for meanwhile ends the read.
-      if (waitAgain && CancellingSignal() == 0) {
+      if (errno == EINTR || errno == EAGAIN) {
         continue;
       }
       return FileReadProblem::ReadFailed;
@@ -113,11 +112,11 @@ FileReadProblem ReadRegularFileText(const std::filesystem::path& path, std::size
   if (std::uintmax_t(opened.st_size) > limit) {
     return FileReadProblem::TooLarge;
   }
-  return ReadToEnd(file.get(), limit, std::size_t(opened.st_size), text);
+  return ReadToEnd(file.get(), limit, std::size_t(opened.st_size), text, Waits::Never);
 }
 
 FileReadProblem ReadDescriptorText(int descriptor, std::size_t limit, std::string& text) {
-  return ReadToEnd(descriptor, limit, kFirstBlock, text);
+  return ReadToEnd(descriptor, limit, kFirstBlock, text, Waits::First);
 }
 
 }  // namespace quintarel

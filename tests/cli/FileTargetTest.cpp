@@ -346,6 +346,9 @@ TEST_F(CliFileTarget, ASignalCancelsTheCommandAndLeavesTheFileAndNoTemporary) {
        130,
        "programmer-cli: write-flash " + kBlinkHex +
            ": cancelled: the flash memory is only partly written\n"},
+      // At the last setting before the image is read: standard input, a pipe that nobody
+      // writes to or closes, is then given up.
+      {{"write-flash", "-"}, 0xEF, SIGINT, 130, "programmer-cli: write-flash -: cancelled\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + std::to_string(c.signal));
@@ -353,8 +356,13 @@ TEST_F(CliFileTarget, ASignalCancelsTheCommandAndLeavesTheFileAndNoTemporary) {
     ASSERT_FALSE(programmer.Path().empty());
     std::vector<std::string> line{"--port", programmer.Path()};
     line.insert(line.end(), c.args.begin(), c.args.end());
-    const CliRun run = RunProgrammerCli(
-        line, {}, {}, [&programmer](pid_t program) { programmer.Signals(program); });
+    int silentInput[2];
+    ASSERT_EQ(::pipe2(silentInput, O_CLOEXEC), 0);
+    const CliRun run =
+        RunProgrammerCli(line, {}, {.in = silentInput[0]},
+                         [&programmer](pid_t program) { programmer.Signals(program); });
+    ::close(silentInput[0]);
+    ::close(silentInput[1]);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err, c.err);
