@@ -9,12 +9,15 @@
 
 namespace quintarel {
 
-// The whole program over its arguments (without the program name): the usage text for --help
-// and usage errors, the programmer on the real clock through the port named by --port, else by
-// the windows' port setting (portSetting, null when unset). An emulated chip with a state file is
-// saved whenever its line closes and once more at the end, where a failed save fails the run.
-// SIGINT, SIGTERM and SIGHUP remove the temporary files of pending replacements first. The
-// exit status. finder lists the ports, and chooses one when neither names it.
+// The whole program over its arguments (without the program name): the usage text for --help,
+// the version for --version, one line and a pointer to --help for a usage error, the
+// programmer on the real clock through the port named by --port, else by the windows' port
+// setting (portSetting, null when unset), else by finder, which also lists the ports. An
+// emulated chip with a state file is saved whenever its line closes and once more at the end,
+// where a failed save fails the run. The first SIGINT, SIGTERM or SIGHUP cancels the operation
+// at its next frame and ends the run; a second, or one before the run, ends the program, the
+// temporary files of pending replacements removed first. The exit status: 0, or that of the
+// run's first failure (cli/Failure.h).
 int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSetting,
                       PortFinder& finder, std::ostream& out, std::ostream& err, bool errIsTerminal);
 
