@@ -200,6 +200,12 @@ bool ChipSession::Run(const Command& command) {
   if (!PrepareChip()) {
     return false;
   }
+  if (!command.file.empty() &&
+      (command.kind == CommandKind::WriteFuses || command.kind == CommandKind::VerifyFuses ||
+       command.kind == CommandKind::WriteLock || command.kind == CommandKind::VerifyLock)) {
+    const std::optional<Command> fromFile = WithBytesOfFile(command);
+    return fromFile && Run(*fromFile);
+  }
   switch (command.kind) {
     case CommandKind::Devices:
     case CommandKind::Ports:

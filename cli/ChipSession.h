@@ -75,6 +75,9 @@ class ChipSession {
   bool VerifyImage(Memory memory, const TransferImage& image, std::string_view leftWhenCancelled);
   // The file's image for the memory; none, with the failure told, for a file it refuses.
   std::optional<TransferImage> LoadImage(Memory memory, const std::string& file);
+  // A fuse or lock command that names an ELF file, with the bytes of the file's .fuse or .lock
+  // section as its own; none, with the message told, when the file has none to give.
+  std::optional<Command> WithBytesOfFile(const Command& command);
   // The progress of one transfer, drawn in bar once the transfer knows its steps.
   OperationProgress ProgressOf(std::optional<ProgressBar>& bar);
 

@@ -10,6 +10,9 @@ namespace quintarel::cli_text {
 // why a command failed, and the windows read no standard input. Everything the windows say too
 // is in operations/OperationTexts.h.
 inline constexpr std::string_view kTransferFailed = "Transfer to the programmer failed";
+// An ELF file named for the fuse or lock bytes without the section that holds them.
+inline constexpr std::string_view kNoFusesInFile = "File %1 holds no fuse bytes (no .fuse section)";
+inline constexpr std::string_view kNoLockInFile = "File %1 holds no lock byte (no .lock section)";
 inline constexpr std::string_view kInputTooLarge = "Standard input holds more than any image file";
 inline constexpr std::string_view kInputNotRead = "Standard input could not be read";
 

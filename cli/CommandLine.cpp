@@ -63,6 +63,10 @@ std::optional<std::uint8_t> ParseByteWord(std::string_view word) {
   return std::uint8_t(value);
 }
 
+bool IsElfName(std::string_view word) {
+  return word.size() > 4 && EqualsIgnoringCase(word.substr(word.size() - 4), ".elf");
+}
+
 const CommandWord* FindCommandWord(std::string_view word) {
   const auto found = std::ranges::find(kCommands, word, &CommandWord::word);
   return found == kCommands.end() ? nullptr : &*found;
@@ -190,6 +194,10 @@ class Parser {
       if (auto value = OptionValue(name, inlineValue, hasInline)) {
         TakeVoltage(*value);
       }
+    } else if (name == "--format") {
+      if (auto value = OptionValue(name, inlineValue, hasInline)) {
+        TakeFormat(*value);
+      }
     } else {
       Fail("unknown option " + std::string(word));
     }
@@ -229,6 +237,26 @@ class Parser {
     }
   }
 
+  void TakeFormat(std::string_view value) {
+    std::string lower(value);
+    std::ranges::transform(lower, lower.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+    result_.options.format = ParseFormatName(lower);
+    if (!result_.options.format) {
+      Fail("--format takes hex, bin or srec, not " + std::string(value));
+    }
+  }
+
+  // The fuse and lock commands take the bytes of an ELF file's .fuse or .lock section when
+  // their first argument names one.
+  bool TakeElfFile(Command& command) {
+    if (next_ >= args_.size() || !IsElfName(args_[next_])) {
+      return false;
+    }
+    command.file = std::string(args_[next_++]);
+    return true;
+  }
+
   void TakeCommand(std::string_view word) {
     const CommandWord* found = FindCommandWord(word);
     if (found == nullptr) {
@@ -247,6 +275,9 @@ class Parser {
         command.file = std::string(args_[next_++]);
         break;
       case Arguments::OneByte:
+        if (TakeElfFile(command)) {
+          break;
+        }
         if (next_ >= args_.size()) {
           Fail(std::string(word) + " needs the lock byte LB");
           return;
@@ -260,7 +291,9 @@ class Parser {
         ++next_;
         break;
       case Arguments::Fuses:
-        TakeFuses(word, command.fuses);
+        if (!TakeElfFile(command)) {
+          TakeFuses(word, command.fuses);
+        }
         break;
     }
     result_.commands.push_back(std::move(command));
@@ -326,7 +359,7 @@ std::string_view UsageText() {
   return R"(Usage: programmer-cli [--port PATH | --port sim:DEVICE[,BOARD][:STATEFILE]]
                       [--device NAME|auto] [--sck 1MHz|250kHz|50kHz|10kHz|2kHz|auto]
                       [--voltage 3.3|5] [--no-erase] [--no-verify] [--force] [--explain]
-                      [--quiet] [--json] [-v|--verbose]
+                      [--format hex|bin|srec] [--quiet] [--json] [-v|--verbose]
                       COMMAND [ARGS] [COMMAND [ARGS] ...]
        programmer-cli --help | --version
 
@@ -343,16 +376,19 @@ Commands run in the order given and stop at the first that fails.
   write-lock LB           write the lock byte and read it back
   verify-lock LB          compare the lock byte with this
   erase                   chip erase
-  read-flash FILE         flash to an Intel HEX file
-  write-flash FILE        Intel HEX file to flash (erases the chip first), then verify it
-  verify-flash FILE       compare flash with an Intel HEX file
-  read-eeprom FILE        EEPROM to an Intel HEX file
-  write-eeprom FILE       Intel HEX file to EEPROM, then verify it
-  verify-eeprom FILE      compare EEPROM with an Intel HEX file
+  read-flash FILE         flash to an image file
+  write-flash FILE        image file to flash (erases the chip first), then verify it
+  verify-flash FILE       compare flash with an image file
+  read-eeprom FILE        EEPROM to an image file
+  write-eeprom FILE       image file to EEPROM, then verify it
+  verify-eeprom FILE      compare EEPROM with an image file
 Bytes are two hexadecimal digits, in any case. FUSES are as many bytes as the chip has, in the
 order LF HF EF, or some of them by name, as hf=D9 or lf=E4 hf=D9: the others stay as they are.
+FUSES and LB may also be an ELF file (FILE.elf): the bytes of its .fuse or .lock section.
+Image files are Intel HEX, raw binary, S-record or (read only) the ELF file avr-gcc links: read
+by their content, written by their extension (.bin, .srec/.s19, else Intel HEX).
 A FILE of - is standard input, or for read-flash and read-eeprom standard output, which then
-gets the file's text and no success message.
+gets the file's text (Intel HEX unless --format says) and no success message.
 
 Options:
   --port PATH             the programmer's serial port (default: $QUINTAREL_PORT, else the first
@@ -371,6 +407,8 @@ Options:
   --force                 write fuses or lock bits that can lock the chip out or change its clock,
                           and program a chip whose signature is not that of --device
   --explain               read-fuses also says the clock the fuses select
+  --format hex|bin|srec   read and write image files in this format, whatever their content
+                          or extension (binary standard input needs it)
   --quiet                 no progress bar and no success messages
   --json                  one JSON document on standard output instead of the text
   -v, --verbose           each command's frame count and time on standard error

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hexfile/ImageFormats.h"
+
 namespace quintarel {
 
 enum class CommandKind {
@@ -46,7 +48,9 @@ struct FuseArguments {
 
 struct Command {
   CommandKind kind;
-  std::string file;     // the memory commands' file
+  // The memory commands' file; for the fuse and lock commands, an ELF file whose .fuse or
+  // .lock section gives the bytes instead.
+  std::string file;
   FuseArguments fuses;  // the fuse commands'
   std::uint8_t lock{};  // the lock commands'
   friend bool operator==(const Command&, const Command&) = default;
@@ -68,6 +72,9 @@ struct CliOptions {
   bool verbose = false;  // each command's frame count and time on standard error
   bool force = false;    // write what can lock the chip out; program a chip --device does not name
   bool explain = false;  // read-fuses says the clock they select
+  // --format: how image files are read and read-flash/read-eeprom files written; none for the
+  // content's own (by the extension when written).
+  std::optional<ImageFormat> format;
   friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };
 

@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "cli/ChipSession.h"
@@ -10,8 +9,8 @@
 #include "cli/DifferenceText.h"
 #include "cli/FileMessages.h"
 #include "hexfile/FileReplacement.h"
-#include "hexfile/HexWriter.h"
 #include "link/ChipBytes.h"
+#include "operations/FillText.h"
 #include "operations/MemoryOperations.h"
 #include "operations/OperationTexts.h"
 
@@ -44,8 +43,8 @@ MemoryTexts TextsOf(Memory memory) {
 std::optional<TransferImage> ChipSession::LoadImage(Memory memory, const std::string& file) {
   const std::int32_t capacity = LayoutOf(*device_, memory).size;
   TransferImage image = file == kStandardStreamFile
-                            ? ReadTransferImage(STDIN_FILENO, memory, capacity)
-                            : LoadTransferImage(file, memory, capacity);
+                            ? ReadTransferImage(STDIN_FILENO, memory, capacity, options_.format)
+                            : LoadTransferImage(file, memory, capacity, options_.format);
   switch (image.problem) {
     case ImageProblem::None:
       return image;
@@ -63,6 +62,36 @@ std::optional<TransferImage> ChipSession::LoadImage(Memory memory, const std::st
       break;
   }
   return std::nullopt;
+}
+
+std::optional<Command> ChipSession::WithBytesOfFile(const Command& command) {
+  const bool lock =
+      command.kind == CommandKind::WriteLock || command.kind == CommandKind::VerifyLock;
+  const TransferImage image =
+      LoadTransferImage(command.file, Memory::Flash, LayoutOf(*device_, Memory::Flash).size);
+  if (image.problem == ImageProblem::FileRefused) {
+    Fail({FailureKind::Operation, RefusalText(image.loaded, command.file)});
+    return std::nullopt;
+  }
+  const ImageConfigBytes& config = image.loaded.config;
+  Command fromFile = command;
+  fromFile.file.clear();
+  if (lock) {
+    if (!config.lock) {
+      Fail({FailureKind::Operation, FillText(cli_text::kNoLockInFile, command.file)});
+      return std::nullopt;
+    }
+    fromFile.lock = *config.lock;
+    return fromFile;
+  }
+  if (!config.low && !config.high && !config.extended) {
+    Fail({FailureKind::Operation, FillText(cli_text::kNoFusesInFile, command.file)});
+    return std::nullopt;
+  }
+  // As by name: the bytes the section holds, the others left as the chip holds them.
+  fromFile.fuses.bytes = {config.low, config.high, config.extended};
+  fromFile.fuses.byName = true;
+  return fromFile;
 }
 
 OperationProgress ChipSession::ProgressOf(std::optional<ProgressBar>& bar) {
@@ -164,10 +193,11 @@ bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
   if (!read) {
     return false;
   }
-  std::ostringstream hexText;
-  const bool written =
-      WriteHexImage(hexText, image.data(), std::int64_t(image.size())) &&
-      (toStandardOutput ? output_.Content(hexText.str()) : replacement->Commit(hexText.str()));
+  // The file's format is its extension's unless --format names one; standard output has none.
+  const ImageFormat format =
+      options_.format.value_or(toStandardOutput ? ImageFormat::IntelHex : FormatFromName(file));
+  const std::string text = WriteImageText(format, image.data(), std::int64_t(image.size()));
+  const bool written = toStandardOutput ? output_.Content(text) : replacement->Commit(text);
   if (!written) {
     return Fail({FailureKind::Operation, text::kFileNotWritten});
   }

@@ -75,6 +75,13 @@ TEST(CommandLine, GoodLinesGiveTheirOptionsAndCommandsInOrder) {
        Defaults(),
        {{CommandKind::WriteFuses, {}, {{std::nullopt, 0xD9}, true}},
         {CommandKind::VerifyFuses, {}, {{0x62, std::nullopt, 0xFF}, true}}}},
+      // The fuse and lock bytes of an avr-gcc ELF file; --format for every image file.
+      {{"write-fuses", "blink.elf", "verify-lock", "Blink.ELF", "--format", "bin"},
+       With([](CliOptions& o) { o.format = ImageFormat::Binary; }),
+       {{CommandKind::WriteFuses, "blink.elf", {}}, {CommandKind::VerifyLock, "Blink.ELF", {}}}},
+      {{"--format=SREC", "read-flash", "out.hex"},
+       With([](CliOptions& o) { o.format = ImageFormat::SRecord; }),
+       {{CommandKind::ReadFlash, "out.hex", {}}}},
       // An argument slot takes the next word as it is, even when it looks like an option.
       {{"write-flash", "--quiet", "read-eeprom", "out.eep"},
        Defaults(),
@@ -142,6 +149,7 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
       {{"--json", "read-flash", "-"},
        "--json and read-flash - would both write to standard output"},
       {{"write-lock"}, "write-lock needs the lock byte LB"},
+      {{"--format", "elf", "write-flash", "a.elf"}, "--format takes hex, bin or srec, not elf"},
       {{"read-flash"}, "read-flash needs a file name"},
       {{"write-eeprom", ""}, "write-eeprom needs a file name"},
       {{"write-fuses", "E1", "D9", "G0"},

@@ -17,6 +17,7 @@
 
 #include "hexfile/HexReader.h"
 #include "tests/cli/CliProcess.h"
+#include "tests/hexfile/ReferenceTool.h"
 #include "tests/link/StandInProgrammer.h"
 
 namespace quintarel {
@@ -93,6 +94,49 @@ TEST_F(ProgrammerCliRun, EveryImageFormatIsWrittenAndVerified) {
   for (const char* same : {"formats.elf", "formats.eep", "formats.eep.bin", "formats.eep.srec"}) {
     ExpectRun(Run({"verify-eeprom", kFixtures + "/" + same}), 0, "Verification successful\n", "");
   }
+}
+
+// A whole avr-gcc program from its ELF file on an ATMega328P: flash and EEPROM written, read
+// back in the formats their extensions name (checked with srec_cat and against avr-objcopy's
+// binary), and the .fuse and .lock bytes written only when a command asks for them.
+TEST_F(ProgrammerCliRun, AnElfFileProgramsTheChipAndItsFusesOnlyWhenAsked) {
+  const std::string elf = kFixtures + "/formats.elf";
+  const auto run = [this](std::vector<std::string> args) {
+    args.insert(args.begin(), "--port=sim:ATMega328P:" + StateFile());
+    return RunProgrammerCli(args);
+  };
+  ExpectRun(run({"--quiet", "write-flash", elf, "write-eeprom", elf}), 0, "", "");
+  // A flash write leaves the fuses and lock bits alone.
+  ExpectRun(run({"read-fuses", "read-lock"}), 0, "LF=62 HF=D9 EF=FF\nLB=FF\n", "");
+
+  ExpectRun(run({"--quiet", "read-flash", In("back.bin"), "read-flash", In("back.srec"),
+                 "read-eeprom", In("back.eep.bin")}),
+            0, "", "");
+  // --format holds for the whole command line.
+  ExpectRun(run({"--quiet", "--format=srec", "read-flash", In("forced.hex")}), 0, "", "");
+  std::string image = Content(kFixtures + "/formats.bin");
+  image.resize(32768, '\xFF');
+  // Compared whole, not printed: a difference would fill the screen.
+  EXPECT_TRUE(Content(In("back.bin")) == image) << "the whole flash, as avr-objcopy's binary";
+  std::string eeprom = Content(kFixtures + "/formats.eep.bin");
+  eeprom.resize(1024, '\xFF');
+  EXPECT_TRUE(Content(In("back.eep.bin")) == eeprom);
+  for (const char* srec : {"back.srec", "forced.hex"}) {
+    ASSERT_EQ(
+        RunReferenceTool({"srec_cat", In(srec), "-motorola", "-o", In("srec.bin"), "-binary"}), 0)
+        << srec << ": srec_cat, of srecord, reads it";
+    EXPECT_TRUE(Content(In("srec.bin")) == image) << srec;
+  }
+
+  ExpectRun(run({"--force", "write-fuses", elf, "write-lock", elf}), 0,
+            "Fuses are written successfully\nLock bits are written successfully\n", "");
+  ExpectRun(run({"read-fuses", "read-lock", "verify-fuses", elf, "verify-lock", elf}), 0,
+            "LF=E2 HF=D9 EF=FD\nLB=FC\nVerification successful\nVerification successful\n", "");
+
+  const CliRun noFuses = run({"write-fuses", kFixtures + "/far.elf"});
+  EXPECT_EQ(noFuses.status, 1);
+  EXPECT_EQ(noFuses.err, "programmer-cli: write-fuses " + kFixtures + "/far.elf: File " +
+                             kFixtures + "/far.elf holds no fuse bytes (no .fuse section)\n");
 }
 
 TEST_F(ProgrammerCliRun, FusesAndLockWrittenInOneRunAreReadInTheNext) {
