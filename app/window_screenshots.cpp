@@ -54,7 +54,7 @@ void ShowDevice(TForm1& form, const char* name) {
   form.Manual->setCurrentIndex(form.Manual->findText(QString::fromLatin1(name)));
   form.Profile.DeviceName = name;
   ApplyDeviceProfile(form.Profile, form);
-  for (ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB}) {
+  for (ConfigByte byte : kConfigBytes) {
     form.CommitByte(byte);
   }
 }

@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include <array>
-
 #include "devices/DeviceTable.h"
 
 namespace quintarel {
-
-namespace {
-constexpr std::array kBytes{ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
-}  // namespace
 
 std::string_view ConfigByteName(ConfigByte byte) {
   switch (byte) {
@@ -33,7 +27,7 @@ std::optional<BitBox> ParseBoxName(std::string_view name) {
   if (name.size() != 3 || name[2] < '0' || name[2] > '7') {
     return std::nullopt;
   }
-  for (const ConfigByte byte : kBytes) {
+  for (const ConfigByte byte : kConfigBytes) {
     if (name.substr(0, 2) == ConfigByteName(byte)) {
       return BitBox{byte, name[2] - '0'};
     }

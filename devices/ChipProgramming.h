@@ -9,6 +9,10 @@ namespace quintarel {
 // The four configuration bytes as the editor shows them.
 enum class ConfigByte { LF, HF, EF, LB };
 
+// All four, in the order of the enumeration.
+inline constexpr std::array kConfigBytes{ConfigByte::LF, ConfigByte::HF, ConfigByte::EF,
+                                         ConfigByte::LB};
+
 // How a chip's flash takes its data: through a page buffer committed a page at a time, or
 // (the two oldest tiny parts) each byte programmed on its own as it arrives.
 enum class FlashWriting { Paged, ByteWise };

@@ -6,8 +6,6 @@
 namespace quintarel {
 namespace {
 
-constexpr ConfigByte kBytes[] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
-
 std::uint8_t ByteOf(const ConfigBytes& bytes, ConfigByte byte) {
   return bytes[std::size_t(byte)];
 }
@@ -40,7 +38,7 @@ int LockMode(const LockBits& lock, std::uint8_t value) {
 ConfigWriteReview ReviewConfigWrite(const DeviceEntry& chip, const ConfigBytes& current,
                                     const ConfigBytes& next, std::int32_t sckHz) {
   ConfigWriteReview review;
-  for (const ConfigByte byte : kBytes) {
+  for (const ConfigByte byte : kConfigBytes) {
     const std::uint8_t bits = chip.programming.Config(byte).bits;
     const std::uint8_t changed = (ByteOf(current, byte) ^ ByteOf(next, byte)) & bits;
     for (int bit = 7; bit >= 0; --bit) {

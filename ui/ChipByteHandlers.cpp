@@ -22,16 +22,13 @@
 #include "ui/ConfigWriteQuestion.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
+#include "ui/QtText.h"
 
 namespace quintarel {
 
 namespace {
 
 namespace text = operation_text;
-
-QString HexText(std::uint8_t value) {
-  return QString::fromStdString(HexByteText(value));
-}
 
 // Bit 0 first, each change running the box's toggle rule.
 void UncheckBoxes(TForm1& form, ConfigByte byte) {
@@ -123,8 +120,7 @@ void TForm1::ReadIDClick() {
       ReportLinkFailure(read);
       return;
     }
-    ID->setText(QStringLiteral("%1 %2 %3")
-                    .arg(HexText(signature[0]), HexText(signature[1]), HexText(signature[2])));
+    ID->setText(FromView(HexBytesText(signature, " ")));
   });
 }
 
@@ -144,7 +140,7 @@ void TForm1::ReadCalClick() {
     }
     QString text;
     for (std::size_t i = 0; i < std::min<std::size_t>(Profile.CalCount, calibration.size()); ++i) {
-      text += HexText(calibration[i]) + QLatin1Char(' ');
+      text += HexByteQString(calibration[i]) + QLatin1Char(' ');
     }
     CalCell->setText(text);
   });
@@ -167,9 +163,9 @@ void TForm1::ReadFuseClick() {
     ShowBitsOf(*this, ConfigByte::LF, fuses.low);
     ShowBitsOf(*this, ConfigByte::EF, fuses.extended);
     // The toggle rules rewrote the texts along the way; these are the ones that stay.
-    HF->setText(HexText(fuses.high));
-    LF->setText(HexText(fuses.low));
-    EF->setText(HexText(fuses.extended));
+    HF->setText(HexByteQString(fuses.high));
+    LF->setText(HexByteQString(fuses.low));
+    EF->setText(HexByteQString(fuses.extended));
   });
 }
 
@@ -186,7 +182,7 @@ void TForm1::ReadLockClick() {
       return;
     }
     ShowBitsOf(*this, ConfigByte::LB, lock);
-    LB->setText(HexText(lock));
+    LB->setText(HexByteQString(lock));
   });
 }
 

@@ -19,14 +19,13 @@
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
 #include "ui/PortChoiceText.h"
+#include "ui/QtText.h"
 
 namespace quintarel {
 
 namespace {
 
 namespace text = operation_text;
-
-constexpr ConfigByte kBytes[] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
 
 // How far the reading of the chip's signature got, and at which item of SCK the chip answered.
 struct Detection {
@@ -64,22 +63,10 @@ Detection DetectChip(ProgrammerLink& link, const Edition& edition, int chosenSck
   return detection;
 }
 
-QString SignatureText(const std::array<std::uint8_t, 3>& signature) {
-  QStringList bytes;
-  for (std::uint8_t byte : signature) {
-    bytes.append(QString::fromStdString(HexByteText(byte)));
-  }
-  return bytes.join(QLatin1Char(' '));
-}
-
 void CommitAllBytes(TForm1& form) {
-  for (ConfigByte byte : kBytes) {
+  for (ConfigByte byte : kConfigBytes) {
     form.CommitByte(byte);
   }
-}
-
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 }  // namespace
@@ -107,7 +94,7 @@ void TForm1::ConnectContrClick() {
       dialogs_.ShowMessage(tr(text::kSckFound).arg(SCK->itemText(detection.sckIndex)));
     }
     if (detection.answered) {
-      ID->setText(SignatureText(detection.signature));
+      ID->setText(FromView(HexBytesText(detection.signature, " ")));
       switch (detection.identity.outcome) {
         case ChipIdentity::Outcome::ForeignMaker:
           dialogs_.ShowMessage(tr(text::kNotRecognized));
@@ -164,7 +151,7 @@ void TForm1::ConnectContrClick() {
 void TForm1::ManualChange() {
   Profile.DeviceName = Manual->currentText().toStdString();
   EnableOperationButtons();
-  for (ConfigByte byte : kBytes) {
+  for (ConfigByte byte : kConfigBytes) {
     for (int bit = 0; bit < 8; ++bit) {
       SetBoxChecked({byte, bit}, false);
     }

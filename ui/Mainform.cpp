@@ -15,7 +15,6 @@
 #include <QTimer>
 
 #include "link/ResultCodes.h"
-#include "operations/HexText.h"
 #include "operations/OperationTexts.h"
 #include "ui/About.h"
 #include "ui/BitMeaning.h"
@@ -26,20 +25,11 @@
 #include "ui/Flash.h"
 #include "ui/OffWindowThread.h"
 #include "ui/OperationGuard.h"
+#include "ui/QtText.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowPlace.h"
 
 namespace quintarel {
-
-namespace {
-
-constexpr ConfigByte kBytes[] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
-
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-}  // namespace
 
 TForm1::TForm1(const FormServices& services)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -97,7 +87,7 @@ void TForm1::AdvanceProgress() {
 }
 
 void TForm1::BindEditor() {
-  for (ConfigByte byte : kBytes) {
+  for (ConfigByte byte : kConfigBytes) {
     for (int bit = 0; bit < 8; ++bit) {
       connect(Box({byte, bit}), &QCheckBox::toggled, this, [this, byte, bit] {
         ToggleBox({byte, bit});
@@ -106,7 +96,7 @@ void TForm1::BindEditor() {
   }
   auto* filter = new CommitEventFilter(
       [this](QObject* edit) {
-        for (ConfigByte byte : kBytes) {
+        for (ConfigByte byte : kConfigBytes) {
           if (edit == Edit(byte)) {
             CommitByte(byte);
           }
@@ -116,7 +106,7 @@ void TForm1::BindEditor() {
   for (const ConfigByte byte : {ConfigByte::LF, ConfigByte::HF}) {
     connect(Edit(byte), &QLineEdit::textChanged, this, &TForm1::ShowClockOfFuses);
   }
-  for (ConfigByte byte : kBytes) {
+  for (ConfigByte byte : kConfigBytes) {
     Edit(byte)->installEventFilter(filter);
   }
 }
@@ -244,14 +234,13 @@ void TForm1::CommitByte(ConfigByte byte) {
     Box({byte, bit})->setChecked(committed[bit].checked);
   }
   committing_ = false;
-  Edit(byte)->setText(QString::fromStdString(HexByteText(ByteFromBoxes(committed))));
+  Edit(byte)->setText(HexByteQString(ByteFromBoxes(committed)));
 }
 
 void TForm1::ToggleBox(BitBox box) {
   QLineEdit* edit = Edit(box.byte);
   const std::uint8_t value = ParseHexByte(edit->text());
-  edit->setText(
-      QString::fromStdString(HexByteText(ToggledByte(value, box.bit, Box(box)->isChecked()))));
+  edit->setText(HexByteQString(ToggledByte(value, box.bit, Box(box)->isChecked())));
 }
 
 QCheckBox* TForm1::Box(BitBox box) const {

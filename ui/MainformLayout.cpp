@@ -11,6 +11,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Mainform.h"
+#include "ui/QtText.h"
 #include "ui/TProgressBar.h"
 
 namespace quintarel {
@@ -109,7 +110,7 @@ void TForm1::CreateControls() {
       PlaceLabel(GroupBox1, "Label12", {136, 20}, tr("Manual controller selection"), manualHint);
   QStringList devices;
   for (std::string_view name : edition_.devices) {
-    devices.append(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    devices.append(FromView(name));
   }
   Manual = PlaceList(GroupBox1, "Manual", {270, 14, 107, 21}, devices, manualHint);
   Label13 =

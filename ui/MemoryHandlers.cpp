@@ -14,12 +14,12 @@
 #include "link/MemoryTransfers.h"
 #include "link/OperationBracket.h"
 #include "link/ResultCodes.h"
-#include "operations/HexText.h"
 #include "operations/MemoryOperations.h"
 #include "operations/OperationTexts.h"
 #include "ui/ImageFile.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
+#include "ui/QtText.h"
 
 namespace quintarel {
 
@@ -94,8 +94,7 @@ QString DifferencesText(const Differences& found) {
   const QString address =
       QStringLiteral("%1").arg(first.address, 4, 16, QLatin1Char('0')).toUpper();
   const QString head = TForm1::tr("First difference at 0x%1: file %2, chip %3")
-                           .arg(address, QString::fromStdString(HexByteText(first.file)),
-                                QString::fromStdString(HexByteText(first.chip)));
+                           .arg(address, HexByteQString(first.file), HexByteQString(first.chip));
   return found.count == 1 ? head + TForm1::tr("; 1 byte differs")
                           : head + TForm1::tr("; %1 bytes differ").arg(found.count);
 }

@@ -11,7 +11,7 @@ namespace {
 
 TEST(BoxNames, NameAndParseRoundTripOverAllBoxes) {
   std::set<std::string> names;
-  for (const ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB}) {
+  for (const ConfigByte byte : kConfigBytes) {
     for (int bit = 0; bit < 8; ++bit) {
       const std::string name = BoxName({byte, bit});
       names.insert(name);

@@ -12,8 +12,6 @@
 namespace quintarel {
 namespace {
 
-constexpr std::array kAllBytes{ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
-
 bool IsPinned(const DeviceEntry& entry, BitBox box) {
   return std::ranges::find(entry.PinnedBoxes(), box) != entry.PinnedBoxes().end();
 }
@@ -48,7 +46,7 @@ TEST(DeviceTable, EachEntryHasExactlyOneSpienBoxAndPinsIt) {
   for (const DeviceEntry& entry : DeviceTable()) {
     SCOPED_TRACE(std::string(entry.name));
     std::vector<BitBox> spien;
-    for (const ConfigByte byte : kAllBytes) {
+    for (const ConfigByte byte : kConfigBytes) {
       for (int bit = 0; bit < 8; ++bit) {
         if (entry.Layout(byte).Caption(bit) == "SPIEN") {
           spien.push_back({byte, bit});
@@ -66,7 +64,7 @@ TEST(DeviceTable, BoxIsEnabledExactlyWhenCaptionedUnlessPinned) {
     SCOPED_TRACE(std::string(entry.name));
     ASSERT_GE(entry.pinnedCount, 1);
     ASSERT_LE(entry.pinnedCount, int(entry.pinned.size()));
-    for (const ConfigByte byte : kAllBytes) {
+    for (const ConfigByte byte : kConfigBytes) {
       const ByteLayout& layout = entry.Layout(byte);
       for (int bit = 7; bit >= 0; --bit) {
         SCOPED_TRACE(BoxName({byte, bit}));

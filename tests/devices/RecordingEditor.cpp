@@ -2,6 +2,7 @@
 #include "tests/devices/RecordingEditor.h"
 
 #include "devices/DeviceTable.h"
+#include "operations/HexText.h"
 
 namespace quintarel {
 
@@ -24,11 +25,6 @@ std::uint8_t RecordingEditor::ParseByte(std::string_view text) {
   return std::uint8_t(DigitValue(text[0]) * 16 + DigitValue(text[1]));
 }
 
-std::string RecordingEditor::FormatByte(std::uint8_t value) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  return {kDigits[value >> 4], kDigits[value & 0x0F]};
-}
-
 void RecordingEditor::SetBoxCaption(BitBox box, std::string_view caption) {
   log.push_back("caption " + BoxName(box) + "=" + std::string(caption));
   BoxAt(box).caption = caption;
@@ -47,7 +43,7 @@ void RecordingEditor::SetBoxChecked(BitBox box, bool checked) {
   BoxAt(box).checked = checked;
   const int weight = 1 << box.bit;
   const int value = ParseByte(EditOf(box.byte).text) + (checked ? -weight : weight);
-  EditOf(box.byte).text = FormatByte(std::uint8_t(value & 0xFF));
+  EditOf(box.byte).text = HexByteText(std::uint8_t(value & 0xFF));
   log.push_back("toggle " + std::string(ConfigByteName(box.byte)) + "=" + EditOf(box.byte).text);
 }
 
@@ -74,7 +70,7 @@ void RecordingEditor::Commit(ConfigByte byte) {
       value = std::uint8_t(value | (1 << bit));
     }
   }
-  EditOf(byte).text = FormatByte(value);
+  EditOf(byte).text = HexByteText(value);
 }
 
 }  // namespace quintarel

@@ -52,7 +52,6 @@ class RecordingEditor : public ByteEditor {
  private:
   static std::size_t Index(ConfigByte byte) { return std::size_t(byte); }
   static std::uint8_t ParseByte(std::string_view text);
-  static std::string FormatByte(std::uint8_t value);
 };
 
 }  // namespace quintarel

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +16,7 @@
 
 #include "devices/DeviceProfile.h"
 #include "hexfile/HexReader.h"
+#include "operations/HexText.h"
 #include "tests/hexfile/ReferenceTool.h"
 #include "tests/ui/FormFixture.h"
 
@@ -52,9 +52,7 @@ std::string Rec(const std::string& fields) {
   for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
     sum += unsigned(std::stoul(fields.substr(i, 2), nullptr, 16));
   }
-  char checksum[3];
-  std::snprintf(checksum, sizeof checksum, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
-  return ":" + fields + checksum + "\n";
+  return ":" + fields + HexByteText(std::uint8_t(0x100 - (sum & 0xFF))) + "\n";
 }
 
 const std::string kData = "00112233445566778899AABBCCDDEEFF";

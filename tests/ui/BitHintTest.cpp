@@ -20,7 +20,7 @@ class BitHintTest : public FormFixture {
 TEST_F(BitHintTest, EveryNamedBoxOfEveryChipSaysWhatItsBitDoes) {
   for (const DeviceEntry& chip : DeviceTable()) {
     Choose(std::string(chip.name).c_str());
-    for (const ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB}) {
+    for (const ConfigByte byte : kConfigBytes) {
       for (int bit = 0; bit < 8; ++bit) {
         const QCheckBox* box = form.Box({byte, bit});
         SCOPED_TRACE(std::string(chip.name) + " " + BoxName({byte, bit}));

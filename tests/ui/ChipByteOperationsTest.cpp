@@ -7,13 +7,12 @@
 
 #include "devices/DeviceProfile.h"
 #include "tests/ui/FormFixture.h"
+#include "ui/QtText.h"
 
 namespace quintarel {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-constexpr ConfigByte kAllBytes[] = {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF, ConfigByte::LB};
 
 Lines Concat(std::initializer_list<Lines> parts) {
   Lines lines;
@@ -38,21 +37,21 @@ Lines Operation(const Lines& frames) {
 // applied, every byte committed. Nothing is sent.
 void Choose(TForm1& form, const char* device) {
   ASSERT_NE(FindDeviceByName(device), nullptr);
-  for (ConfigByte byte : kAllBytes) {
+  for (ConfigByte byte : kConfigBytes) {
     for (int bit = 0; bit < 8; ++bit) {
       form.SetBoxChecked({byte, bit}, false);
     }
   }
   form.Profile.DeviceName = device;
   ApplyDeviceProfile(form.Profile, form);
-  for (ConfigByte byte : kAllBytes) {
+  for (ConfigByte byte : kConfigBytes) {
     form.CommitByte(byte);
   }
 }
 
 // The edit shows the byte as text, and its boxes bit by bit: checked for a 0 bit.
 void ExpectShows(const TForm1& form, ConfigByte byte, std::uint8_t value) {
-  EXPECT_EQ(form.Edit(byte)->text(), QString::asprintf("%02X", value));
+  EXPECT_EQ(form.Edit(byte)->text(), HexByteQString(value));
   for (int bit = 0; bit < 8; ++bit) {
     EXPECT_EQ(form.Box({byte, bit})->isChecked(), ((value >> bit) & 1) == 0) << "bit " << bit;
   }
@@ -67,7 +66,7 @@ struct WindowState {
 
 WindowState StateOf(const TForm1& form) {
   WindowState state{{form.ID->text(), form.CalCell->text()}, {}};
-  for (ConfigByte byte : kAllBytes) {
+  for (ConfigByte byte : kConfigBytes) {
     state.texts.append(form.Edit(byte)->text());
     for (int bit = 0; bit < 8; ++bit) {
       state.checked.push_back(form.Box({byte, bit})->isChecked());

@@ -11,11 +11,11 @@
 #include "devices/DeviceTable.h"
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
-#include "operations/HexText.h"
 #include "tests/link/FakePortFinder.h"
 #include "tests/ui/WireScript.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/Mainform.h"
+#include "ui/QtText.h"
 #include "ui/RecordingDialogs.h"
 
 namespace quintarel {
@@ -58,10 +58,6 @@ struct Window {
   RecordingDialogs dialogs;
   TForm1 form;
 };
-
-QString Hex(std::uint8_t byte) {
-  return QString::fromStdString(HexByteText(byte));
-}
 
 // The emulated programmer's missing port is a missing device, and the box says so.
 const QString kNotConnectedNoDevice =
@@ -224,10 +220,10 @@ TEST(Autodetect, TableSignatureIdentifiesTheDeviceAndReadsItsBytes) {
     EXPECT_EQ(w.programmer.SckValue(), 0x32);
     EXPECT_EQ(w.programmer.VoltageValue(), 0x00);
     EXPECT_EQ(w.form.CalCell->text(), QString::fromLatin1(c.calibration));
-    EXPECT_EQ(w.Text(ConfigByte::LF), Hex(w.Chip().lowFuse));
-    EXPECT_EQ(w.Text(ConfigByte::HF), Hex(w.Chip().highFuse));
-    EXPECT_EQ(w.Text(ConfigByte::EF), Hex(w.Chip().extendedFuse));
-    EXPECT_EQ(w.Text(ConfigByte::LB), Hex(w.Chip().lockByte));
+    EXPECT_EQ(w.Text(ConfigByte::LF), HexByteQString(w.Chip().lowFuse));
+    EXPECT_EQ(w.Text(ConfigByte::HF), HexByteQString(w.Chip().highFuse));
+    EXPECT_EQ(w.Text(ConfigByte::EF), HexByteQString(w.Chip().extendedFuse));
+    EXPECT_EQ(w.Text(ConfigByte::LB), HexByteQString(w.Chip().lockByte));
     EXPECT_FALSE(w.programmer.LineOpen());
   }
 }

@@ -10,6 +10,7 @@
 
 #include "tests/ui/FormFixture.h"
 #include "ui/QtDialogs.h"
+#include "ui/QtText.h"
 
 namespace quintarel {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(MainformStartTest, StartsWithNoDeviceAndTheOperationsDisabled) {
   EXPECT_EQ(form.Manual->currentIndex(), -1);
   QStringList devices;
   for (std::string_view name : ManualDeviceNames()) {
-    devices.append(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    devices.append(FromView(name));
   }
   EXPECT_EQ(Items(form.Manual), devices);
   EXPECT_EQ(Items(form.SCK), QStringList({"1 MHz", "250 kHz", "50 kHz", "10 kHz", "2 kHz"}));

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string_view>
+
+#include "operations/HexText.h"
+
+namespace quintarel {
+
+// A text of the device table or the operations, which are UTF-8, as the windows show it.
+inline QString FromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A byte as the windows show it: HexByteText's two upper-case digits.
+inline QString HexByteQString(std::uint8_t value) {
+  return FromView(HexByteText(value));
+}
+
+}  // namespace quintarel
