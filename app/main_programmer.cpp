@@ -2,7 +2,6 @@
 // programmer: the English edition.
 #include <cstdlib>
 #include <exception>
-#include <memory>
 #include <string>
 
 #include "AfterFirstPaint.h"
@@ -10,10 +9,8 @@
 #include "link/Clock.h"
 #include "link/PortFinder.h"
 #include "link/PortLocation.h"
-#include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/EmulatedCaption.h"
-#include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/QtDialogs.h"
 
@@ -31,17 +28,6 @@ int main(int argc, char** argv) {
     if (ParseEmulatorPortName(port)) {
       MarkCaptionEmulated(Form1);
     }
-    // The first frame shows neither the About box nor the content window: they are built once
-    // the main window is painted, and the About box decodes its picture when first shown.
-    std::unique_ptr<TAboutBox> AboutBox;
-    std::unique_ptr<TFlashForm> FlashForm;
-    AfterFirstPaint(Form1, [&] {
-      AboutBox = std::make_unique<TAboutBox>(EnglishEdition());
-      FlashForm = std::make_unique<TFlashForm>(Form1, dialogs);
-      Form1.AboutBox = AboutBox.get();
-      Form1.FlashForm = FlashForm.get();
-    });
-    // Last, so that it sees the first paint first and says so before the work put off runs.
     ExitAfterFirstPaintWhenAsked(Form1);
     Form1.show();
     application.exec();

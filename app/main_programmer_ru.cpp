@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <cstdlib>
 #include <exception>
-#include <memory>
 #include <string>
 
 #include "AfterFirstPaint.h"
@@ -13,7 +12,6 @@
 #include "link/PortLocation.h"
 #include "ru/RussianEdition.h"
 #include "ru/RussianTranslation.h"
-#include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/EmulatedCaption.h"
 #include "ui/Mainform.h"
@@ -36,14 +34,6 @@ int main(int argc, char** argv) {
     if (ParseEmulatorPortName(port)) {
       MarkCaptionEmulated(Form1);
     }
-    // The first frame does not show the About box: it is built once the main window is
-    // painted, and decodes its picture when first shown.
-    std::unique_ptr<TAboutBox> AboutBox;
-    AfterFirstPaint(Form1, [&] {
-      AboutBox = std::make_unique<TAboutBox>(edition);
-      Form1.AboutBox = AboutBox.get();
-    });
-    // Last, so that it sees the first paint first and says so before the work put off runs.
     ExitAfterFirstPaintWhenAsked(Form1);
     Form1.show();
     application.exec();

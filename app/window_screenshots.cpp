@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QTextStream>
 #include <cstdlib>
 #include <functional>
@@ -22,6 +21,7 @@
 #include "ui/About.h"
 #include "ui/Application.h"
 #include "ui/ConfigWriteQuestion.h"
+#include "ui/ContentHost.h"
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/MemoText.h"
@@ -40,13 +40,22 @@ class NoPortOpener final : public LineOpener {
   }
 };
 
+// The content window shown alone: nothing is pressed in a screenshot.
+class NoMainWindow final : public ContentHost {
+ public:
+  void SetFileName(ContentMode, const QString&) override {}
+  void ClearFileName(ContentMode) override {}
+  void StartWrite(ContentMode) override {}
+  void StartReadToScreen(ContentMode) override {}
+};
+
 struct Services {
   RecordingDialogs dialogs;
   NoPortOpener lineOpener;
   SteadyClock clock;
   ProgrammerLineOpener programLines{clock};  // the programs' own: QUINTAREL_PORT decides
   FormServices For(const Edition& edition) { return {dialogs, lineOpener, clock, edition}; }
-  std::unique_ptr<TForm1> mainWindow;  // behind a scene of the content window
+  NoMainWindow contentHost;
 };
 
 // The manual choice as far as the editor shows it: the device's captions, enables and defaults.
@@ -62,14 +71,12 @@ void ShowDevice(TForm1& form, const char* name) {
 // The content window as "Read to screen" leaves it after reading an ATMega8 whose first 1.5 KB
 // hold a program.
 std::unique_ptr<QWidget> ContentWindow(Services& services) {
-  services.mainWindow = std::make_unique<TForm1>(services.For(EnglishEdition()));
-  ShowDevice(*services.mainWindow, "ATMega8");
-  auto window = std::make_unique<TFlashForm>(*services.mainWindow, services.dialogs);
-  std::vector<std::uint8_t> flash(std::size_t(services.mainWindow->Profile.FlashSize), 0xFF);
+  auto window = std::make_unique<TFlashForm>(services.contentHost, services.dialogs);
+  std::vector<std::uint8_t> flash(std::size_t(FindDeviceByName("ATMega8")->flashSize), 0xFF);
   for (std::size_t i = 0; i < 1536; ++i) {
     flash[i] = std::uint8_t(i * 37 + i / 256);
   }
-  window->Memo1->setPlainText(MemoListing(flash.data(), std::int64_t(flash.size())));
+  window->SetText(MemoListing(flash.data(), std::int64_t(flash.size())));
   window->ShowIn(ContentMode::Flash);
   return window;
 }

@@ -15,15 +15,14 @@ namespace quintarel {
 
 namespace {
 
-QLabel* PlaceTextOnPicture(QWidget* panel, const char* name, QPoint topLeft, const QString& text,
-                           const QColor& colour) {
+void PlaceTextOnPicture(QWidget* panel, const char* name, QPoint topLeft, const QString& text,
+                        const QColor& colour) {
   QLabel* label = PlaceLabel(panel, name, topLeft, text);
   if (colour.isValid()) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
   }
-  return label;
 }
 
 // A picture's size scaled to fit the place with its proportions kept, each side rounded to the
@@ -66,34 +65,34 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
   setFont(WindowFont());
   setFixedSize(298, 161);
 
-  Panel1 = PlaceControl<QFrame>(this, "Panel1", {8, 8, 281, 121});
+  auto* panel = PlaceControl<QFrame>(this, "Panel1", {8, 8, 281, 121});
   // A lowered outer and a raised inner bevel: an etched frame.
-  Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-  ProgramIcon = PlaceControl<QLabel>(Panel1, "ProgramIcon", {8, 8, 265, 113});
-  ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture_ = QString::fromLatin1(edition.aboutPicture);
-  ProgramIcon->setPixmap(PicturePlace(picture_, ProgramIcon->size()));
+  picture_ = PlaceControl<QLabel>(panel, "ProgramIcon", {8, 8, 265, 113});
+  picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picturePath_ = QString::fromLatin1(edition.aboutPicture);
+  picture_->setPixmap(PicturePlace(picturePath_, picture_->size()));
 
   const QColor lime(0x00, 0xFF, 0x00);
   const QColor aqua(0x00, 0xFF, 0xFF);
-  ProductName = PlaceTextOnPicture(Panel1, "ProductName", {88, 16}, tr(texts.productName), lime);
-  Label1 = PlaceTextOnPicture(Panel1, "Label1", {88, 32}, tr(texts.subtitle), lime);
-  Version = PlaceTextOnPicture(Panel1, "Version", {88, 48}, tr(texts.version), lime);
-  MakerLine = PlaceTextOnPicture(Panel1, "MakerLine", {40, 72}, tr(texts.makerLine), aqua);
-  WebAddress = PlaceTextOnPicture(Panel1, "WebAddress", {40, 88}, tr(texts.webAddress), aqua);
-  Label2 = PlaceTextOnPicture(Panel1, "Label2", {112, 104}, tr(texts.year), {});
+  PlaceTextOnPicture(panel, "ProductName", {88, 16}, tr(texts.productName), lime);
+  PlaceTextOnPicture(panel, "Label1", {88, 32}, tr(texts.subtitle), lime);
+  PlaceTextOnPicture(panel, "Version", {88, 48}, tr(texts.version), lime);
+  PlaceTextOnPicture(panel, "MakerLine", {40, 72}, tr(texts.makerLine), aqua);
+  PlaceTextOnPicture(panel, "WebAddress", {40, 88}, tr(texts.webAddress), aqua);
+  PlaceTextOnPicture(panel, "Label2", {112, 104}, tr(texts.year), {});
 
-  OKButton = PlaceControl<QPushButton>(this, "OKButton", {111, 132, 75, 25});
-  OKButton->setText(tr("OK"));
-  OKButton->setDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  auto* ok = PlaceControl<QPushButton>(this, "OKButton", {111, 132, 75, 25});
+  ok->setText(tr("OK"));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-  if (!picture_.isEmpty()) {
-    ProgramIcon->setPixmap(FittedPicture(picture_, ProgramIcon->size()));
-    picture_.clear();
+  if (!picturePath_.isEmpty()) {
+    picture_->setPixmap(FittedPicture(picturePath_, picture_->size()));
+    picturePath_.clear();
   }
   QDialog::showEvent(event);
 }

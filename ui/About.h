@@ -6,9 +6,7 @@
 
 #include "ui/Edition.h"
 
-class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace quintarel {
 
@@ -21,21 +19,12 @@ class TAboutBox : public QDialog {
  public:
   explicit TAboutBox(const Edition& edition, QWidget* parent = nullptr);
 
-  QFrame* Panel1;
-  QLabel* ProgramIcon;
-  QLabel* ProductName;
-  QLabel* Label1;
-  QLabel* Version;
-  QLabel* MakerLine;
-  QLabel* WebAddress;
-  QLabel* Label2;
-  QPushButton* OKButton;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  QString picture_;  // the resource path of the picture while it is not decoded yet
+  QLabel* picture_;
+  QString picturePath_;  // the resource path of the picture while it is not decoded yet
 };
 
 }  // namespace quintarel

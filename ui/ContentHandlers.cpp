@@ -20,43 +20,8 @@ namespace quintarel {
 
 namespace {
 
-void ReadToScreen(TForm1& form, Dialogs& dialogs, Memory memory, ContentMode mode) {
-  if (form.FlashForm == nullptr) {
-    return;
-  }
-  RunOperation(form.Link, FinalBreak::Yes, [&] {
-    std::vector<std::uint8_t> image;
-    const MemoryLayout layout = LayoutOf(form.CurrentChip(), memory);
-    const LinkResult result = OffWindowThread(
-        [&] { return ReadMemoryImage(form.Link, memory, layout, image, form.BarProgress()); });
-    if (result != kDone) {
-      if (!form.ReportLinkFailure(result)) {
-        dialogs.ShowMessage(TForm1::tr(operation_text::kReadFailed));
-      }
-    } else {
-      form.FlashForm->Memo1->setPlainText(MemoListing(image.data(), std::int64_t(image.size())));
-      form.FlashForm->ShowIn(mode);
-    }
-    form.ProgressBar1->setValue(0);
-  });
-}
-
-void ShowFileContent(TForm1& form, Dialogs& dialogs, const QString& name, ContentMode mode) {
-  if (form.FlashForm == nullptr) {
-    return;
-  }
-  QString text;
-  const MemoFileRead read = ReadMemoFile(name, text);
-  if (read == MemoFileRead::CannotOpen) {
-    return;
-  }
-  form.FlashForm->Memo1->clear();
-  if (read == MemoFileRead::TooLarge) {
-    dialogs.ShowMessage(TFlashForm::tr("The file is too large to be shown"));
-    return;
-  }
-  form.FlashForm->Memo1->setPlainText(text);
-  form.FlashForm->ShowIn(mode);
+Memory MemoryOf(ContentMode mode) {
+  return mode == ContentMode::Flash ? Memory::Flash : Memory::Eeprom;
 }
 
 }  // namespace
@@ -75,19 +40,80 @@ void TForm1::BindContent() {
 }
 
 void TForm1::ReadFlashScrClick() {
-  ReadToScreen(*this, dialogs_, Memory::Flash, ContentMode::Flash);
+  ReadToScreen(ContentMode::Flash);
 }
 
 void TForm1::ReadEEPScrClick() {
-  ReadToScreen(*this, dialogs_, Memory::Eeprom, ContentMode::Eeprom);
+  ReadToScreen(ContentMode::Eeprom);
 }
 
 void TForm1::ShowFlashClick() {
-  ShowFileContent(*this, dialogs_, FlashFile->text(), ContentMode::Flash);
+  ShowFileContent(FlashFile->text(), ContentMode::Flash);
 }
 
 void TForm1::ShowEEPClick() {
-  ShowFileContent(*this, dialogs_, EEPFile->text(), ContentMode::Eeprom);
+  ShowFileContent(EEPFile->text(), ContentMode::Eeprom);
+}
+
+void TForm1::ReadToScreen(ContentMode mode) {
+  RunOperation(Link, FinalBreak::Yes, [&] {
+    std::vector<std::uint8_t> image;
+    const Memory memory = MemoryOf(mode);
+    const MemoryLayout layout = LayoutOf(CurrentChip(), memory);
+    const LinkResult result = OffWindowThread(
+        [&] { return ReadMemoryImage(Link, memory, layout, image, BarProgress()); });
+    if (result != kDone) {
+      if (!ReportLinkFailure(result)) {
+        dialogs_.ShowMessage(tr(operation_text::kReadFailed));
+      }
+    } else {
+      TFlashForm& window = ContentWindow();
+      window.SetText(MemoListing(image.data(), std::int64_t(image.size())));
+      window.ShowIn(mode);
+    }
+    ProgressBar1->setValue(0);
+  });
+}
+
+void TForm1::ShowFileContent(const QString& name, ContentMode mode) {
+  QString text;
+  const MemoFileRead read = ReadMemoFile(name, text);
+  if (read == MemoFileRead::CannotOpen) {
+    return;
+  }
+  TFlashForm& window = ContentWindow();
+  window.SetText({});
+  if (read == MemoFileRead::TooLarge) {
+    dialogs_.ShowMessage(TFlashForm::tr("The file is too large to be shown"));
+    return;
+  }
+  window.SetText(text);
+  window.ShowIn(mode);
+}
+
+TFlashForm& TForm1::ContentWindow() {
+  if (contentWindow_ == nullptr) {
+    ContentHost& host = *this;
+    contentWindow_ = std::make_unique<TFlashForm>(host, dialogs_);
+  }
+  return *contentWindow_;
+}
+
+void TForm1::SetFileName(ContentMode mode, const QString& name) {
+  (mode == ContentMode::Flash ? FlashFile : EEPFile)->setText(name);
+}
+
+void TForm1::ClearFileName(ContentMode mode) {
+  (mode == ContentMode::Flash ? FlashFile : EEPFile)->clear();
+}
+
+void TForm1::StartWrite(ContentMode mode) {
+  RunUserOperation(mode == ContentMode::Flash ? &TForm1::WriteFlashClick : &TForm1::WriteEEPClick);
+}
+
+void TForm1::StartReadToScreen(ContentMode mode) {
+  RunUserOperation(mode == ContentMode::Flash ? &TForm1::ReadFlashScrClick
+                                              : &TForm1::ReadEEPScrClick);
 }
 
 }  // namespace quintarel

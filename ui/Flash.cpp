@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Flash.h"
 
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "ui/ImageFile.h"
-#include "ui/Mainform.h"
 #include "ui/MemoText.h"
 #include "ui/WindowLook.h"
 
@@ -23,10 +21,10 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
 
 }  // namespace
 
-TFlashForm::TFlashForm(TForm1& form, Dialogs& dialogs)
+TFlashForm::TFlashForm(ContentHost& host, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      form_(form),
+      host_(host),
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("FlashForm"));
   setWindowTitle(tr("Flash content"));
@@ -34,56 +32,54 @@ TFlashForm::TFlashForm(TForm1& form, Dialogs& dialogs)
   setFixedSize(377, 497);
   move(445, 197);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(0, 0, 377, 473);
-  Memo1->setReadOnly(true);
-  Memo1->setTabChangesFocus(true);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setFont(MemoFont());
-  Button1 = AddButton(this, "Button1", tr("Save"), {0, 472, 73, 25});
-  Button2 = AddButton(this, "Button2", tr("Open"), {72, 472, 73, 25});
-  Button3 = AddButton(this, "Button3", tr("Write to memory"), {144, 472, 113, 25});
-  Button4 = AddButton(this, "Button4", tr("Read from memory"), {256, 472, 121, 25});
-  setTabOrder(Memo1, Button1);
-  setTabOrder(Button1, Button2);
-  setTabOrder(Button2, Button3);
-  setTabOrder(Button3, Button4);
+  text_ = new QPlainTextEdit(this);
+  text_->setObjectName(QStringLiteral("Memo1"));
+  text_->setGeometry(0, 0, 377, 473);
+  text_->setReadOnly(true);
+  text_->setTabChangesFocus(true);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text_->setFont(MemoFont());
+  QPushButton* save = AddButton(this, "Button1", tr("Save"), {0, 472, 73, 25});
+  QPushButton* open = AddButton(this, "Button2", tr("Open"), {72, 472, 73, 25});
+  QPushButton* write = AddButton(this, "Button3", tr("Write to memory"), {144, 472, 113, 25});
+  QPushButton* read = AddButton(this, "Button4", tr("Read from memory"), {256, 472, 121, 25});
+  setTabOrder(text_, save);
+  setTabOrder(save, open);
+  setTabOrder(open, write);
+  setTabOrder(write, read);
 
-  connect(Button1, &QPushButton::clicked, this, &TFlashForm::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TFlashForm::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TFlashForm::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TFlashForm::Button4Click);
+  connect(save, &QPushButton::clicked, this, &TFlashForm::SaveClick);
+  connect(open, &QPushButton::clicked, this, &TFlashForm::OpenClick);
+  connect(write, &QPushButton::clicked, this, &TFlashForm::WriteToMemoryClick);
+  connect(read, &QPushButton::clicked, this, &TFlashForm::ReadFromMemoryClick);
 }
 
-ContentMode TFlashForm::Mode() const {
-  return windowTitle() == tr("Flash content") ? ContentMode::Flash : ContentMode::Eeprom;
+void TFlashForm::SetText(const QString& text) {
+  text_->setPlainText(text);
 }
 
 void TFlashForm::ShowIn(ContentMode mode) {
+  mode_ = mode;
   setWindowTitle(mode == ContentMode::Flash ? tr("Flash content") : tr("EEPROM content"));
   show();
   raise();
   activateWindow();
 }
 
-QLineEdit* TFlashForm::FileEdit() const {
-  return Mode() == ContentMode::Flash ? form_.FlashFile : form_.EEPFile;
-}
-
-void TFlashForm::Button1Click() {
-  const bool flash = Mode() == ContentMode::Flash;
-  SaveDialog1.filter = flash ? tr("Firmware files *.hex|*.hex") : tr("EEPROM files *.eep|*.eep");
-  QString name = dialogs_.ChooseFileToSave(SaveDialog1);
+void TFlashForm::SaveClick() {
+  const bool flash = mode_ == ContentMode::Flash;
+  FileDialogOptions options;
+  options.filter = flash ? tr("Firmware files *.hex|*.hex") : tr("EEPROM files *.eep|*.eep");
+  QString name = dialogs_.ChooseFileToSave(options);
   if (name.isEmpty()) {
     return;
   }
   // The filter's last four characters are the extension; a name that has it keeps it once.
-  const QString extension = SaveDialog1.filter.right(4);
+  const QString extension = options.filter.right(4);
   if (!name.endsWith(extension, Qt::CaseInsensitive)) {
     name += extension;
   }
-  switch (SaveMemoFile(name, Memo1->toPlainText())) {
+  switch (SaveMemoFile(name, text_->toPlainText())) {
     case MemoFileSave::CannotCreate:
       dialogs_.ShowMessage(tr("Cannot create file \"%1\"").arg(name));
       return;
@@ -94,15 +90,16 @@ void TFlashForm::Button1Click() {
       dialogs_.ShowMessage(FileNotWrittenMessage());
       return;
     case MemoFileSave::Done:
-      FileEdit()->setText(name);
+      host_.SetFileName(mode_, name);
       return;
   }
 }
 
-void TFlashForm::Button2Click() {
-  const bool flash = Mode() == ContentMode::Flash;
-  OpenDialog1.filter = flash ? tr("Firmware files *.hex|*.hex") : tr("EEPROM files*.eep|*.eep");
-  const QString name = dialogs_.ChooseFileToOpen(OpenDialog1);
+void TFlashForm::OpenClick() {
+  const bool flash = mode_ == ContentMode::Flash;
+  FileDialogOptions options;
+  options.filter = flash ? tr("Firmware files *.hex|*.hex") : tr("EEPROM files*.eep|*.eep");
+  const QString name = dialogs_.ChooseFileToOpen(options);
   if (name.isEmpty()) {
     return;
   }
@@ -115,25 +112,21 @@ void TFlashForm::Button2Click() {
       dialogs_.ShowMessage(tr("The file is too large to be shown"));
       return;
     case MemoFileRead::Done:
-      Memo1->setPlainText(text);
-      FileEdit()->setText(name);
+      text_->setPlainText(text);
+      host_.SetFileName(mode_, name);
       return;
   }
 }
 
-void TFlashForm::Button3Click() {
-  form_.RunUserOperation(Mode() == ContentMode::Flash ? &TForm1::WriteFlashClick
-                                                      : &TForm1::WriteEEPClick);
+void TFlashForm::WriteToMemoryClick() {
+  host_.StartWrite(mode_);
 }
 
-void TFlashForm::Button4Click() {
-  if (Mode() == ContentMode::Flash) {
-    form_.RunUserOperation(&TForm1::ReadFlashScrClick);
-    form_.FlashFile->clear();
-  } else {
-    form_.RunUserOperation(&TForm1::ReadEEPScrClick);
-    form_.EEPFile->clear();
-  }
+void TFlashForm::ReadFromMemoryClick() {
+  // The mode as the button was pressed: the read shows the window in that mode again.
+  const ContentMode mode = mode_;
+  host_.StartReadToScreen(mode);
+  host_.ClearFileName(mode);
 }
 
 }  // namespace quintarel

@@ -75,9 +75,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Button1Click() {
-  if (AboutBox != nullptr) {
-    AboutBox->exec();
+  if (aboutBox_ == nullptr) {
+    aboutBox_ = std::make_unique<TAboutBox>(edition_);
   }
+  aboutBox_->exec();
 }
 
 void TForm1::AdvanceProgress() {
@@ -118,8 +119,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (FlashForm != nullptr) {
-    FlashForm->close();
+  if (contentWindow_ != nullptr) {
+    contentWindow_->close();
   }
   QWidget::closeEvent(event);
 }

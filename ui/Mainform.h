@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "devices/ByteEditor.h"
 #include "devices/ConfigWriteReview.h"
@@ -12,6 +13,7 @@
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
 #include "operations/MemoryOperations.h"
+#include "ui/ContentHost.h"
 #include "ui/Dialogs.h"
 #include "ui/Edition.h"
 
@@ -40,7 +42,7 @@ struct FormServices {
 
 // The main window. Its controls carry the names the handlers and tests use; it holds the
 // program-wide records and implements the byte editor that device profiles are applied to.
-class TForm1 : public QWidget, public ByteEditor {
+class TForm1 : public QWidget, public ByteEditor, private ContentHost {
   Q_OBJECT
 
  public:
@@ -51,7 +53,8 @@ class TForm1 : public QWidget, public ByteEditor {
   // voltage, without running their change handlers, and clears the program-wide state. Runs
   // once, from the constructor.
   void FormCreate();
-  // The "?" button: the About box, modally.
+  // The "?" button: the About box, modally; made when first shown, as it decodes a large
+  // picture that start-up need not wait for.
   void Button1Click();
   // The progress callback of the memory transfers: one step of ProgressBar1, painted at once.
   void AdvanceProgress();
@@ -136,10 +139,6 @@ class TForm1 : public QWidget, public ByteEditor {
   const DeviceEntry* CurrentChip() const { return FindDeviceByName(Profile.DeviceName); }
   bool ControllerRecognised = false;
   bool ControllerIdentified = false;
-
-  // The other windows, set at start-up; absent ones stay null.
-  TAboutBox* AboutBox = nullptr;
-  TFlashForm* FlashForm = nullptr;
 
   // The file dialogs of the flash and EEPROM groups.
   FileDialogOptions OpenDialog1;
@@ -234,6 +233,20 @@ class TForm1 : public QWidget, public ByteEditor {
   // The fuse group's tool tip: its hint, then the clock the low fuse's text selects.
   void ShowClockOfFuses();
 
+  // The content window (ContentHandlers.cpp): made when first shown, so only an edition with
+  // the buttons that show it has one.
+  TFlashForm& ContentWindow();
+  void ReadToScreen(ContentMode mode);
+  void ShowFileContent(const QString& name, ContentMode mode);
+  // ContentHost
+  void SetFileName(ContentMode mode, const QString& name) override;
+  void ClearFileName(ContentMode mode) override;
+  void StartWrite(ContentMode mode) override;
+  void StartReadToScreen(ContentMode mode) override;
+
+  // What the window tests reach beyond the controls (tests/ui/FormProbe.h).
+  friend class FormProbe;
+
   Dialogs& dialogs_;
   const Edition& edition_;
   // Indexed by ConfigByte, then by bit number.
@@ -242,6 +255,8 @@ class TForm1 : public QWidget, public ByteEditor {
   QString fuseGroupHint_;
   QPushButton* cancelButton_ = nullptr;
   class OperationGuard* guard_ = nullptr;
+  std::unique_ptr<TAboutBox> aboutBox_;
+  std::unique_ptr<TFlashForm> contentWindow_;
 };
 
 }  // namespace quintarel

@@ -162,18 +162,19 @@ TEST(RussianTexts, TheAboutBoxGivesTheEarlierVersionAndYear) {
     const char* text;
   };
   const Row rows[] = {
-      {about.ProductName, "Программатор QUINTAREL "},
-      {about.Label1, "для микроконтроллеров AVR"},
-      {about.Version, "Версия 1.0"},
-      {about.Label2, "2011 г."},
+      {about.findChild<QLabel*>(QStringLiteral("ProductName")), "Программатор QUINTAREL "},
+      {about.findChild<QLabel*>(QStringLiteral("Label1")), "для микроконтроллеров AVR"},
+      {about.findChild<QLabel*>(QStringLiteral("Version")), "Версия 1.0"},
+      {about.findChild<QLabel*>(QStringLiteral("Label2")), "2011 г."},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
     EXPECT_EQ(row.label->size(), row.label->sizeHint()) << "sized to its text";
   }
-  EXPECT_FALSE(about.MakerLine->text().isEmpty());
-  EXPECT_EQ(about.OKButton->text(), QStringLiteral("OK"));
+  EXPECT_FALSE(about.findChild<QLabel*>(QStringLiteral("MakerLine"))->text().isEmpty());
+  EXPECT_EQ(about.findChild<QPushButton*>(QStringLiteral("OKButton"))->text(),
+            QStringLiteral("OK"));
 }
 
 // Each message of the operations, by the English text that its handler shows.

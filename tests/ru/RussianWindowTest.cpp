@@ -11,6 +11,7 @@
 
 #include "devices/DeviceProfile.h"
 #include "tests/ru/RussianFormFixture.h"
+#include "tests/ui/FormProbe.h"
 #include "ui/EmulatedCaption.h"
 
 namespace quintarel {
@@ -47,7 +48,7 @@ TEST(RussianWindow, StartsAtTheFastestSpeedWithoutTheAbsentFeatures) {
   }
   EXPECT_EQ(w.form.Voltage, nullptr);
   EXPECT_EQ(w.form.AutoEraseCheck, nullptr);
-  EXPECT_EQ(w.form.FlashForm, nullptr);
+  EXPECT_FALSE(FormProbe(w.form).HasContentWindow());
   EXPECT_EQ(w.form.Panel2->objectName(), QStringLiteral("GroupBox3"));
   EXPECT_EQ(w.form.Link.policy, PortPolicy::KeepOpen);
   EXPECT_FALSE(w.programmer.LineOpen());

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "tests/ui/FormFixture.h"
+#include "tests/ui/FormProbe.h"
 #include "ui/About.h"
 
 namespace quintarel {
@@ -13,6 +14,11 @@ namespace {
 
 class AboutBoxTest : public FormFixture {
  protected:
+  template <class Control>
+  Control* Find(const char* name) const {
+    return about.findChild<Control*>(QString::fromLatin1(name));
+  }
+
   TAboutBox about{EnglishEdition()};
 };
 
@@ -20,10 +26,10 @@ TEST_F(AboutBoxTest, ShowsProductVersionAndMakerOverThePicture) {
   EXPECT_EQ(about.windowTitle(), QStringLiteral("About program"));
   EXPECT_EQ(about.minimumSize(), QSize(298, 161));
   EXPECT_EQ(about.maximumSize(), QSize(298, 161));
-  EXPECT_EQ(about.Panel1->geometry(), QRect(8, 8, 281, 121));
-  EXPECT_EQ(about.ProgramIcon->geometry(), QRect(8, 8, 265, 113));
+  EXPECT_EQ(Find<QFrame>("Panel1")->geometry(), QRect(8, 8, 281, 121));
+  EXPECT_EQ(Find<QLabel>("ProgramIcon")->geometry(), QRect(8, 8, 265, 113));
   // 1000 by 415, scaled down with its proportions kept.
-  EXPECT_EQ(about.ProgramIcon->pixmap().size(), QSize(265, 110));
+  EXPECT_EQ(Find<QLabel>("ProgramIcon")->pixmap().size(), QSize(265, 110));
 
   const QColor lime(0x00, 0xFF, 0x00);
   const QColor aqua(0x00, 0xFF, 0xFF);
@@ -34,29 +40,28 @@ TEST_F(AboutBoxTest, ShowsProductVersionAndMakerOverThePicture) {
     QColor colour;
   };
   const LabelRow rows[] = {
-      {about.ProductName, {88, 16}, "QUINTAREL programmer", lime},
-      {about.Label1, {88, 32}, "for AVR microcontrollers", lime},
-      {about.Version, {88, 48}, "Version 2.0", lime},
-      {about.MakerLine, {40, 72}, "Quintarel developers", aqua},
-      {about.WebAddress, {40, 88}, "quintarel.example.org", aqua},
-      {about.Label2, {112, 104}, "2013", about.palette().color(QPalette::WindowText)},
+      {Find<QLabel>("ProductName"), {88, 16}, "QUINTAREL programmer", lime},
+      {Find<QLabel>("Label1"), {88, 32}, "for AVR microcontrollers", lime},
+      {Find<QLabel>("Version"), {88, 48}, "Version 2.0", lime},
+      {Find<QLabel>("MakerLine"), {40, 72}, "Quintarel developers", aqua},
+      {Find<QLabel>("WebAddress"), {40, 88}, "quintarel.example.org", aqua},
+      {Find<QLabel>("Label2"), {112, 104}, "2013", about.palette().color(QPalette::WindowText)},
   };
   for (const LabelRow& row : rows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(row.label->parentWidget(), about.Panel1);
+    EXPECT_EQ(row.label->parentWidget(), Find<QFrame>("Panel1"));
     EXPECT_EQ(row.label->pos(), row.place);
     EXPECT_EQ(row.label->size(), row.label->sizeHint());
     EXPECT_EQ(row.label->text(), QString::fromUtf8(row.text));
     EXPECT_EQ(row.label->palette().color(QPalette::WindowText), row.colour);
     EXPECT_FALSE(row.label->autoFillBackground());
   }
-  EXPECT_EQ(about.OKButton->geometry(), QRect(111, 132, 75, 25));
-  EXPECT_EQ(about.OKButton->text(), QStringLiteral("OK"));
-  EXPECT_TRUE(about.OKButton->isDefault());
+  EXPECT_EQ(Find<QPushButton>("OKButton")->geometry(), QRect(111, 132, 75, 25));
+  EXPECT_EQ(Find<QPushButton>("OKButton")->text(), QStringLiteral("OK"));
+  EXPECT_TRUE(Find<QPushButton>("OKButton")->isDefault());
 }
 
 TEST_F(AboutBoxTest, TheQuestionButtonShowsItModallyAndEnterClosesIt) {
-  form.AboutBox = &about;
   ShowActive();
   QWidget* shown = nullptr;
   QTimer::singleShot(0, [&shown] {
@@ -66,9 +71,10 @@ TEST_F(AboutBoxTest, TheQuestionButtonShowsItModallyAndEnterClosesIt) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   QTest::mouseClick(form.Button1, Qt::LeftButton);
-  EXPECT_EQ(shown, &about);
-  EXPECT_FALSE(about.isVisible());
-  EXPECT_EQ(about.result(), QDialog::Accepted);
+  const TAboutBox* about = FormProbe(form).AboutBox();
+  EXPECT_EQ(shown, about);
+  EXPECT_FALSE(about->isVisible());
+  EXPECT_EQ(about->result(), QDialog::Accepted);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

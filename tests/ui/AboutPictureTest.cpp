@@ -10,6 +10,10 @@
 namespace quintarel {
 namespace {
 
+const QLabel* Picture(const TAboutBox& about) {
+  return about.findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+}
+
 bool Transparent(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -25,15 +29,15 @@ bool Transparent(const QImage& image) {
 // the file's picture, fitted to the place, from its first showing on.
 TEST(AboutPicture, IsDecodedWhenTheBoxIsFirstShown) {
   TAboutBox about(EnglishEdition());
-  ASSERT_EQ(about.ProgramIcon->pixmap().size(), QSize(265, 110));
-  EXPECT_TRUE(Transparent(about.ProgramIcon->pixmap().toImage()));
+  ASSERT_EQ(Picture(about)->pixmap().size(), QSize(265, 110));
+  EXPECT_TRUE(Transparent(Picture(about)->pixmap().toImage()));
 
   about.show();
 
   const QImage expected = QImage(QString::fromLatin1(EnglishEdition().aboutPicture))
                               .scaled(265, 110, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(about.ProgramIcon->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
+  EXPECT_EQ(Picture(about)->pixmap().toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 }  // namespace

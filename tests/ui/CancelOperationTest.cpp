@@ -12,7 +12,6 @@
 #include <QThread>
 #include <algorithm>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -20,8 +19,8 @@
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
 #include "hexfile/HexWriter.h"
+#include "tests/ui/FormProbe.h"
 #include "tests/ui/WireScript.h"
-#include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
 #include "ui/RecordingDialogs.h"
@@ -66,10 +65,7 @@ class CancelOperationTest : public ::testing::Test {
     ApplyDeviceProfile(form.Profile, form);
     form.EnableOperationButtons();
     form.show();
-    flashForm = std::make_unique<TFlashForm>(form, dialogs);
-    form.FlashForm = flashForm.get();
   }
-  ~CancelOperationTest() override { form.FlashForm = nullptr; }
 
   QString WriteFile(const char* name, const QByteArray& content) {
     QFile file(folder.filePath(QString::fromUtf8(name)));
@@ -117,7 +113,7 @@ class CancelOperationTest : public ::testing::Test {
   EmulatedProgrammer programmer;
   RecordingDialogs dialogs;
   TForm1 form;
-  std::unique_ptr<TFlashForm> flashForm;
+  QPlainTextEdit* memo = FormProbe(form).ContentWindow().findChild<QPlainTextEdit*>("Memo1");
 };
 
 // Each long operation, stopped in the middle: a write says what it leaves on the chip, a read
@@ -162,7 +158,7 @@ TEST_F(CancelOperationTest, EachLongOperationStopsAtTheNextFrame) {
     SCOPED_TRACE(c.name);
     c.file->setText(c.fileName);
     dialogs.messages.clear();
-    flashForm->Memo1->setPlainText(QStringLiteral("as before"));
+    memo->setPlainText(QStringLiteral("as before"));
     const int at = c.button == form.Erase ? 6 : 40;
 
     EXPECT_TRUE(PressAndStop(c.button, at, c.stop)) << "the operation runs off the window's thread";
@@ -170,7 +166,7 @@ TEST_F(CancelOperationTest, EachLongOperationStopsAtTheNextFrame) {
     ExpectStoppedAt(at);
     EXPECT_EQ(dialogs.messages, c.messages);
     EXPECT_EQ(QFile(target).size(), oldContent.size()) << "a read's target is left as it was";
-    EXPECT_EQ(flashForm->Memo1->toPlainText(), QStringLiteral("as before"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("as before"));
     EXPECT_EQ(form.ProgressBar1->value(), 0);
     EXPECT_FALSE(form.findChild<QPushButton*>(QStringLiteral("CancelOperation"))->isVisible());
   }

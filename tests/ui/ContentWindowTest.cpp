@@ -17,6 +17,7 @@
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
 #include "hexfile/HexReader.h"
+#include "tests/ui/FormProbe.h"
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/RecordingDialogs.h"
@@ -28,10 +29,7 @@ namespace {
 // pages of 16 words, 64 bytes of EEPROM in pages of 4 bytes.
 class ContentWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form.FlashForm = &window;
-    ASSERT_TRUE(dir.isValid());
-  }
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
   void ChooseDevice() {
     form.Manual->setCurrentIndex(form.Manual->findText(QStringLiteral("ATTiny13")));
@@ -60,13 +58,27 @@ class ContentWindowTest : public ::testing::Test {
     return Path(name);
   }
 
-  QStringList MemoLines() const { return window.Memo1->toPlainText().split(u'\n'); }
+  QPlainTextEdit* Memo() const {
+    return window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+  }
+  QPushButton* Button(const char* name) const {
+    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+  void Press(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+  // The window in the mode that its caption names.
+  void ShowInModeOf(const char* caption) {
+    window.ShowIn(QString::fromLatin1(caption) == QStringLiteral("Flash content")
+                      ? ContentMode::Flash
+                      : ContentMode::Eeprom);
+  }
+
+  QStringList MemoLines() const { return Memo()->toPlainText().split(u'\n'); }
 
   VirtualClock clock;
   EmulatedProgrammer programmer{clock, FindDeviceByName("ATTiny13")};
   RecordingDialogs dialogs;
   TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
-  TFlashForm window{form, dialogs};
+  TFlashForm& window = FormProbe(form).ContentWindow();
   QTemporaryDir dir;
 };
 
@@ -80,10 +92,10 @@ TEST_F(ContentWindowTest, IsAHiddenFixedDialogWithItsControlsInPlace) {
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(window.windowModality(), Qt::NonModal);
 
-  EXPECT_EQ(window.Memo1->geometry(), QRect(0, 0, 377, 473));
-  EXPECT_TRUE(window.Memo1->isReadOnly());
-  EXPECT_EQ(window.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_TRUE(window.Memo1->font().fixedPitch());
+  EXPECT_EQ(Memo()->geometry(), QRect(0, 0, 377, 473));
+  EXPECT_TRUE(Memo()->isReadOnly());
+  EXPECT_EQ(Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_TRUE(Memo()->font().fixedPitch());
 
   const struct {
     QPushButton* button;
@@ -91,15 +103,15 @@ TEST_F(ContentWindowTest, IsAHiddenFixedDialogWithItsControlsInPlace) {
     const char* caption;
     QRect place;
   } buttons[] = {
-      {window.Button1, "Button1", "Save", {0, 472, 73, 25}},
-      {window.Button2, "Button2", "Open", {72, 472, 73, 25}},
-      {window.Button3, "Button3", "Write to memory", {144, 472, 113, 25}},
-      {window.Button4, "Button4", "Read from memory", {256, 472, 121, 25}},
+      {Button("Button1"), "Button1", "Save", {0, 472, 73, 25}},
+      {Button("Button2"), "Button2", "Open", {72, 472, 73, 25}},
+      {Button("Button3"), "Button3", "Write to memory", {144, 472, 113, 25}},
+      {Button("Button4"), "Button4", "Read from memory", {256, 472, 121, 25}},
   };
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.Memo1->setFocus(Qt::TabFocusReason);
+  Memo()->setFocus(Qt::TabFocusReason);
   for (const auto& expected : buttons) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected.button) << expected.name;
@@ -152,17 +164,17 @@ TEST_F(ContentWindowTest, ReadToScreenListsTheWholeMemoryUnderTheCaptionOfItsMod
 TEST_F(ContentWindowTest, AFailedReadTellsSoAndLeavesTheWindowAsItWas) {
   ChooseDevice();
   form.ReadEEPScrClick();
-  const QString listing = window.Memo1->toPlainText();
+  const QString listing = Memo()->toPlainText();
   window.hide();
   form.EEPFile->setText(QStringLiteral("a.eep"));
 
   programmer.Faults().noReplyAtFrame = int(programmer.Log().SentFrames().size()) + 20;
-  window.Button4Click();
+  Press("Button4");
   programmer.Faults().noReplyAtFrame = int(programmer.Log().SentFrames().size()) + 20;
   form.ReadFlashScrClick();
   EXPECT_EQ(dialogs.messages,
             QStringList(2, QStringLiteral("Reading failed. Lock bits may be set")));
-  EXPECT_EQ(window.Memo1->toPlainText(), listing);
+  EXPECT_EQ(Memo()->toPlainText(), listing);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
   EXPECT_TRUE(window.isHidden());
   EXPECT_EQ(form.ProgressBar1->value(), 0);
@@ -178,8 +190,9 @@ TEST_F(ContentWindowTest,
   form.ReadFlashScrClick();
   form.ReadEEPScrClick();
   EXPECT_TRUE(window.isHidden());
-  window.setWindowTitle(QStringLiteral("EEPROM content"));
-  window.Button4Click();
+  window.ShowIn(ContentMode::Eeprom);
+  window.close();
+  Press("Button4");
   EXPECT_TRUE(window.isHidden());
   EXPECT_EQ(form.EEPFile->text(), QString());
   EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -187,11 +200,11 @@ TEST_F(ContentWindowTest,
 
 TEST_F(ContentWindowTest, BeforeAnyDeviceReadFromMemoryListsOnlyTheEndRecord) {
   form.FlashFile->setText(QStringLiteral("a.hex"));
-  window.Button4Click();
-  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral(":00000001FF\n"));
+  Press("Button4");
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral(":00000001FF\n"));
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(form.FlashFile->text(), QString());
-  window.Button3Click();
+  Press("Button3");
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File is empty")});
 }
 
@@ -202,12 +215,12 @@ TEST_F(ContentWindowTest, ShowContentShowsAFilesTextWithAnyLineEndsAndNeedsNoDev
   form.EEPFile->setText(eepFile);
 
   QTest::mouseClick(form.ShowFlash, Qt::LeftButton);
-  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("first\nsecond\nthird\nfourth"));
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("first\nsecond\nthird\nfourth"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Flash content"));
   EXPECT_TRUE(window.isVisible());
 
   QTest::mouseClick(form.ShowEEP, Qt::LeftButton);
-  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral(":00000001FF\n"));
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral(":00000001FF\n"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
   EXPECT_TRUE(programmer.Log().Events().empty());
 }
@@ -220,7 +233,7 @@ TEST_F(ContentWindowTest, ShowContentOfAFileThatCannotBeReadDoesNothing) {
     form.FlashFile->setText(name);
     form.ShowFlashClick();
     EXPECT_TRUE(window.isHidden()) << name.toStdString();
-    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("shown"));
+    EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("shown"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
   }
   EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -243,12 +256,12 @@ TEST_F(ContentWindowTest, SaveWritesTheTextWithCrLfAndAddsTheExtensionOnlyWhenMi
       {"EEPROM content", "g.hex", "g.hex.eep", "EEPROM files *.eep|*.eep"},
   };
   form.ReadEEPScrClick();
-  QByteArray listing = window.Memo1->toPlainText().toLatin1();
+  QByteArray listing = Memo()->toPlainText().toLatin1();
   listing.replace("\n", "\r\n");
   ASSERT_TRUE(listing.endsWith(":00000001FF\r\n"));
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.chosen);
-    window.setWindowTitle(QString::fromLatin1(expected.caption));
+    ShowInModeOf(expected.caption);
     const bool flash = window.windowTitle() == QStringLiteral("Flash content");
     QLineEdit* edit = flash ? form.FlashFile : form.EEPFile;
     QLineEdit* other = flash ? form.EEPFile : form.FlashFile;
@@ -256,7 +269,7 @@ TEST_F(ContentWindowTest, SaveWritesTheTextWithCrLfAndAddsTheExtensionOnlyWhenMi
     dialogs.fileRequests.clear();
     dialogs.AnswerFileDialogs({Path(QString::fromLatin1(expected.chosen))});
 
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    Press("Button1");
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_TRUE(dialogs.fileRequests[0].save);
     EXPECT_EQ(dialogs.fileRequests[0].options.filter, QString::fromLatin1(expected.filter));
@@ -275,20 +288,20 @@ TEST_F(ContentWindowTest, SaveReplacesAnExistingFileAndKeepsTheLineEndsOfAnOpene
   form.FlashFile->setText(WriteFile("s.hex", "one\ntwo"));
   form.ShowFlashClick();
   dialogs.AnswerFileDialogs({target});
-  window.Button1Click();
+  Press("Button1");
   EXPECT_EQ(FileBytes(target), QByteArray("one\r\ntwo"));
   EXPECT_EQ(form.FlashFile->text(), target);
 }
 
 TEST_F(ContentWindowTest, SaveCancelledOrRefusedChangesNothing) {
   form.FlashFile->setText(QStringLiteral("before.hex"));
-  window.Button1Click();  // no answer: cancelled
+  Press("Button1");  // no answer: cancelled
   EXPECT_EQ(form.FlashFile->text(), QStringLiteral("before.hex"));
   EXPECT_TRUE(dialogs.messages.isEmpty());
 
   const QString unreachable = Path(QStringLiteral("no-such-folder/x.hex"));
   dialogs.AnswerFileDialogs({unreachable});
-  window.Button1Click();
+  Press("Button1");
   EXPECT_EQ(dialogs.messages,
             QStringList{QStringLiteral("Cannot create file \"%1\"").arg(unreachable)});
   EXPECT_EQ(form.FlashFile->text(), QStringLiteral("before.hex"));
@@ -307,14 +320,14 @@ TEST_F(ContentWindowTest, OpenShowsTheChosenFileAndNamesItInTheEditOfTheMode) {
   const QString file = WriteFile("any.txt", "not a record\r\n:00000001FF\n");
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.caption);
-    window.setWindowTitle(QString::fromLatin1(expected.caption));
+    ShowInModeOf(expected.caption);
     dialogs.fileRequests.clear();
     dialogs.AnswerFileDialogs({file});
-    QTest::mouseClick(window.Button2, Qt::LeftButton);
+    Press("Button2");
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_FALSE(dialogs.fileRequests[0].save);
     EXPECT_EQ(dialogs.fileRequests[0].options.filter, QString::fromLatin1(expected.filter));
-    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("not a record\n:00000001FF\n"));
+    EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("not a record\n:00000001FF\n"));
     EXPECT_EQ(window.windowTitle(), QString::fromLatin1(expected.caption));
     EXPECT_EQ(expected.edit->text(), file);
   }
@@ -341,9 +354,9 @@ TEST_F(ContentWindowTest, OpenCancelledUnreadableOrTooLargeKeepsTheTextAndTheEdi
     SCOPED_TRACE(expected.answer.toStdString());
     dialogs.messages.clear();
     dialogs.AnswerFileDialogs({expected.answer});
-    window.Button2Click();
+    Press("Button2");
     EXPECT_EQ(dialogs.messages, expected.messages);
-    EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("shown"));
+    EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("shown"));
     EXPECT_EQ(form.FlashFile->text(), Path("shown.hex"));
   }
 }
@@ -373,7 +386,7 @@ TEST_F(ContentWindowTest, ASavedListingWrittenToMemoryProgramsExactlyTheBytesRea
     SCOPED_TRACE(memory.file);
     QTest::mouseClick(memory.read, Qt::LeftButton);
     dialogs.AnswerFileDialogs({Path(QString::fromLatin1(memory.file))});
-    window.Button1Click();
+    Press("Button1");
     std::vector<std::uint8_t> image(memory.expected->size());
     const HexLoadResult loaded = LoadHexImage(Path(QString::fromLatin1(memory.file)).toStdString(),
                                               image.data(), std::int64_t(image.size()));
@@ -383,12 +396,11 @@ TEST_F(ContentWindowTest, ASavedListingWrittenToMemoryProgramsExactlyTheBytesRea
   // Both files are saved before either is written: the flash write's erase empties the EEPROM.
   for (const auto& memory : cases) {
     SCOPED_TRACE(memory.file);
-    window.setWindowTitle(memory.memory == &programmer.Chip()->flash
-                              ? QStringLiteral("Flash content")
-                              : QStringLiteral("EEPROM content"));
+    window.ShowIn(memory.memory == &programmer.Chip()->flash ? ContentMode::Flash
+                                                             : ContentMode::Eeprom);
     std::fill(memory.memory->begin(), memory.memory->end(), 0xFF);
     dialogs.messages.clear();
-    QTest::mouseClick(window.Button3, Qt::LeftButton);
+    Press("Button3");
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(memory.message)});
     EXPECT_EQ(*memory.memory, *memory.expected);
   }
@@ -399,18 +411,18 @@ TEST_F(ContentWindowTest, WriteToMemoryProgramsTheNamedFileNotTheTextShown) {
   const QString file = WriteFile("one.hex", ":0400000001020304F2\n:00000001FF\n");
   form.FlashFile->setText(file);
   form.ReadFlashScrClick();  // the blank chip's listing is shown; the edit still names the file
-  window.Button3Click();
+  Press("Button3");
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Flash-memory is written successfully")});
   EXPECT_EQ(std::vector<std::uint8_t>(programmer.Chip()->flash.begin(),
                                       programmer.Chip()->flash.begin() + 5),
             (std::vector<std::uint8_t>{1, 2, 3, 4, 0xFF}));
 
   // "Read from memory" replaces the text with the chip's and empties the edit.
-  window.Button4Click();
+  Press("Button4");
   EXPECT_TRUE(MemoLines()[0].startsWith(QStringLiteral(":1000000001020304FF")));
   EXPECT_EQ(form.FlashFile->text(), QString());
   dialogs.messages.clear();
-  window.Button3Click();
+  Press("Button3");
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File is empty")});
 }
 
@@ -420,12 +432,12 @@ TEST_F(ContentWindowTest, WriteToMemoryRefusesAMalformedFileBeforeSendingAnythin
       WriteFile("bad.hex", ":0400000001020304F2\r\n:04001000zz020304F2\r\n:00000001FF\r\n");
   for (const char* caption : {"Flash content", "EEPROM content"}) {
     SCOPED_TRACE(caption);
-    window.setWindowTitle(QString::fromLatin1(caption));
+    ShowInModeOf(caption);
     dialogs.messages.clear();
     dialogs.AnswerFileDialogs({file});
-    window.Button2Click();
+    Press("Button2");
     programmer.Log().Clear();
-    window.Button3Click();
+    Press("Button3");
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral("Line 2 of the file is not a valid Intel HEX record")});
     EXPECT_TRUE(programmer.Log().SentFrames().empty());
@@ -442,11 +454,11 @@ TEST_F(ContentWindowTest, TheWindowIsModelessAndClosingOnlyHidesIt) {
   // The main window takes input while the content window is open.
   form.EEPFile->setText(WriteFile("b.eep", "other"));
   QTest::mouseClick(form.ShowEEP, Qt::LeftButton);
-  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("other"));
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("other"));
 
   window.close();
   EXPECT_TRUE(window.isHidden());
-  EXPECT_EQ(window.Memo1->toPlainText(), QStringLiteral("other"));
+  EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("other"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
   form.ShowFlashClick();
   EXPECT_TRUE(window.isVisible());
@@ -458,14 +470,16 @@ TEST(ContentWindowLargeMemoryTest, AListingAbove64KbCarriesTheBlockAddressRecord
   programmer.SetLogging(false);
   RecordingDialogs dialogs;
   TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
-  TFlashForm window{form, dialogs};
-  form.FlashForm = &window;
   form.Manual->setCurrentIndex(form.Manual->findText(QStringLiteral("ATMega128")));
   form.ManualChange();
   programmer.Chip()->flash[0x10000] = 0x12;
 
   form.ReadFlashScrClick();
-  const QStringList lines = window.Memo1->toPlainText().split(u'\n');
+  const QStringList lines = FormProbe(form)
+                                .ContentWindow()
+                                .findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+                                ->toPlainText()
+                                .split(u'\n');
   ASSERT_EQ(lines.size(), 8192 + 3);
   EXPECT_EQ(lines[4095].left(9), QStringLiteral(":10FFF000"));
   EXPECT_EQ(lines[4096], QStringLiteral(":020000021000EC"));

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <csignal>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "devices/DeviceProfile.h"
 #include "hexfile/HexWriter.h"
 #include "tests/ui/FormFixture.h"
+#include "tests/ui/FormProbe.h"
 #include "ui/Flash.h"
 
 namespace quintarel {
@@ -69,12 +71,12 @@ class FileTarget : public FormFixture, public ::testing::WithParamInterface<Targ
   FileTarget() {
     form.Profile.DeviceName = "ATMega8";
     ApplyDeviceProfile(form.Profile, form);
-    form.FlashForm = &window;
     for (std::size_t i = 0; i < programmer.Chip()->flash.size(); ++i) {
       programmer.Chip()->flash[i] = std::uint8_t(i * 7);
     }
     programmer.Chip()->eeprom.assign(programmer.Chip()->eeprom.size(), 0x42);
-    window.Memo1->setPlainText(QString(2000, u'x') + QStringLiteral("\nlast"));
+    window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))
+        ->setPlainText(QString(2000, u'x') + QStringLiteral("\nlast"));
   }
   ~FileTarget() override {
     if (terminal_ >= 0) {
@@ -134,7 +136,8 @@ class FileTarget : public FormFixture, public ::testing::WithParamInterface<Targ
         return HexText(programmer.Chip()->eeprom);
       case Writer::SaveContent:
         dialogs.AnswerFileDialogs({name});
-        window.Button1Click();
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")),
+                          Qt::LeftButton);
         return std::string(2000, 'x') + "\r\nlast";
     }
     return {};
@@ -151,7 +154,7 @@ class FileTarget : public FormFixture, public ::testing::WithParamInterface<Targ
     return names;
   }
 
-  TFlashForm window{form, dialogs};
+  TFlashForm& window = FormProbe(form).ContentWindow();
   QTemporaryDir folder;
 
  private:

@@ -9,7 +9,6 @@
 #include "devices/DeviceTable.h"
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
-#include "ui/Flash.h"
 #include "ui/Mainform.h"
 #include "ui/RecordingDialogs.h"
 
@@ -37,7 +36,6 @@ struct Desk {
   Desk()
       : programmer(clock, FindDeviceByName("ATMega8")),
         form({dialogs, programmer, clock, EnglishEdition()}) {
-    form.FlashForm = &content;
     form.Profile.DeviceName = "ATMega8";
     ApplyDeviceProfile(form.Profile, form);
     QFile image(folder.filePath(QStringLiteral("blank.hex")));
@@ -53,7 +51,6 @@ struct Desk {
   EmulatedProgrammer programmer;
   RecordingDialogs dialogs;
   TForm1 form;
-  TFlashForm content{form, dialogs};
 };
 
 TEST(LinkFailureMessage, EveryOperationNamesTheRealCause) {

@@ -3,6 +3,7 @@
 #include <QScreen>
 
 #include "tests/ui/FormFixture.h"
+#include "tests/ui/FormProbe.h"
 #include "ui/Flash.h"
 #include "ui/WindowPlace.h"
 
@@ -39,8 +40,7 @@ TEST_F(MainWindowPlaceTest, ShownTheWindowLiesOnTheScreen) {
 }
 
 TEST_F(MainWindowPlaceTest, ClosingTheMainWindowClosesTheContentWindow) {
-  TFlashForm content{form, dialogs};
-  form.FlashForm = &content;
+  TFlashForm& content = FormProbe(form).ContentWindow();
   form.show();
   content.show();
   form.close();
