@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "devices/DeviceTable.h"
-#include "emulator/EmulatedProgrammer.h"
-#include "emulator/VirtualClock.h"
 #include "ru/RussianEdition.h"
-#include "ui/Mainform.h"
-#include "ui/RecordingDialogs.h"
+#include "tests/ui/FormFixture.h"
 
 namespace quintarel {
 
 // A fresh Russian main window on the emulated programmer with the given chip (none for null).
-struct RussianForm {
-  explicit RussianForm(const char* chip = "ATMega8")
-      : programmer(clock, chip != nullptr ? FindDeviceByName(chip) : nullptr),
-        form({dialogs, programmer, clock, RussianEdition()}) {
+struct RussianForm : EmulatedForm {
+  explicit RussianForm(const char* chip = "ATMega8") : EmulatedForm(chip, RussianEdition()) {
     // The edition starts at the 1 MHz SCK, which a chip on its factory 1 MHz clock cannot
     // follow: these run on their internal 8 MHz RC instead.
     if (EmulatedChip* attached = programmer.Chip()) {
@@ -28,11 +20,6 @@ struct RussianForm {
       }
     }
   }
-
-  VirtualClock clock;
-  EmulatedProgrammer programmer;
-  RecordingDialogs dialogs;
-  TForm1 form;
 };
 
 }  // namespace quintarel

@@ -14,23 +14,17 @@
 
 #include "hexfile/HexWriter.h"
 #include "tests/ru/RussianFormFixture.h"
+#include "tests/ui/WireScript.h"
 #include "ui/OffWindowThread.h"
 
 namespace quintarel {
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = Script;
 
 // What went over the line since the last look, without the reply bytes and the pauses.
 Lines TakeWire(EmulatedProgrammer& programmer) {
-  Lines lines;
-  for (const std::string& line : programmer.Log().Lines()) {
-    if (!line.starts_with("pause")) {
-      lines.push_back(line.substr(0, line.find(" -> ")));
-    }
-  }
-  programmer.Log().Clear();
-  return lines;
+  return TakeWireScript(programmer, IsPause);
 }
 
 int Count(const Lines& lines, const std::string& line) {
@@ -42,12 +36,9 @@ bool HasFrameOf(const Lines& lines, const std::string& instruction) {
                      [&](const std::string& line) { return line.starts_with(instruction + " "); });
 }
 
-// The user picking a device: the selection moves, then the change handler runs.
+// The user picking a device.
 void Choose(TForm1& form, const char* device) {
-  const int index = form.Manual->findText(QString::fromLatin1(device));
-  ASSERT_GE(index, 0) << device;
-  form.Manual->setCurrentIndex(index);
-  emit form.Manual->activated(index);
+  Pick(form.Manual, QString::fromLatin1(device));
 }
 
 QString Ru(const char* text) {

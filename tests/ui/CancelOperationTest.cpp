@@ -15,15 +15,10 @@
 #include <sstream>
 #include <vector>
 
-#include "devices/DeviceTable.h"
-#include "emulator/EmulatedProgrammer.h"
-#include "emulator/VirtualClock.h"
 #include "hexfile/HexWriter.h"
-#include "tests/ui/FormProbe.h"
+#include "tests/ui/FormFixture.h"
 #include "tests/ui/WireScript.h"
-#include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
-#include "ui/RecordingDialogs.h"
 
 namespace quintarel {
 namespace {
@@ -56,11 +51,9 @@ QByteArray HexOf(std::size_t size, std::uint8_t value) {
   return QByteArray::fromStdString(text.str());
 }
 
-class CancelOperationTest : public ::testing::Test {
+class CancelOperationTest : public FormFixture {
  protected:
-  CancelOperationTest()
-      : programmer(clock, FindDeviceByName("ATMega88")),
-        form({dialogs, programmer, clock, EnglishEdition()}) {
+  CancelOperationTest() : FormFixture("ATMega88") {
     form.Profile.DeviceName = "ATMega88";
     ApplyDeviceProfile(form.Profile, form);
     form.EnableOperationButtons();
@@ -109,10 +102,6 @@ class CancelOperationTest : public ::testing::Test {
   }
 
   QTemporaryDir folder;
-  VirtualClock clock;
-  EmulatedProgrammer programmer;
-  RecordingDialogs dialogs;
-  TForm1 form;
   QPlainTextEdit* memo = FormProbe(form).ContentWindow().findChild<QPlainTextEdit*>("Memo1");
 };
 

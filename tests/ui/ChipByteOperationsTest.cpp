@@ -7,20 +7,13 @@
 
 #include "devices/DeviceProfile.h"
 #include "tests/ui/FormFixture.h"
+#include "tests/ui/WireScript.h"
 #include "ui/QtText.h"
 
 namespace quintarel {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines Concat(std::initializer_list<Lines> parts) {
-  Lines lines;
-  for (const Lines& part : parts) {
-    lines.insert(lines.end(), part.begin(), part.end());
-  }
-  return lines;
-}
+using Lines = Script;
 
 const Lines kEntry = {"break set", "break clear", "AC 53 00 00"};
 const Lines kFuseReads = {"58 08 00 00", "50 00 00 00", "50 08 00 00"};
@@ -30,7 +23,7 @@ const Lines kEnd = {"break set", "close"};
 
 // One operation of its own on the line: opened, entered, the frames, break and closed.
 Lines Operation(const Lines& frames) {
-  return Concat({{"open"}, kEntry, frames, kEnd});
+  return Joined({{"open"}, kEntry, frames, kEnd});
 }
 
 // The editor as a manual choice of the device leaves it: boxes cleared, the device's profile
@@ -102,14 +95,7 @@ class ChipByteOperationsTest : public FormFixture {
   // What went over the line, without replies and busy polls.
   Lines Script() { return ScriptOf(programmer); }
   static Lines ScriptOf(EmulatedProgrammer& programmer) {
-    Lines lines;
-    for (std::string line : programmer.Log().Lines()) {
-      line = line.substr(0, line.find(" -> "));
-      if (line != "F0 00 00 00") {
-        lines.push_back(line);
-      }
-    }
-    return lines;
+    return WireScript(programmer, IsBusyPoll);
   }
 
   int FramesSoFar() { return int(programmer.Log().SentFrames().size()); }
@@ -133,8 +119,9 @@ TEST_F(ChipByteOperationsTest, ReadsSetEveryBoxAndTextFromTheChip) {
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.device);
-    EmulatedProgrammer chipProgrammer{clock, FindDeviceByName(c.device)};
-    TForm1 window{{dialogs, chipProgrammer, clock, EnglishEdition()}};
+    EmulatedForm chip(c.device);
+    EmulatedProgrammer& chipProgrammer = chip.programmer;
+    TForm1& window = chip.form;
     quintarel::Choose(window, c.device);
     chipProgrammer.Chip()->highFuse = c.high;
     chipProgrammer.Chip()->lowFuse = c.low;
@@ -149,8 +136,8 @@ TEST_F(ChipByteOperationsTest, ReadsSetEveryBoxAndTextFromTheChip) {
     ExpectShows(window, ConfigByte::LF, c.low);
     ExpectShows(window, ConfigByte::EF, c.shownExtended);
     ExpectShows(window, ConfigByte::LB, c.shownLock);
-    EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(ScriptOf(chipProgrammer), Concat({Operation(c.fuseReads), Operation(kLockRead)}));
+    EXPECT_TRUE(chip.dialogs.messages.isEmpty());
+    EXPECT_EQ(ScriptOf(chipProgrammer), Joined({Operation(c.fuseReads), Operation(kLockRead)}));
   }
 }
 
@@ -254,7 +241,7 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
       {"fuses low, high, extended", "E1", "D9", "FF", "FF", &TForm1::WriteFuse,
        "Fuses are written successfully",
        // What the chip holds first, for the question a clock change asks.
-       Concat({{"open"},
+       Joined({{"open"},
                kEntry,
                kFuseReadsWithoutExtended,
                kEntry,
@@ -265,7 +252,7 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
        0xE1, 0xD9, 0xFF},
       {"lock byte", "E4", "C9", "FF", "FC", &TForm1::WriteLock,
        "Lock bits are written successfully",
-       Concat({{"open"}, kEntry, kLockRead, kEntry, {"AC E0 00 FC"}, kEntry, kLockRead, kEnd}),
+       Joined({{"open"}, kEntry, kLockRead, kEntry, {"AC E0 00 FC"}, kEntry, kLockRead, kEnd}),
        0xE1, 0xD9, 0xFC},
   };
   Choose("ATMega8");
@@ -342,11 +329,11 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
     (window.*c.handler)();
 
     const Lines beforeMessage =
-        Concat({{"open"}, kEntry, c.reads, kEntry, c.written, kEntry, c.reads});
+        Joined({{"open"}, kEntry, c.reads, kEntry, c.written, kEntry, c.reads});
     EXPECT_EQ(marking.messages, QStringList{QString::fromLatin1(c.message)});
     EXPECT_EQ(marking.scriptAtMessage, std::vector<Lines>{beforeMessage});
     // The first read uses and closes the port that the write opened; the second opens anew.
-    EXPECT_EQ(Script(), Concat({beforeMessage, kEntry, c.reads, kEnd, Operation(c.reads)}));
+    EXPECT_EQ(Script(), Joined({beforeMessage, kEntry, c.reads, kEnd, Operation(c.reads)}));
     for (const auto& [byte, value] : c.shown) {
       ExpectShows(window, byte, value);
     }

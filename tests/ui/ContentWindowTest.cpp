@@ -13,22 +13,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "devices/DeviceTable.h"
-#include "emulator/EmulatedProgrammer.h"
-#include "emulator/VirtualClock.h"
 #include "hexfile/HexReader.h"
-#include "tests/ui/FormProbe.h"
-#include "ui/Flash.h"
-#include "ui/Mainform.h"
-#include "ui/RecordingDialogs.h"
+#include "tests/ui/FormFixture.h"
 
 namespace quintarel {
 namespace {
 
 // The main window and the content window on an emulated ATTiny13: 1024 bytes of flash in
 // pages of 16 words, 64 bytes of EEPROM in pages of 4 bytes.
-class ContentWindowTest : public ::testing::Test {
+class ContentWindowTest : public FormFixture {
  protected:
+  ContentWindowTest() : FormFixture("ATTiny13") {}
+
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
   void ChooseDevice() {
@@ -74,10 +70,6 @@ class ContentWindowTest : public ::testing::Test {
 
   QStringList MemoLines() const { return Memo()->toPlainText().split(u'\n'); }
 
-  VirtualClock clock;
-  EmulatedProgrammer programmer{clock, FindDeviceByName("ATTiny13")};
-  RecordingDialogs dialogs;
-  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
   TFlashForm& window = FormProbe(form).ContentWindow();
   QTemporaryDir dir;
 };
@@ -465,11 +457,10 @@ TEST_F(ContentWindowTest, TheWindowIsModelessAndClosingOnlyHidesIt) {
 }
 
 TEST(ContentWindowLargeMemoryTest, AListingAbove64KbCarriesTheBlockAddressRecord) {
-  VirtualClock clock;
-  EmulatedProgrammer programmer{clock, FindDeviceByName("ATMega128")};
+  EmulatedForm w("ATMega128");
+  EmulatedProgrammer& programmer = w.programmer;
+  TForm1& form = w.form;
   programmer.SetLogging(false);
-  RecordingDialogs dialogs;
-  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
   form.Manual->setCurrentIndex(form.Manual->findText(QStringLiteral("ATMega128")));
   form.ManualChange();
   programmer.Chip()->flash[0x10000] = 0x12;

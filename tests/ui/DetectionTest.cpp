@@ -8,15 +8,10 @@
 #include <array>
 #include <cstdint>
 
-#include "devices/DeviceTable.h"
-#include "emulator/EmulatedProgrammer.h"
-#include "emulator/VirtualClock.h"
 #include "tests/link/FakePortFinder.h"
+#include "tests/ui/FormFixture.h"
 #include "tests/ui/WireScript.h"
-#include "ui/ByteEditorRules.h"
-#include "ui/Mainform.h"
 #include "ui/QtText.h"
-#include "ui/RecordingDialogs.h"
 
 namespace quintarel {
 namespace {
@@ -25,13 +20,9 @@ using Signature = std::array<std::uint8_t, 3>;
 
 // The main window on an emulated programmer with the named chip attached (null: none); with a
 // port finder, the port is left to it.
-struct Window {
-  explicit Window(const char* chip = "ATMega8", const Edition& edition = EnglishEdition(),
-                  PortFinder* finder = nullptr)
-      : programmer(clock, chip != nullptr ? FindDeviceByName(chip) : nullptr),
-        form({dialogs, programmer, clock, edition, std::string(kDefaultPortName), finder}) {}
+struct Window : EmulatedForm {
+  using EmulatedForm::EmulatedForm;
 
-  EmulatedChip& Chip() { return *programmer.Chip(); }
   std::vector<QPushButton*> OperationButtons() const {
     return {form.WriteFuse,    form.VerifyFuse,  form.DefaultFuse, form.WriteLock,  form.VerifyLock,
             form.DefaultLock,  form.ReadFuse,    form.ReadLock,    form.WriteFlash, form.ReadFlash,
@@ -52,11 +43,6 @@ struct Window {
     EXPECT_EQ(form.Manual->isEnabled(), choosable);
   }
   QString Text(ConfigByte byte) const { return form.Edit(byte)->text(); }
-
-  VirtualClock clock;
-  EmulatedProgrammer programmer;
-  RecordingDialogs dialogs;
-  TForm1 form;
 };
 
 // The emulated programmer's missing port is a missing device, and the box says so.

@@ -4,23 +4,82 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <string>
 
 #include "devices/DeviceTable.h"
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
+#include "tests/ui/FormProbe.h"
 #include "ui/Mainform.h"
 #include "ui/RecordingDialogs.h"
 
 namespace quintarel {
 
-// A fresh main window on the emulated programmer with a chip attached, and recorded dialogs.
-class FormFixture : public ::testing::Test {
- protected:
-  FormFixture() : FormFixture("ATMega8") {}
-  // device: the chip on the emulated programmer.
-  explicit FormFixture(const char* device) : programmer{clock, FindDeviceByName(device)} {}
+// A control of a window by its object name; the test fails where there is none.
+template <class Control>
+Control* Find(const QWidget& window, const QString& name) {
+  auto* control = window.findChild<Control*>(name);
+  if (control == nullptr) {
+    ADD_FAILURE() << "no " << Control::staticMetaObject.className() << " " << name.toStdString();
+  }
+  return control;
+}
+
+// The user picking an item: the selection moves, then the change handler runs.
+inline void Pick(QComboBox* list, const QString& item) {
+  const int index = list->findText(item);
+  ASSERT_GE(index, 0) << item.toStdString();
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
+
+// A byte edit's text as a commit leaves it: the text, then Enter. Also in an edit that the
+// device disables, which a user cannot type into but whose commit still runs.
+inline void Commit(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The main window of an edition on the emulated programmer with the chip of a device attached
+// (none for null), its dialogs recorded; with a port finder, the port is left to it.
+struct EmulatedForm {
+  explicit EmulatedForm(const char* device = "ATMega8", const Edition& edition = EnglishEdition(),
+                        PortFinder* finder = nullptr)
+      : programmer(clock, device != nullptr ? FindDeviceByName(device) : nullptr),
+        form({dialogs, programmer, clock, edition, std::string(kDefaultPortName), finder}) {}
+
+  EmulatedChip& Chip() { return *programmer.Chip(); }
+  FormProbe Probe() { return FormProbe(form); }
+
+  template <class Control>
+  Control* Find(const char* name) const {
+    return quintarel::Find<Control>(form, QString::fromLatin1(name));
+  }
+  QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+  QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
+  QLineEdit* Edit(ConfigByte byte) const { return Edit(std::string(ConfigByteName(byte)).c_str()); }
+  QCheckBox* Box(BitBox box) const { return Find<QCheckBox>(BoxName(box).c_str()); }
+  QComboBox* List(const char* name) const { return Find<QComboBox>(name); }
+
+  void Press(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+  void Pick(const char* list, const QString& item) { quintarel::Pick(List(list), item); }
+  // The manual choice of a device, as the user makes it.
+  void ChooseDevice(const char* device) { Pick("Manual", QString::fromLatin1(device)); }
+  // The device as the manual choice makes it current, without a word to the programmer: for
+  // the tests whose wire log and frame numbers begin with their own operation.
+  void ChooseWithoutWire(const char* device) { Probe().ChooseWithoutWire(device); }
+  // The user typing name into a file name edit in place of its text.
+  void TypeFileName(const char* edit, const QString& name) {
+    QLineEdit* field = Edit(edit);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, name);
+  }
+  void Commit(ConfigByte byte, const QString& text) { quintarel::Commit(Edit(byte), text); }
 
   // Shown and active, for the tests that move the focus or type.
   void ShowActive() {
@@ -32,7 +91,14 @@ class FormFixture : public ::testing::Test {
   VirtualClock clock;
   EmulatedProgrammer programmer;
   RecordingDialogs dialogs;
-  TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
+  TForm1 form;
+};
+
+// The same as a test's fixture.
+class FormFixture : public ::testing::Test, public EmulatedForm {
+ protected:
+  explicit FormFixture(const char* device = "ATMega8", const Edition& edition = EnglishEdition())
+      : EmulatedForm(device, edition) {}
 };
 
 }  // namespace quintarel

@@ -6,11 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "devices/DeviceTable.h"
-#include "emulator/EmulatedProgrammer.h"
-#include "emulator/VirtualClock.h"
-#include "ui/Mainform.h"
-#include "ui/RecordingDialogs.h"
+#include "tests/ui/FormFixture.h"
 
 namespace quintarel {
 namespace {
@@ -32,10 +28,8 @@ const Handler kOperations[] = {
 
 // The main window with an ATMega8 chosen, the file names set: images of FF for the writes and
 // verifies, which a silent chip would seem to hold, and a target for the reads.
-struct Desk {
-  Desk()
-      : programmer(clock, FindDeviceByName("ATMega8")),
-        form({dialogs, programmer, clock, EnglishEdition()}) {
+struct Desk : EmulatedForm {
+  Desk() {
     form.Profile.DeviceName = "ATMega8";
     ApplyDeviceProfile(form.Profile, form);
     QFile image(folder.filePath(QStringLiteral("blank.hex")));
@@ -47,10 +41,6 @@ struct Desk {
   }
 
   QTemporaryDir folder;
-  VirtualClock clock;
-  EmulatedProgrammer programmer;
-  RecordingDialogs dialogs;
-  TForm1 form;
 };
 
 TEST(LinkFailureMessage, EveryOperationNamesTheRealCause) {

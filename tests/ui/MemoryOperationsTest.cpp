@@ -17,13 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "devices/DeviceTable.h"
-#include "emulator/EmulatedProgrammer.h"
-#include "emulator/VirtualClock.h"
 #include "hexfile/HexReader.h"
+#include "tests/ui/FormFixture.h"
 #include "ui/ImageFile.h"
-#include "ui/Mainform.h"
-#include "ui/RecordingDialogs.h"
 
 namespace quintarel {
 namespace {
@@ -63,17 +59,15 @@ QByteArray ReadAll(const QString& path) {
 }
 
 // The main window on the emulated programmer with the named chip attached and chosen.
-class Bench {
+class Bench : public EmulatedForm {
  public:
   explicit Bench(const char* device, const Edition& edition = EnglishEdition())
-      : programmer(clock, FindDeviceByName(device)), form({dialogs, programmer, clock, edition}) {
+      : EmulatedForm(device, edition) {
     form.Profile.DeviceName = device;
     ApplyDeviceProfile(form.Profile, form);
     QObject::connect(form.ProgressBar1, &QProgressBar::valueChanged,
                      [this](int value) { highestProgress = std::max(highestProgress, value); });
   }
-
-  EmulatedChip& Chip() { return *programmer.Chip(); }
 
   QString File(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
   QString WriteFile(const char* name, const QByteArray& content) const {
@@ -110,10 +104,6 @@ class Bench {
   }
 
   QTemporaryDir folder;
-  VirtualClock clock;
-  EmulatedProgrammer programmer;
-  RecordingDialogs dialogs;
-  TForm1 form;
   int highestProgress = 0;
 };
 

@@ -12,14 +12,13 @@ class SpeedVoltageTest : public FormFixture {};
 // Each pick is an operation of its own: open, the one command, close; no reset, no break.
 TEST_F(SpeedVoltageTest, EachItemSendsItsValueInAnOpeningOfItsOwn) {
   const struct {
-    QComboBox* list;
+    const char* list;
     const char* item;
     const char* frame;
   } cases[] = {
-      {form.SCK, "1 MHz", "EE 00"},   {form.SCK, "250 kHz", "EE 02"},
-      {form.SCK, "50 kHz", "EE 0A"},  {form.SCK, "10 kHz", "EE 32"},
-      {form.SCK, "2 kHz", "EE FA"},   {form.Voltage, "3.3 V", "EF 00"},
-      {form.Voltage, "5 V", "EF 01"},
+      {"SCK", "1 MHz", "EE 00"},   {"SCK", "250 kHz", "EE 02"}, {"SCK", "50 kHz", "EE 0A"},
+      {"SCK", "10 kHz", "EE 32"},  {"SCK", "2 kHz", "EE FA"},   {"Voltage", "3.3 V", "EF 00"},
+      {"Voltage", "5 V", "EF 01"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.item);
@@ -38,12 +37,12 @@ TEST_F(SpeedVoltageTest, EachItemSendsItsValueInAnOpeningOfItsOwn) {
 
 TEST_F(SpeedVoltageTest, FailedCommandIsReportedAndTheSelectionStays) {
   const struct {
-    QComboBox* list;
+    const char* list;
     const char* item;
     const char* message;
   } cases[] = {
-      {form.SCK, "10 kHz", "Error changing SCK speed"},
-      {form.Voltage, "3.3 V", "Error changing supply voltage"},
+      {"SCK", "10 kHz", "Error changing SCK speed"},
+      {"Voltage", "3.3 V", "Error changing supply voltage"},
   };
   int frame = 0;
   for (const auto& c : cases) {
@@ -52,19 +51,19 @@ TEST_F(SpeedVoltageTest, FailedCommandIsReportedAndTheSelectionStays) {
     programmer.Faults().shortReplyAtFrame = ++frame;
     Pick(c.list, QString::fromLatin1(c.item));
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
-    EXPECT_EQ(c.list->currentText(), QString::fromLatin1(c.item));
+    EXPECT_EQ(List(c.list)->currentText(), QString::fromLatin1(c.item));
     EXPECT_FALSE(programmer.LineOpen());
   }
 }
 
 TEST_F(SpeedVoltageTest, WithoutProgrammerNothingIsSentOrShown) {
   programmer.Faults().noPort = true;
-  Pick(form.SCK, QStringLiteral("2 kHz"));
-  Pick(form.Voltage, QStringLiteral("3.3 V"));
+  Pick("SCK", QStringLiteral("2 kHz"));
+  Pick("Voltage", QStringLiteral("3.3 V"));
   EXPECT_EQ(WireScript(programmer), (Script{"open refused", "open refused"}));
   EXPECT_TRUE(dialogs.messages.isEmpty());
-  EXPECT_EQ(form.SCK->currentText(), QStringLiteral("2 kHz"));
-  EXPECT_EQ(form.Voltage->currentText(), QStringLiteral("3.3 V"));
+  EXPECT_EQ(List("SCK")->currentText(), QStringLiteral("2 kHz"));
+  EXPECT_EQ(List("Voltage")->currentText(), QStringLiteral("3.3 V"));
   EXPECT_FALSE(programmer.SckValue().has_value());
 }
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QComboBox>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "emulator/EmulatedProgrammer.h"
@@ -13,12 +11,33 @@ namespace quintarel {
 
 using Script = std::vector<std::string>;
 
-// What went over the line, in order, without the reply bytes.
-inline Script WireScript(EmulatedProgrammer& programmer) {
-  Script lines = programmer.Log().Lines();
-  for (std::string& line : lines) {
-    line = line.substr(0, line.find(" -> "));
+inline bool IsPause(const std::string& line) {
+  return line.starts_with("pause");
+}
+
+inline bool IsBusyPoll(const std::string& line) {
+  return line == "F0 00 00 00";
+}
+
+// What went over the line, in order, without the reply bytes and without the lines that skip
+// names.
+inline Script WireScript(EmulatedProgrammer& programmer,
+                         bool (*skip)(const std::string&) = nullptr) {
+  Script lines;
+  for (const std::string& logged : programmer.Log().Lines()) {
+    std::string line = logged.substr(0, logged.find(" -> "));
+    if (skip == nullptr || !skip(line)) {
+      lines.push_back(std::move(line));
+    }
   }
+  return lines;
+}
+
+// What went over the line since the last look, as WireScript says it; the log starts afresh.
+inline Script TakeWireScript(EmulatedProgrammer& programmer,
+                             bool (*skip)(const std::string&) = nullptr) {
+  Script lines = WireScript(programmer, skip);
+  programmer.Log().Clear();
   return lines;
 }
 
@@ -28,14 +47,6 @@ inline Script Joined(std::initializer_list<Script> parts) {
     lines.insert(lines.end(), part.begin(), part.end());
   }
   return lines;
-}
-
-// The user picking an item: the selection moves, then the change handler runs.
-inline void Pick(QComboBox* list, const QString& item) {
-  const int index = list->findText(item);
-  ASSERT_GE(index, 0) << item.toStdString();
-  list->setCurrentIndex(index);
-  emit list->activated(index);
 }
 
 }  // namespace quintarel
