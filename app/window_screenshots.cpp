@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextStream>
 #include <cstdlib>
 #include <functional>
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/DeviceProfile.h"
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
 #include "link/PortLocation.h"
@@ -58,14 +58,13 @@ struct Services {
   NoMainWindow contentHost;
 };
 
-// The manual choice as far as the editor shows it: the device's captions, enables and defaults.
+// The manual choice of a device as the user makes it, without a programmer: the device's
+// captions, enables and defaults, and the operations enabled.
 void ShowDevice(TForm1& form, const char* name) {
-  form.Manual->setCurrentIndex(form.Manual->findText(QString::fromLatin1(name)));
-  form.Profile.DeviceName = name;
-  ApplyDeviceProfile(form.Profile, form);
-  for (ConfigByte byte : kConfigBytes) {
-    form.CommitByte(byte);
-  }
+  auto* manual = form.findChild<QComboBox*>(QStringLiteral("Manual"));
+  const int index = manual->findText(QString::fromLatin1(name));
+  manual->setCurrentIndex(index);
+  emit manual->activated(index);
 }
 
 // The content window as "Read to screen" leaves it after reading an ATMega8 whose first 1.5 KB
@@ -87,7 +86,7 @@ std::unique_ptr<QWidget> AutodetectedWindow(Services& services) {
   auto form = std::make_unique<TForm1>(
       FormServices{services.dialogs, services.programLines, services.clock, EnglishEdition(),
                    PortNameFromSetting(std::getenv("QUINTAREL_PORT"))});
-  form->ConnectContrClick();
+  form->findChild<QPushButton*>(QStringLiteral("ConnectContr"))->click();
   for (const QString& message : services.dialogs.messages) {
     QTextStream(stderr) << "main-autodetect: " << message << '\n';
   }

@@ -30,55 +30,49 @@ namespace {
 
 namespace text = operation_text;
 
+using Edits = std::array<QLineEdit*, 4>;
+
 // Bit 0 first, each change running the box's toggle rule.
-void UncheckBoxes(TForm1& form, ConfigByte byte) {
+void UncheckBoxes(ByteEditor& editor, ConfigByte byte) {
   for (int bit = 0; bit < 8; ++bit) {
-    form.SetBoxChecked({byte, bit}, false);
+    editor.SetBoxChecked({byte, bit}, false);
   }
 }
 
 // Bit 7 first, disabled boxes included; a checked box is a 0 bit.
-void ShowBitsOf(TForm1& form, ConfigByte byte, std::uint8_t value) {
+void ShowBitsOf(ByteEditor& editor, ConfigByte byte, std::uint8_t value) {
   for (int bit = 7; bit >= 0; --bit) {
-    form.SetBoxChecked({byte, bit}, ((value >> bit) & 1) == 0);
+    editor.SetBoxChecked({byte, bit}, ((value >> bit) & 1) == 0);
   }
 }
 
 // Whether the edit shows the byte read, in the bits the chip has.
-bool Shows(const TForm1& form, const DeviceEntry& chip, ConfigByte byte, std::uint8_t value) {
-  const std::string text = form.Edit(byte)->text().toStdString();
+bool Shows(const Edits& edits, const DeviceEntry& chip, ConfigByte byte, std::uint8_t value) {
+  const std::string text = edits[int(byte)]->text().toStdString();
   const HexByteReading shown = ReadHexByte(text);
   return text.size() == 2 && shown.valid && ConfigAgrees(chip, byte, shown.value, value);
 }
 
-bool ShowsFuses(const TForm1& form, const DeviceEntry& chip, const FuseBytes& fuses) {
-  return Shows(form, chip, ConfigByte::HF, fuses.high) &&
-         Shows(form, chip, ConfigByte::LF, fuses.low) &&
-         Shows(form, chip, ConfigByte::EF, fuses.extended);
-}
-
-// The byte that an edit's text names, or none when the text is not two valid digits; the
-// form has then told the user. A bad text is never written to the chip as 255: a low fuse
-// of FF selects an external clock, which can leave the chip unreachable.
-std::optional<std::uint8_t> TypedByte(TForm1& form, ConfigByte byte) {
-  const QString text = form.Edit(byte)->text();
-  const std::uint8_t value = form.ParseHexByte(text);
-  if (!ReadHexByte(text.left(2).toLatin1().toStdString()).valid) {
-    return std::nullopt;
-  }
-  return value;
+bool ShowsFuses(const Edits& edits, const DeviceEntry& chip, const FuseBytes& fuses) {
+  return Shows(edits, chip, ConfigByte::HF, fuses.high) &&
+         Shows(edits, chip, ConfigByte::LF, fuses.low) &&
+         Shows(edits, chip, ConfigByte::EF, fuses.extended);
 }
 
 }  // namespace
 
 void TForm1::BindChipBytes() {
-  connect(DefaultFuse, &QPushButton::clicked, this, &TForm1::DefaultFuseClick);
-  connect(DefaultLock, &QPushButton::clicked, this, &TForm1::DefaultLockClick);
+  connect(defaultFusesButton_, &QPushButton::clicked, this, &TForm1::DefaultFuseClick);
+  connect(defaultLockButton_, &QPushButton::clicked, this, &TForm1::DefaultLockClick);
   const std::pair<QPushButton*, void (TForm1::*)()> operations[] = {
-      {ReadID, &TForm1::ReadIDClick},         {ReadCal, &TForm1::ReadCalClick},
-      {ReadFuse, &TForm1::ReadFuseClick},     {ReadLock, &TForm1::ReadLockClick},
-      {VerifyFuse, &TForm1::VerifyFuseClick}, {VerifyLock, &TForm1::VerifyLockClick},
-      {WriteFuse, &TForm1::WriteFuseClick},   {WriteLock, &TForm1::WriteLockClick},
+      {readSignatureButton_, &TForm1::ReadIDClick},
+      {readCalibrationButton_, &TForm1::ReadCalClick},
+      {readFusesButton_, &TForm1::ReadFuseClick},
+      {readLockButton_, &TForm1::ReadLockClick},
+      {verifyFusesButton_, &TForm1::VerifyFuseClick},
+      {verifyLockButton_, &TForm1::VerifyLockClick},
+      {writeFusesButton_, &TForm1::WriteFuseClick},
+      {writeLockButton_, &TForm1::WriteLockClick},
   };
   for (const auto& [button, handler] : operations) {
     connect(button, &QPushButton::clicked, this, [this, handler] { RunUserOperation(handler); });
@@ -90,7 +84,7 @@ void TForm1::DefaultFuseClick() {
   for (ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF}) {
     UncheckBoxes(*this, byte);
   }
-  ApplyDeviceProfile(Profile, *this);
+  ApplyDeviceProfile(profile_, *this);
   for (ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF}) {
     CommitByte(byte);
   }
@@ -100,60 +94,61 @@ void TForm1::DefaultFuseClick() {
 
 void TForm1::DefaultLockClick() {
   UncheckBoxes(*this, ConfigByte::LB);
-  LB->setText(QStringLiteral("FF"));
+  Edit(ConfigByte::LB)->setText(QStringLiteral("FF"));
   CommitByte(ConfigByte::LB);
   dialogs_.ShowMessage(tr(
       "The Lock bits are set by default. To write them to the controller, use the Write button"));
 }
 
 void TForm1::ReadIDClick() {
-  RunOperation(Link, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [this] {
     std::array<std::uint8_t, 3> signature{};
-    if (const LinkResult entered = OffWindowThread([&] { return EnterProgramming(Link); });
+    if (const LinkResult entered = OffWindowThread([&] { return EnterProgramming(link_); });
         entered != kDone) {
       ReportLinkFailure(entered);
       return;
     }
     if (const LinkResult read =
-            OffWindowThread([&] { return ReadSignatureBytes(Link, signature); });
+            OffWindowThread([&] { return ReadSignatureBytes(link_, signature); });
         read != kDone) {
       ReportLinkFailure(read);
       return;
     }
-    ID->setText(FromView(HexBytesText(signature, " ")));
+    signatureEdit_->setText(FromView(HexBytesText(signature, " ")));
   });
 }
 
 void TForm1::ReadCalClick() {
-  RunOperation(Link, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [this] {
     std::array<std::uint8_t, 4> calibration{};
-    if (const LinkResult entered = OffWindowThread([&] { return EnterProgramming(Link); });
+    if (const LinkResult entered = OffWindowThread([&] { return EnterProgramming(link_); });
         entered != kDone) {
       ReportLinkFailure(entered);
       return;
     }
     if (const LinkResult read =
-            OffWindowThread([&] { return ReadCalibration(Link, Profile.CalCount, calibration); });
+            OffWindowThread([&] { return ReadCalibration(link_, profile_.CalCount, calibration); });
         read != kDone) {
       ReportLinkFailure(read);
       return;
     }
     QString text;
-    for (std::size_t i = 0; i < std::min<std::size_t>(Profile.CalCount, calibration.size()); ++i) {
+    for (std::size_t i = 0; i < std::min<std::size_t>(profile_.CalCount, calibration.size()); ++i) {
       text += HexByteQString(calibration[i]) + QLatin1Char(' ');
     }
-    CalCell->setText(text);
+    calibrationEdit_->setText(text);
   });
 }
 
 void TForm1::ReadFuseClick() {
-  RunOperation(Link, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::array<std::uint8_t, 3> read{};
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = OffWindowThread([&] { return ReadFuseBytes(Link, *chip, read); });
+    if (const LinkResult result =
+            OffWindowThread([&] { return ReadFuseBytes(link_, *chip, read); });
         result != kDone) {
       ReportLinkFailure(result);
       return;
@@ -163,71 +158,81 @@ void TForm1::ReadFuseClick() {
     ShowBitsOf(*this, ConfigByte::LF, fuses.low);
     ShowBitsOf(*this, ConfigByte::EF, fuses.extended);
     // The toggle rules rewrote the texts along the way; these are the ones that stay.
-    HF->setText(HexByteQString(fuses.high));
-    LF->setText(HexByteQString(fuses.low));
-    EF->setText(HexByteQString(fuses.extended));
+    Edit(ConfigByte::HF)->setText(HexByteQString(fuses.high));
+    Edit(ConfigByte::LF)->setText(HexByteQString(fuses.low));
+    Edit(ConfigByte::EF)->setText(HexByteQString(fuses.extended));
   });
 }
 
 void TForm1::ReadLockClick() {
-  RunOperation(Link, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::uint8_t lock = 0xFF;
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = OffWindowThread([&] { return ReadLockByte(Link, *chip, lock); });
+    if (const LinkResult result = OffWindowThread([&] { return ReadLockByte(link_, *chip, lock); });
         result != kDone) {
       ReportLinkFailure(result);
       return;
     }
     ShowBitsOf(*this, ConfigByte::LB, lock);
-    LB->setText(HexByteQString(lock));
+    Edit(ConfigByte::LB)->setText(HexByteQString(lock));
   });
 }
 
 void TForm1::VerifyFuseClick() {
-  RunOperation(Link, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::array<std::uint8_t, 3> read{};
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = OffWindowThread([&] { return ReadFuseBytes(Link, *chip, read); });
+    if (const LinkResult result =
+            OffWindowThread([&] { return ReadFuseBytes(link_, *chip, read); });
         result != kDone) {
       ReportLinkFailure(result);
       return;
     }
-    dialogs_.ShowMessage(ShowsFuses(*this, *chip, FusesFromReadOrder(read))
+    dialogs_.ShowMessage(ShowsFuses(edits_, *chip, FusesFromReadOrder(read))
                              ? tr(text::kVerified)
                              : tr(text::kVerifyFailedLockBits));
   });
 }
 
 void TForm1::VerifyLockClick() {
-  RunOperation(Link, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::uint8_t lock = 0xFF;
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = OffWindowThread([&] { return ReadLockByte(Link, *chip, lock); });
+    if (const LinkResult result = OffWindowThread([&] { return ReadLockByte(link_, *chip, lock); });
         result != kDone) {
       ReportLinkFailure(result);
       return;
     }
-    dialogs_.ShowMessage(Shows(*this, *chip, ConfigByte::LB, lock) ? tr(text::kVerified)
-                                                                   : tr(text::kLockVerifyFailed));
+    dialogs_.ShowMessage(Shows(edits_, *chip, ConfigByte::LB, lock) ? tr(text::kVerified)
+                                                                    : tr(text::kLockVerifyFailed));
   });
+}
+
+std::optional<std::uint8_t> TForm1::TypedByte(ConfigByte byte) {
+  const QString text = Edit(byte)->text();
+  const std::uint8_t value = ParseHexByte(text);
+  if (!ReadHexByte(text.left(2).toLatin1().toStdString()).valid) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 bool TForm1::ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written,
                                 const ConfigBytes& next) {
-  const int sck = SCK->currentIndex();
+  const int sck = sckChoice_->currentIndex();
   const std::int32_t sckHz =
       sck >= 0 && sck < int(kSckRates.size()) ? kSckRates[std::size_t(sck)].hz : kSckRates[0].hz;
   const PlannedConfigWrite plan =
-      OffWindowThread([&] { return PlanConfigWrite(Link, chip, written, next, sckHz); });
+      OffWindowThread([&] { return PlanConfigWrite(link_, chip, written, next, sckHz); });
   if (plan.read != kDone) {
     ReportLinkFailure(plan.read);
     return false;
@@ -240,13 +245,13 @@ bool TForm1::ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written,
 }
 
 void TForm1::WriteFuseClick() {
-  const std::optional<std::uint8_t> low = TypedByte(*this, ConfigByte::LF);
-  const std::optional<std::uint8_t> high = TypedByte(*this, ConfigByte::HF);
-  const std::optional<std::uint8_t> extended = TypedByte(*this, ConfigByte::EF);
+  const std::optional<std::uint8_t> low = TypedByte(ConfigByte::LF);
+  const std::optional<std::uint8_t> high = TypedByte(ConfigByte::HF);
+  const std::optional<std::uint8_t> extended = TypedByte(ConfigByte::EF);
   if (!low || !high || !extended) {
     return;
   }
-  RunOperation(Link, FinalBreak::Yes, [&] {
+  RunOperation(link_, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
     FuseBytes readBack;
     if (chip == nullptr ||
@@ -255,13 +260,13 @@ void TForm1::WriteFuseClick() {
     }
     if (const LinkResult result = OffWindowThread([&] {
           return WriteFusesAndReadBack(
-              Link, *chip, {.high = *high, .low = *low, .extended = *extended}, readBack);
+              link_, *chip, {.high = *high, .low = *low, .extended = *extended}, readBack);
         });
         result != kDone) {
       ReportLinkFailure(result, text::kFusesPartlyWritten);
       return;
     }
-    if (ShowsFuses(*this, *chip, readBack)) {
+    if (ShowsFuses(edits_, *chip, readBack)) {
       dialogs_.ShowMessage(tr(text::kFusesWritten));
       return;
     }
@@ -273,23 +278,23 @@ void TForm1::WriteFuseClick() {
 }
 
 void TForm1::WriteLockClick() {
-  const std::optional<std::uint8_t> lock = TypedByte(*this, ConfigByte::LB);
+  const std::optional<std::uint8_t> lock = TypedByte(ConfigByte::LB);
   if (!lock) {
     return;
   }
-  RunOperation(Link, FinalBreak::Yes, [&] {
+  RunOperation(link_, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
     std::uint8_t readBack = 0xFF;
     if (chip == nullptr || !ConfirmConfigWrite(*chip, ConfigByte::LB, {0xFF, 0xFF, 0xFF, *lock})) {
       return;
     }
     if (const LinkResult result =
-            OffWindowThread([&] { return WriteLockAndReadBack(Link, *chip, *lock, readBack); });
+            OffWindowThread([&] { return WriteLockAndReadBack(link_, *chip, *lock, readBack); });
         result != kDone) {
       ReportLinkFailure(result);
       return;
     }
-    if (Shows(*this, *chip, ConfigByte::LB, readBack)) {
+    if (Shows(edits_, *chip, ConfigByte::LB, readBack)) {
       dialogs_.ShowMessage(tr(text::kLockWritten));
       return;
     }

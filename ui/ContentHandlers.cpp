@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include "ui/Mainform.h"
 #include "ui/MemoText.h"
 #include "ui/OffWindowThread.h"
+#include "ui/TProgressBar.h"
 
 namespace quintarel {
 
@@ -31,12 +30,12 @@ void TForm1::BindContent() {
   if (!edition_.hasContentWindow) {
     return;
   }
-  connect(ReadFlashScr, &QPushButton::clicked, this,
+  connect(readFlashToScreenButton_, &QPushButton::clicked, this,
           [this] { RunUserOperation(&TForm1::ReadFlashScrClick); });
-  connect(ReadEEPScr, &QPushButton::clicked, this,
+  connect(readEepromToScreenButton_, &QPushButton::clicked, this,
           [this] { RunUserOperation(&TForm1::ReadEEPScrClick); });
-  connect(ShowFlash, &QPushButton::clicked, this, &TForm1::ShowFlashClick);
-  connect(ShowEEP, &QPushButton::clicked, this, &TForm1::ShowEEPClick);
+  connect(showFlashFileButton_, &QPushButton::clicked, this, &TForm1::ShowFlashClick);
+  connect(showEepromFileButton_, &QPushButton::clicked, this, &TForm1::ShowEEPClick);
 }
 
 void TForm1::ReadFlashScrClick() {
@@ -48,20 +47,20 @@ void TForm1::ReadEEPScrClick() {
 }
 
 void TForm1::ShowFlashClick() {
-  ShowFileContent(FlashFile->text(), ContentMode::Flash);
+  ShowFileContent(flashFileEdit_->text(), ContentMode::Flash);
 }
 
 void TForm1::ShowEEPClick() {
-  ShowFileContent(EEPFile->text(), ContentMode::Eeprom);
+  ShowFileContent(eepromFileEdit_->text(), ContentMode::Eeprom);
 }
 
 void TForm1::ReadToScreen(ContentMode mode) {
-  RunOperation(Link, FinalBreak::Yes, [&] {
+  RunOperation(link_, FinalBreak::Yes, [&] {
     std::vector<std::uint8_t> image;
     const Memory memory = MemoryOf(mode);
     const MemoryLayout layout = LayoutOf(CurrentChip(), memory);
     const LinkResult result = OffWindowThread(
-        [&] { return ReadMemoryImage(Link, memory, layout, image, BarProgress()); });
+        [&] { return ReadMemoryImage(link_, memory, layout, image, BarProgress()); });
     if (result != kDone) {
       if (!ReportLinkFailure(result)) {
         dialogs_.ShowMessage(tr(operation_text::kReadFailed));
@@ -71,7 +70,7 @@ void TForm1::ReadToScreen(ContentMode mode) {
       window.SetText(MemoListing(image.data(), std::int64_t(image.size())));
       window.ShowIn(mode);
     }
-    ProgressBar1->setValue(0);
+    progressBar_->setValue(0);
   });
 }
 
@@ -100,11 +99,11 @@ TFlashForm& TForm1::ContentWindow() {
 }
 
 void TForm1::SetFileName(ContentMode mode, const QString& name) {
-  (mode == ContentMode::Flash ? FlashFile : EEPFile)->setText(name);
+  (mode == ContentMode::Flash ? flashFileEdit_ : eepromFileEdit_)->setText(name);
 }
 
 void TForm1::ClearFileName(ContentMode mode) {
-  (mode == ContentMode::Flash ? FlashFile : EEPFile)->clear();
+  (mode == ContentMode::Flash ? flashFileEdit_ : eepromFileEdit_)->clear();
 }
 
 void TForm1::StartWrite(ContentMode mode) {

@@ -63,66 +63,62 @@ Detection DetectChip(ProgrammerLink& link, const Edition& edition, int chosenSck
   return detection;
 }
 
-void CommitAllBytes(TForm1& form) {
-  for (ConfigByte byte : kConfigBytes) {
-    form.CommitByte(byte);
-  }
-}
-
 }  // namespace
 
 void TForm1::BindDetection() {
-  connect(ConnectContr, &QPushButton::clicked, this,
+  connect(autodetectButton_, &QPushButton::clicked, this,
           [this] { RunUserOperation(&TForm1::ConnectContrClick); });
-  connect(Manual, &QComboBox::activated, this, [this] { RunUserOperation(&TForm1::ManualChange); });
+  connect(deviceChoice_, &QComboBox::activated, this,
+          [this] { RunUserOperation(&TForm1::ManualChange); });
 }
 
 void TForm1::ConnectContrClick() {
-  if (!Link.port.openedOnDemand) {
-    ConnectProg(Link);
+  if (!link_.port.openedOnDemand) {
+    ConnectProg(link_);
   }
-  if (Link.port.handle == nullptr) {
+  if (link_.port.handle == nullptr) {
     // The lines after the first say why, so that a user can mend it (plug in, join a group,
     // close the other program).
-    dialogs_.ShowMessage(NotConnectedText(Link));
+    dialogs_.ShowMessage(NotConnectedText(link_));
   } else {
-    const int chosenSck = SCK->currentIndex();
+    const int chosenSck = sckChoice_->currentIndex();
     const Detection detection =
-        OffWindowThread([&] { return DetectChip(Link, edition_, chosenSck); });
-    if (detection.sckIndex > SCK->currentIndex()) {
-      SCK->setCurrentIndex(detection.sckIndex);
-      dialogs_.ShowMessage(tr(text::kSckFound).arg(SCK->itemText(detection.sckIndex)));
+        OffWindowThread([&] { return DetectChip(link_, edition_, chosenSck); });
+    if (detection.sckIndex > sckChoice_->currentIndex()) {
+      sckChoice_->setCurrentIndex(detection.sckIndex);
+      dialogs_.ShowMessage(tr(text::kSckFound).arg(sckChoice_->itemText(detection.sckIndex)));
     }
     if (detection.answered) {
-      ID->setText(FromView(HexBytesText(detection.signature, " ")));
+      signatureEdit_->setText(FromView(HexBytesText(detection.signature, " ")));
       switch (detection.identity.outcome) {
         case ChipIdentity::Outcome::ForeignMaker:
           dialogs_.ShowMessage(tr(text::kNotRecognized));
-          GroupBox1->setTitle(tr("Unknown controller"));
+          controllerGroup_->setTitle(tr("Unknown controller"));
           break;
         case ChipIdentity::Outcome::NotInTable:
-          ControllerRecognised = true;
-          ControllerIdentified = false;
+          controllerRecognised_ = true;
+          controllerIdentified_ = false;
           dialogs_.ShowMessage(tr(text::kNotInTable));
-          GroupBox1->setTitle(tr("Unknown controller"));
+          controllerGroup_->setTitle(tr("Unknown controller"));
           break;
         case ChipIdentity::Outcome::Found:
-          ControllerRecognised = true;
-          ControllerIdentified = true;
-          Profile.DeviceName = std::string(detection.identity.device->name);
-          GroupBox1->setTitle(tr(text::kConnected).arg(FromView(detection.identity.device->name)));
+          controllerRecognised_ = true;
+          controllerIdentified_ = true;
+          profile_.DeviceName = std::string(detection.identity.device->name);
+          controllerGroup_->setTitle(
+              tr(text::kConnected).arg(FromView(detection.identity.device->name)));
           break;
       }
-    } else if (const QString several = SeveralPortsText(Link); !several.isEmpty()) {
+    } else if (const QString several = SeveralPortsText(link_); !several.isEmpty()) {
       // Of several devices, the one used may not be the programmer.
       dialogs_.ShowMessage(several);
     }
   }
 
-  if (ControllerRecognised) {
+  if (controllerRecognised_) {
     EnableOperationButtons();
-    if (ControllerIdentified) {
-      ApplyDeviceProfile(Profile, *this);
+    if (controllerIdentified_) {
+      ApplyDeviceProfile(profile_, *this);
       SCKChange();
       VoltageChange();
       ReadCalClick();
@@ -130,63 +126,65 @@ void TForm1::ConnectContrClick() {
       ReadLockClick();
       // Editable only so that it can show the identified name; disabled, so no other choice
       // contradicts the chip.
-      Manual->setEditable(true);
-      Manual->setCurrentIndex(Manual->findText(QString::fromStdString(Profile.DeviceName)));
-      Manual->setEnabled(false);
+      deviceChoice_->setEditable(true);
+      deviceChoice_->setCurrentIndex(
+          deviceChoice_->findText(QString::fromStdString(profile_.DeviceName)));
+      deviceChoice_->setEnabled(false);
     } else {
-      Manual->setEditable(false);
-      Manual->setEnabled(true);
+      deviceChoice_->setEditable(false);
+      deviceChoice_->setEnabled(true);
     }
   }
 
-  SetBreak(Link.port);
+  SetBreak(link_.port);
   // A cancelled detection lets the port go under either policy, as every cancelled operation.
-  if ((Link.port.openedOnDemand && Link.policy == PortPolicy::ClosePerOperation) ||
-      Link.port.cancelRequested) {
-    ClosePort(Link.port);
-    Link.lineLost = Link.policy == PortPolicy::KeepOpen;
+  if ((link_.port.openedOnDemand && link_.policy == PortPolicy::ClosePerOperation) ||
+      link_.port.cancelRequested) {
+    ClosePort(link_.port);
+    link_.lineLost = link_.policy == PortPolicy::KeepOpen;
   }
 }
 
 void TForm1::ManualChange() {
-  Profile.DeviceName = Manual->currentText().toStdString();
+  profile_.DeviceName = deviceChoice_->currentText().toStdString();
   EnableOperationButtons();
   for (ConfigByte byte : kConfigBytes) {
     for (int bit = 0; bit < 8; ++bit) {
       SetBoxChecked({byte, bit}, false);
     }
   }
-  const bool keepOpen = Link.policy == PortPolicy::KeepOpen;
-  if (keepOpen || !Link.port.openedOnDemand) {
-    ConnectProg(Link);
+  const bool keepOpen = link_.policy == PortPolicy::KeepOpen;
+  if (keepOpen || !link_.port.openedOnDemand) {
+    ConnectProg(link_);
   }
-  ApplyDeviceProfile(Profile, *this);
+  ApplyDeviceProfile(profile_, *this);
   if (keepOpen) {
     // A port kept open gets the speed before the commits, and whether or not a port is held.
     SCKChange();
-    CommitAllBytes(*this);
+    CommitAllBytes();
     return;
   }
-  CommitAllBytes(*this);
-  if (Link.port.handle != nullptr) {
+  CommitAllBytes();
+  if (link_.port.handle != nullptr) {
     SCKChange();
     VoltageChange();
   }
-  if (Link.port.openedOnDemand) {
-    ClosePort(Link.port);
+  if (link_.port.openedOnDemand) {
+    ClosePort(link_.port);
   }
 }
 
 void TForm1::EnableOperationButtons() {
-  QPushButton* const buttons[] = {WriteFuse,    VerifyFuse,  DefaultFuse, WriteLock,  VerifyLock,
-                                  DefaultLock,  ReadFuse,    ReadLock,    WriteFlash, ReadFlash,
-                                  ReadFlashScr, VerifyFlash, ReadEEP,     ReadEEPScr, WriteEEP,
-                                  VerifyEEP,    Erase,       ReadID,      ReadCal};
-  for (QPushButton* button : buttons) {
-    // An edition without the content window has no read-to-screen buttons.
-    if (button != nullptr) {
-      button->setEnabled(true);
-    }
+  for (QPushButton* button :
+       {writeFusesButton_, verifyFusesButton_, defaultFusesButton_, writeLockButton_,
+        verifyLockButton_, defaultLockButton_, readFusesButton_, readLockButton_, writeFlashButton_,
+        readFlashButton_, verifyFlashButton_, readEepromButton_, writeEepromButton_,
+        verifyEepromButton_, eraseButton_, readSignatureButton_, readCalibrationButton_}) {
+    button->setEnabled(true);
+  }
+  if (edition_.hasContentWindow) {
+    readFlashToScreenButton_->setEnabled(true);
+    readEepromToScreenButton_->setEnabled(true);
   }
 }
 

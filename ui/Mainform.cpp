@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -26,6 +25,7 @@
 #include "ui/OffWindowThread.h"
 #include "ui/OperationGuard.h"
 #include "ui/QtText.h"
+#include "ui/TProgressBar.h"
 #include "ui/WindowLook.h"
 #include "ui/WindowPlace.h"
 
@@ -34,9 +34,9 @@ namespace quintarel {
 TForm1::TForm1(const FormServices& services)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Link(services.lineOpener, services.clock),
       dialogs_(services.dialogs),
-      edition_(services.edition) {
+      edition_(services.edition),
+      link_(services.lineOpener, services.clock) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(tr(edition_.windowCaption));
   setFont(WindowFont());
@@ -45,46 +45,40 @@ TForm1::TForm1(const FormServices& services)
   if (edition_.windowIcon != nullptr) {
     setWindowIcon(QIcon(QString::fromLatin1(edition_.windowIcon)));
   }
-  Link.policy = edition_.portPolicy;
-  Link.portName = services.portName;
-  Link.portFinder = services.portFinder;
+  link_.policy = edition_.portPolicy;
+  link_.portName = services.portName;
+  link_.portFinder = services.portFinder;
   CreateControls();
   BindEditor();
-  new FileDropFilter(this, FlashFile, EEPFile);
+  new FileDropFilter(this, flashFileEdit_, eepromFileEdit_);
   BindDetection();
   BindChipBytes();
   BindSpeedVoltage();
   BindMemory();
   BindContent();
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(aboutButton_, &QPushButton::clicked, this, &TForm1::AboutClick);
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-  SCK->setCurrentIndex(edition_.startSpeedIndex);
-  if (Voltage != nullptr) {
-    Voltage->setCurrentIndex(1);
+  sckChoice_->setCurrentIndex(edition_.startSpeedIndex);
+  if (edition_.hasSupplyVoltage) {
+    voltageChoice_->setCurrentIndex(1);
   }
-  Link.port.handle.reset();
-  Link.port.openedOnDemand = false;
-  ControllerRecognised = false;
-  ControllerIdentified = false;
-  Profile.CalCount = 0;
+  link_.port.handle.reset();
+  link_.port.openedOnDemand = false;
+  controllerRecognised_ = false;
+  controllerIdentified_ = false;
+  profile_.CalCount = 0;
 }
 
-void TForm1::Button1Click() {
+void TForm1::AboutClick() {
   if (aboutBox_ == nullptr) {
     aboutBox_ = std::make_unique<TAboutBox>(edition_);
   }
   aboutBox_->exec();
-}
-
-void TForm1::AdvanceProgress() {
-  ProgressBar1->setValue(ProgressBar1->value() + 1);
-  // The window thread stays busy until the transfer ends, so the bar paints itself now.
-  ProgressBar1->repaint();
 }
 
 void TForm1::BindEditor() {
@@ -138,42 +132,41 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::ShowClockOfFuses() {
   const DeviceEntry* chip = CurrentChip();
-  const HexByteReading low = ReadHexByte(LF->text().toLatin1().toStdString());
-  const HexByteReading high = ReadHexByte(HF->text().toLatin1().toStdString());
+  const HexByteReading low = ReadHexByte(Edit(ConfigByte::LF)->text().toLatin1().toStdString());
+  const HexByteReading high = ReadHexByte(Edit(ConfigByte::HF)->text().toLatin1().toStdString());
   if (chip == nullptr || !low.valid || !high.valid) {
-    GroupBox2->setToolTip(fuseGroupHint_);
+    fuseGroup_->setToolTip(fuseGroupHint_);
     return;
   }
-  GroupBox2->setToolTip(fuseGroupHint_ + u'\n' + ClockText(ClockOf(*chip, low.value, high.value)));
+  fuseGroup_->setToolTip(fuseGroupHint_ + u'\n' + ClockText(ClockOf(*chip, low.value, high.value)));
 }
 
 OperationProgress TForm1::BarProgress() {
   return {[this](std::int32_t steps) {
-            OnWindowThread(this, [this, steps] { ProgressBar1->setMaximum(steps); });
+            OnWindowThread(this, [this, steps] { progressBar_->setMaximum(steps); });
           },
-          [this] { OnWindowThread(this, [this] { AdvanceProgress(); }); }};
+          [this] { OnWindowThread(this, [this] { progressBar_->Step(); }); }};
 }
 
 void TForm1::RunUserOperation(void (TForm1::*handler)()) {
-  // Made with the first operation: the window the user starts with has only its designed
-  // controls.
   if (guard_ == nullptr) {
     cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("CancelOperation"));
-    guard_ = new OperationGuard(*this, *cancelButton_, Link.port.cancelRequested);
+    guard_ = new OperationGuard(*this, *cancelButton_, link_.port.cancelRequested);
   }
   const bool outermost = !guard_->Running();
   if (outermost) {
     // In the place of the bar's label, which it hides meanwhile.
-    cancelButton_->setGeometry(Label6->x(), ProgressBar1->y() - 2,
-                               ProgressBar1->x() - Label6->x() - 6, ProgressBar1->height() + 4);
-    Label6->hide();
+    cancelButton_->setGeometry(progressLabel_->x(), progressBar_->y() - 2,
+                               progressBar_->x() - progressLabel_->x() - 6,
+                               progressBar_->height() + 4);
+    progressLabel_->hide();
   }
   guard_->Begin();
   (this->*handler)();
   guard_->End();
   if (outermost) {
-    Label6->show();
+    progressLabel_->show();
     if (guard_->CloseAfter()) {
       QTimer::singleShot(0, this, &QWidget::close);
     }
@@ -181,18 +174,18 @@ void TForm1::RunUserOperation(void (TForm1::*handler)()) {
 }
 
 bool TForm1::ReportLinkFailure(LinkResult result, const char* cancelledText) {
-  if (Link.port.lastFailure == TransferFailure::Cancelled) {
+  if (link_.port.lastFailure == TransferFailure::Cancelled) {
     if (cancelledText != nullptr) {
       dialogs_.ShowMessage(tr(cancelledText));
     }
     return true;
   }
   // Only a port kept open can be missing here: its programmer could not be opened again.
-  if (Link.port.lastFailure == TransferFailure::NoPort) {
+  if (link_.port.lastFailure == TransferFailure::NoPort) {
     dialogs_.ShowMessage(tr(operation_text::kNotConnected));
     return true;
   }
-  if (Link.port.lastFailure == TransferFailure::Vanished) {
+  if (link_.port.lastFailure == TransferFailure::Vanished) {
     dialogs_.ShowMessage(tr(operation_text::kDisconnected));
     return true;
   }
@@ -238,6 +231,12 @@ void TForm1::CommitByte(ConfigByte byte) {
   Edit(byte)->setText(HexByteQString(ByteFromBoxes(committed)));
 }
 
+void TForm1::CommitAllBytes() {
+  for (ConfigByte byte : kConfigBytes) {
+    CommitByte(byte);
+  }
+}
+
 void TForm1::ToggleBox(BitBox box) {
   QLineEdit* edit = Edit(box.byte);
   const std::uint8_t value = ParseHexByte(edit->text());
@@ -249,17 +248,7 @@ QCheckBox* TForm1::Box(BitBox box) const {
 }
 
 QLineEdit* TForm1::Edit(ConfigByte byte) const {
-  switch (byte) {
-    case ConfigByte::LF:
-      return LF;
-    case ConfigByte::HF:
-      return HF;
-    case ConfigByte::EF:
-      return EF;
-    case ConfigByte::LB:
-      return LB;
-  }
-  return nullptr;
+  return edits_[int(byte)];
 }
 
 void TForm1::SetBoxCaption(BitBox box, std::string_view caption) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "devices/ByteEditor.h"
 #include "devices/ConfigWriteReview.h"
@@ -22,13 +23,14 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace quintarel {
 
+class OperationGuard;
 class TAboutBox;
 class TFlashForm;
+class TProgressBar;
 
 // What the main window works with; the program hands in the real ones, tests their doubles.
 struct FormServices {
@@ -40,14 +42,36 @@ struct FormServices {
   PortFinder* portFinder = nullptr;        // set when the setting names none
 };
 
-// The main window. Its controls carry the names the handlers and tests use; it holds the
-// program-wide records and implements the byte editor that device profiles are applied to.
-class TForm1 : public QWidget, public ByteEditor, private ContentHost {
+// The main window. Its controls are reached from outside by their object names ("ReadFlash",
+// "GroupBox5"), which the tests, the editions' places and the translation know; inside, their
+// members are named for what they do. It holds the program-wide records, is the byte editor
+// that a device is applied to, and the host of the content window that it makes.
+//
+// The handlers live in one file per group of controls, and each file's Bind function connects
+// its controls to them: those that talk to the programmer run through RunUserOperation.
+class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   Q_OBJECT
 
  public:
   explicit TForm1(const FormServices& services);
   ~TForm1() override;
+
+ protected:
+  // Closing the main window ends the program: the content window goes with it.
+  void closeEvent(QCloseEvent* event) override;
+  // The designed place, moved into the screen where the window would not fit there.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // What the window tests reach beyond the controls (tests/ui/FormProbe.h).
+  friend class FormProbe;
+
+  // The controls: names, places, texts, hints, start states and tab order (MainformLayout.cpp).
+  void CreateControls();
+  void CreateFuseGroup();
+  void CreateLockGroup(QGroupBox* group);
+  void CreateProgrammingGroup(QGroupBox* group);
+  void SetTabOrder();
 
   // Selects the edition's start speed ("250 kHz", or "1 MHz") and "5 V" where there is a
   // voltage, without running their change handlers, and clears the program-wide state. Runs
@@ -55,10 +79,8 @@ class TForm1 : public QWidget, public ByteEditor, private ContentHost {
   void FormCreate();
   // The "?" button: the About box, modally; made when first shown, as it decodes a large
   // picture that start-up need not wait for.
-  void Button1Click();
-  // The progress callback of the memory transfers: one step of ProgressBar1, painted at once.
-  void AdvanceProgress();
-  // The progress of one transfer on ProgressBar1: its maximum once known, then each step,
+  void AboutClick();
+  // The progress of one transfer on the progress bar: its maximum once known, then each step,
   // from whichever thread the transfer runs on.
   OperationProgress BarProgress();
   // After a routine that did not succeed: says so when no programmer is held, the programmer
@@ -71,27 +93,40 @@ class TForm1 : public QWidget, public ByteEditor, private ContentHost {
   // the programmer, with a Cancel button beside the progress bar, Esc and the close box
   // stopping it at the next frame.
   void RunUserOperation(void (TForm1::*handler)());
-  // Inside a fuse or lock write: reads what the chip holds and, when writing next would change
-  // its clock or can put it out of reach, asks first. False when the user cancelled or the chip
-  // could not be read (said so where the cause is known).
-  bool ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written, const ConfigBytes& next);
 
+  // The fuse and lock byte editor (Mainform.cpp).
+  void BindEditor();
   // The byte of a text's first two digits; a bad digit shows "Illegal number format" (once)
   // and reads as 255.
   std::uint8_t ParseHexByte(const QString& text);
   // The commit rule of one byte (HFExit, and HFKeyUp with Enter; likewise LF, EF and LB):
   // enabled boxes follow the edit's byte, then the edit shows the byte of all eight boxes.
   void CommitByte(ConfigByte byte);
+  void CommitAllBytes();
   // The toggle rule of one box (HF7Click ... LB0Click): its byte's text flips that bit.
   void ToggleBox(BitBox box);
+  QCheckBox* Box(BitBox box) const;
+  QLineEdit* Edit(ConfigByte byte) const;
+  // The fuse group's tool tip: its hint, then the clock the low fuse's text selects.
+  void ShowClockOfFuses();
+  // ByteEditor
+  void SetBoxCaption(BitBox box, std::string_view caption) override;
+  void SetBoxEnabled(BitBox box, bool enabled) override;
+  void SetBoxChecked(BitBox box, bool checked) override;
+  void SetEditEnabled(ConfigByte byte, bool enabled) override;
+  void SetEditText(ConfigByte byte, std::string_view text) override;
 
   // Detection and selection (DetectionHandlers.cpp).
+  void BindDetection();
   void ConnectContrClick();
   void ManualChange();
-  // The 19 operation buttons of the edition, enabled in their fixed order.
+  // The operation buttons of the edition.
   void EnableOperationButtons();
+  // The table entry of the current device; null while none has been chosen.
+  const DeviceEntry* CurrentChip() const { return FindDeviceByName(profile_.DeviceName); }
 
   // Identity, calibration, fuse and lock operations (ChipByteHandlers.cpp).
+  void BindChipBytes();
   void DefaultFuseClick();
   void DefaultLockClick();
   void ReadIDClick();
@@ -102,12 +137,22 @@ class TForm1 : public QWidget, public ByteEditor, private ContentHost {
   void VerifyLockClick();
   void WriteFuseClick();
   void WriteLockClick();
+  // The byte that an edit's text names, or none when the text is not two valid digits; the
+  // user has then been told. A bad text is never written to the chip as 255: a low fuse of FF
+  // selects an external clock, which can leave the chip unreachable.
+  std::optional<std::uint8_t> TypedByte(ConfigByte byte);
+  // Inside a fuse or lock write: reads what the chip holds and, when writing next would change
+  // its clock or can put it out of reach, asks first. False when the user cancelled or the chip
+  // could not be read (said so where the cause is known).
+  bool ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written, const ConfigBytes& next);
 
   // Programming speed and supply voltage (SpeedVoltageHandlers.cpp).
+  void BindSpeedVoltage();
   void SCKChange();
   void VoltageChange();
 
   // Flash and EEPROM operations (MemoryHandlers.cpp).
+  void BindMemory();
   void EraseClick();
   void OpenHEXClick();
   void OpenEEPClick();
@@ -117,124 +162,17 @@ class TForm1 : public QWidget, public ByteEditor, private ContentHost {
   void WriteEEPClick();
   void VerifyFlashClick();
   void VerifyEEPClick();
+  void WriteFromFile(const QString& name, Memory memory, bool eraseFirst);
+  void VerifyWithFile(const QString& name, Memory memory);
+  void ReadToFile(const QString& name, Memory memory);
+
+  // The content window (ContentHandlers.cpp): made when first shown, so only an edition with
+  // the buttons that show it has one.
+  void BindContent();
   void ReadFlashScrClick();
   void ReadEEPScrClick();
   void ShowFlashClick();
   void ShowEEPClick();
-
-  QCheckBox* Box(BitBox box) const;
-  QLineEdit* Edit(ConfigByte byte) const;
-
-  // ByteEditor
-  void SetBoxCaption(BitBox box, std::string_view caption) override;
-  void SetBoxEnabled(BitBox box, bool enabled) override;
-  void SetBoxChecked(BitBox box, bool checked) override;
-  void SetEditEnabled(ConfigByte byte, bool enabled) override;
-  void SetEditText(ConfigByte byte, std::string_view text) override;
-
-  // Program-wide records.
-  ProgrammerLink Link;
-  DeviceProfile Profile;
-  // The table entry of the current device; null while none has been chosen.
-  const DeviceEntry* CurrentChip() const { return FindDeviceByName(Profile.DeviceName); }
-  bool ControllerRecognised = false;
-  bool ControllerIdentified = false;
-
-  // The file dialogs of the flash and EEPROM groups.
-  FileDialogOptions OpenDialog1;
-  FileDialogOptions OpenDialog2;
-
-  // Controls, grouped by parent.
-  QGroupBox* GroupBox1;
-  QProgressBar* ProgressBar1;
-  QPushButton* Button1;
-  QLabel* Label6;
-
-  QPushButton* ConnectContr;
-  QLabel* Label12;
-  QComboBox* Manual;
-  QLabel* Label13;
-  QComboBox* SCK;
-  QLabel* Label14;
-  QComboBox* Voltage;
-  QLabel* Label1;
-  QLineEdit* ID;
-  QPushButton* ReadID;
-  QLabel* Label5;
-  QLineEdit* CalCell;
-  QPushButton* ReadCal;
-  QGroupBox* GroupBox2;
-  QGroupBox* GroupBox6;
-  QGroupBox* Panel2;
-
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLineEdit* HF;
-  QLineEdit* LF;
-  QLineEdit* EF;
-  QLabel* Label7;
-  QLabel* Label8;
-  QLabel* Label9;
-  QPushButton* ReadFuse;
-  QPushButton* WriteFuse;
-  QPushButton* VerifyFuse;
-  QPushButton* DefaultFuse;
-
-  QLabel* Label10;
-  QLineEdit* LB;
-  QLabel* Label11;
-  QPushButton* ReadLock;
-  QPushButton* WriteLock;
-  QPushButton* VerifyLock;
-  QPushButton* DefaultLock;
-
-  QPushButton* Erase;
-  QCheckBox* AutoEraseCheck;
-  QGroupBox* GroupBox4;
-  QGroupBox* GroupBox5;
-
-  QPushButton* OpenHEX;
-  QLineEdit* FlashFile;
-  QPushButton* ReadFlash;
-  QPushButton* ReadFlashScr;
-  QPushButton* WriteFlash;
-  QPushButton* VerifyFlash;
-  QPushButton* ShowFlash;
-
-  QPushButton* OpenEEP;
-  QLineEdit* EEPFile;
-  QPushButton* ReadEEP;
-  QPushButton* ReadEEPScr;
-  QPushButton* WriteEEP;
-  QPushButton* VerifyEEP;
-  QPushButton* ShowEEP;
-
- protected:
-  // Closing the main window ends the program: the content window goes with it.
-  void closeEvent(QCloseEvent* event) override;
-  // The designed place, moved into the screen where the window would not fit there.
-  void showEvent(QShowEvent* event) override;
-
- private:
-  void CreateControls();
-  void CreateFuseGroup();
-  void CreateLockGroup();
-  void CreateProgrammingGroup();
-  void CreateMemoryGroup(QGroupBox* group, bool flash);
-  void SetTabOrder();
-  void BindEditor();
-  // Each connects the controls of its handler file to their handlers.
-  void BindDetection();
-  void BindChipBytes();
-  void BindSpeedVoltage();
-  void BindMemory();
-  void BindContent();
-  // The fuse group's tool tip: its hint, then the clock the low fuse's text selects.
-  void ShowClockOfFuses();
-
-  // The content window (ContentHandlers.cpp): made when first shown, so only an edition with
-  // the buttons that show it has one.
   TFlashForm& ContentWindow();
   void ReadToScreen(ContentMode mode);
   void ShowFileContent(const QString& name, ContentMode mode);
@@ -244,17 +182,75 @@ class TForm1 : public QWidget, public ByteEditor, private ContentHost {
   void StartWrite(ContentMode mode) override;
   void StartReadToScreen(ContentMode mode) override;
 
-  // What the window tests reach beyond the controls (tests/ui/FormProbe.h).
-  friend class FormProbe;
-
   Dialogs& dialogs_;
   const Edition& edition_;
-  // Indexed by ConfigByte, then by bit number.
+
+  // Program-wide records.
+  ProgrammerLink link_;
+  DeviceProfile profile_;
+  bool controllerRecognised_ = false;
+  bool controllerIdentified_ = false;
+  // The file dialogs of the flash and EEPROM groups.
+  FileDialogOptions flashFileDialog_;
+  FileDialogOptions eepromFileDialog_;
+
+  // The controls, by the group they stand in; those of a feature that the edition lacks are
+  // never made, and the window asks the edition, not them, whether it has the feature.
+  TProgressBar* progressBar_;
+  QLabel* progressLabel_;
+  QPushButton* aboutButton_;
+
+  QGroupBox* controllerGroup_;  // its title names the controller
+  QPushButton* autodetectButton_;
+  QComboBox* deviceChoice_;
+  QComboBox* sckChoice_;
+  QComboBox* voltageChoice_ = nullptr;
+  QLineEdit* signatureEdit_;
+  QPushButton* readSignatureButton_;
+  QLineEdit* calibrationEdit_;
+  QPushButton* readCalibrationButton_;
+
+  QGroupBox* fuseGroup_;  // its tool tip names the clock of the fuses
+  QString fuseGroupHint_;
+  QPushButton* readFusesButton_;
+  QPushButton* writeFusesButton_;
+  QPushButton* verifyFusesButton_;
+  QPushButton* defaultFusesButton_;
+
+  QPushButton* readLockButton_;
+  QPushButton* writeLockButton_;
+  QPushButton* verifyLockButton_;
+  QPushButton* defaultLockButton_;
+
+  QPushButton* eraseButton_;
+  QCheckBox* autoEraseBox_ = nullptr;
+
+  QPushButton* chooseFlashFileButton_;
+  QLineEdit* flashFileEdit_;
+  QPushButton* readFlashButton_;
+  QPushButton* readFlashToScreenButton_ = nullptr;
+  QPushButton* writeFlashButton_;
+  QPushButton* verifyFlashButton_;
+  QPushButton* showFlashFileButton_ = nullptr;
+
+  QPushButton* chooseEepromFileButton_;
+  QLineEdit* eepromFileEdit_;
+  QPushButton* readEepromButton_;
+  QPushButton* readEepromToScreenButton_ = nullptr;
+  QPushButton* writeEepromButton_;
+  QPushButton* verifyEepromButton_;
+  QPushButton* showEepromFileButton_ = nullptr;
+
+  // The byte editor's edits by ConfigByte, and its boxes by ConfigByte, then by bit number.
+  std::array<QLineEdit*, 4> edits_{};
   std::array<std::array<QCheckBox*, 8>, 4> boxes_{};
   bool committing_ = false;
-  QString fuseGroupHint_;
+
+  // Made with the first operation: the window the user starts with has only its designed
+  // controls.
   QPushButton* cancelButton_ = nullptr;
-  class OperationGuard* guard_ = nullptr;
+  OperationGuard* guard_ = nullptr;
+
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TFlashForm> contentWindow_;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <optional>
 #include <sstream>
@@ -20,6 +19,7 @@
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
 #include "ui/QtText.h"
+#include "ui/TProgressBar.h"
 
 namespace quintarel {
 
@@ -68,26 +68,6 @@ std::optional<TransferImage> LoadForTransfer(Dialogs& dialogs, const QString& na
   return std::nullopt;
 }
 
-void WriteFromFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory memory,
-                   bool eraseFirst) {
-  const DeviceEntry* chip = form.CurrentChip();
-  const std::optional<TransferImage> image = LoadForTransfer(dialogs, name, chip, memory);
-  if (image && chip != nullptr) {
-    const MemoryWrite write = OffWindowThread([&] {
-      return WriteMemoryImage(form.Link, *chip, memory, *image, eraseFirst, form.BarProgress());
-    });
-    if (write.result == kDone) {
-      dialogs.ShowMessage(TForm1::tr(TextsOf(memory).written));
-    } else if (!form.ReportLinkFailure(write.result, memory == Memory::Flash
-                                                         ? text::kFlashPartlyWritten
-                                                         : text::kEepromPartlyWritten)) {
-      dialogs.ShowMessage(TForm1::tr(
-          write.stage == WriteStage::Erase ? text::kEraseFailed : TextsOf(memory).writeFailed));
-    }
-  }
-  form.ProgressBar1->setValue(0);
-}
-
 // "First difference at 0x01A4: file 3C, chip FF; 12 bytes differ".
 QString DifferencesText(const Differences& found) {
   const Difference& first = found.listed.front();
@@ -99,72 +79,25 @@ QString DifferencesText(const Differences& found) {
                           : head + TForm1::tr("; %1 bytes differ").arg(found.count);
 }
 
-void VerifyWithFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory memory) {
-  const DeviceEntry* chip = form.CurrentChip();
-  if (const std::optional<TransferImage> image = LoadForTransfer(dialogs, name, chip, memory)) {
-    Differences found;
-    found.limit = 1;
-    const LinkResult result = OffWindowThread([&] {
-      return VerifyMemoryImage(form.Link, memory, LayoutOf(chip, memory), *image,
-                               form.BarProgress(), found);
-    });
-    if (result == kDone) {
-      dialogs.ShowMessage(TForm1::tr(text::kVerified));
-    } else if (!form.ReportLinkFailure(result)) {
-      QString message = TForm1::tr(text::kVerifyFailedLockBits);
-      if (result == kDifferenceFound && !found.listed.empty()) {
-        message += u'\n' + DifferencesText(found);
-      }
-      dialogs.ShowMessage(message);
-    }
-  }
-  form.ProgressBar1->setValue(0);
-}
-
 bool WriteWhole(FileReplacement& file, const std::vector<std::uint8_t>& image) {
   std::ostringstream hexText;
   return WriteHexImage(hexText, image.data(), std::int64_t(image.size())) &&
          file.Commit(hexText.str());
 }
 
-// The new content goes to a file beside the target, which replaces it only once the chip was
-// read and the file written whole: a failed read or write leaves the target as it was.
-void ReadToFile(TForm1& form, Dialogs& dialogs, const QString& name, Memory memory) {
-  FileReplacement file(FilePath(name));
-  // A device, a FIFO or a folder is never replaced by a file, and the user is told; an empty
-  // name or a folder that takes no file: nothing to read into, and nothing to say.
-  if (!file.Ready()) {
-    if (file.Problem() == ReplacementProblem::NotRegularFile) {
-      dialogs.ShowMessage(NotRegularTargetMessage(name));
-    }
-    return;
-  }
-  std::vector<std::uint8_t> image;
-  const MemoryLayout layout = LayoutOf(form.CurrentChip(), memory);
-  const LinkResult result = OffWindowThread(
-      [&] { return ReadMemoryImage(form.Link, memory, layout, image, form.BarProgress()); });
-  if (result != kDone) {
-    if (!form.ReportLinkFailure(result)) {
-      dialogs.ShowMessage(TForm1::tr(text::kReadFailed));
-    }
-  } else if (!WriteWhole(file, image)) {
-    dialogs.ShowMessage(FileNotWrittenMessage());
-  } else {
-    dialogs.ShowMessage(TForm1::tr(TextsOf(memory).read));
-  }
-  form.ProgressBar1->setValue(0);
-}
-
 }  // namespace
 
 void TForm1::BindMemory() {
-  connect(OpenHEX, &QPushButton::clicked, this, &TForm1::OpenHEXClick);
-  connect(OpenEEP, &QPushButton::clicked, this, &TForm1::OpenEEPClick);
+  connect(chooseFlashFileButton_, &QPushButton::clicked, this, &TForm1::OpenHEXClick);
+  connect(chooseEepromFileButton_, &QPushButton::clicked, this, &TForm1::OpenEEPClick);
   const std::pair<QPushButton*, void (TForm1::*)()> operations[] = {
-      {Erase, &TForm1::EraseClick},         {ReadFlash, &TForm1::ReadFlashClick},
-      {ReadEEP, &TForm1::ReadEEPClick},     {WriteFlash, &TForm1::WriteFlashClick},
-      {WriteEEP, &TForm1::WriteEEPClick},   {VerifyFlash, &TForm1::VerifyFlashClick},
-      {VerifyEEP, &TForm1::VerifyEEPClick},
+      {eraseButton_, &TForm1::EraseClick},
+      {readFlashButton_, &TForm1::ReadFlashClick},
+      {readEepromButton_, &TForm1::ReadEEPClick},
+      {writeFlashButton_, &TForm1::WriteFlashClick},
+      {writeEepromButton_, &TForm1::WriteEEPClick},
+      {verifyFlashButton_, &TForm1::VerifyFlashClick},
+      {verifyEepromButton_, &TForm1::VerifyEEPClick},
   };
   for (const auto& [button, handler] : operations) {
     connect(button, &QPushButton::clicked, this, [this, handler] { RunUserOperation(handler); });
@@ -172,12 +105,12 @@ void TForm1::BindMemory() {
 }
 
 void TForm1::EraseClick() {
-  RunOperation(Link, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult erased = OffWindowThread([&] { return EraseChip(Link, *chip); });
+    if (const LinkResult erased = OffWindowThread([&] { return EraseChip(link_, *chip); });
         erased != kDone) {
       if (!ReportLinkFailure(erased, text::kPartlyErased)) {
         dialogs_.ShowMessage(tr(text::kEraseFailed));
@@ -195,50 +128,117 @@ void TForm1::EraseClick() {
 }
 
 void TForm1::OpenHEXClick() {
-  const QString name = dialogs_.ChooseFileToOpen(OpenDialog1);
+  const QString name = dialogs_.ChooseFileToOpen(flashFileDialog_);
   if (!name.isEmpty()) {
-    FlashFile->setText(name);
+    flashFileEdit_->setText(name);
   }
 }
 
 void TForm1::OpenEEPClick() {
-  const QString name = dialogs_.ChooseFileToOpen(OpenDialog2);
+  const QString name = dialogs_.ChooseFileToOpen(eepromFileDialog_);
   if (!name.isEmpty()) {
-    EEPFile->setText(name);
+    eepromFileEdit_->setText(name);
   }
 }
 
 void TForm1::ReadFlashClick() {
-  RunOperation(Link, FinalBreak::Yes,
-               [this] { ReadToFile(*this, dialogs_, FlashFile->text(), Memory::Flash); });
+  RunOperation(link_, FinalBreak::Yes,
+               [this] { ReadToFile(flashFileEdit_->text(), Memory::Flash); });
 }
 
 void TForm1::ReadEEPClick() {
-  RunOperation(Link, FinalBreak::Yes,
-               [this] { ReadToFile(*this, dialogs_, EEPFile->text(), Memory::Eeprom); });
+  RunOperation(link_, FinalBreak::Yes,
+               [this] { ReadToFile(eepromFileEdit_->text(), Memory::Eeprom); });
 }
 
 void TForm1::WriteFlashClick() {
-  RunOperation(Link, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [this] {
     // An edition without the check box always erases before it programs.
-    const bool eraseFirst = !edition_.hasAutoEraseCheck || AutoEraseCheck->isChecked();
-    WriteFromFile(*this, dialogs_, FlashFile->text(), Memory::Flash, eraseFirst);
+    const bool eraseFirst = !edition_.hasAutoEraseCheck || autoEraseBox_->isChecked();
+    WriteFromFile(flashFileEdit_->text(), Memory::Flash, eraseFirst);
   });
 }
 
 void TForm1::WriteEEPClick() {
-  RunOperation(Link, FinalBreak::Yes,
-               [this] { WriteFromFile(*this, dialogs_, EEPFile->text(), Memory::Eeprom, false); });
+  RunOperation(link_, FinalBreak::Yes,
+               [this] { WriteFromFile(eepromFileEdit_->text(), Memory::Eeprom, false); });
 }
 
 void TForm1::VerifyFlashClick() {
-  RunOperation(Link, FinalBreak::Yes,
-               [this] { VerifyWithFile(*this, dialogs_, FlashFile->text(), Memory::Flash); });
+  RunOperation(link_, FinalBreak::Yes,
+               [this] { VerifyWithFile(flashFileEdit_->text(), Memory::Flash); });
 }
 
 void TForm1::VerifyEEPClick() {
-  RunOperation(Link, FinalBreak::Yes,
-               [this] { VerifyWithFile(*this, dialogs_, EEPFile->text(), Memory::Eeprom); });
+  RunOperation(link_, FinalBreak::Yes,
+               [this] { VerifyWithFile(eepromFileEdit_->text(), Memory::Eeprom); });
+}
+
+void TForm1::WriteFromFile(const QString& name, Memory memory, bool eraseFirst) {
+  const DeviceEntry* chip = CurrentChip();
+  const std::optional<TransferImage> image = LoadForTransfer(dialogs_, name, chip, memory);
+  if (image && chip != nullptr) {
+    const MemoryWrite write = OffWindowThread(
+        [&] { return WriteMemoryImage(link_, *chip, memory, *image, eraseFirst, BarProgress()); });
+    if (write.result == kDone) {
+      dialogs_.ShowMessage(tr(TextsOf(memory).written));
+    } else if (!ReportLinkFailure(write.result, memory == Memory::Flash
+                                                    ? text::kFlashPartlyWritten
+                                                    : text::kEepromPartlyWritten)) {
+      dialogs_.ShowMessage(
+          tr(write.stage == WriteStage::Erase ? text::kEraseFailed : TextsOf(memory).writeFailed));
+    }
+  }
+  progressBar_->setValue(0);
+}
+
+void TForm1::VerifyWithFile(const QString& name, Memory memory) {
+  const DeviceEntry* chip = CurrentChip();
+  if (const std::optional<TransferImage> image = LoadForTransfer(dialogs_, name, chip, memory)) {
+    Differences found;
+    found.limit = 1;
+    const LinkResult result = OffWindowThread([&] {
+      return VerifyMemoryImage(link_, memory, LayoutOf(chip, memory), *image, BarProgress(), found);
+    });
+    if (result == kDone) {
+      dialogs_.ShowMessage(tr(text::kVerified));
+    } else if (!ReportLinkFailure(result)) {
+      QString message = tr(text::kVerifyFailedLockBits);
+      if (result == kDifferenceFound && !found.listed.empty()) {
+        message += u'\n' + DifferencesText(found);
+      }
+      dialogs_.ShowMessage(message);
+    }
+  }
+  progressBar_->setValue(0);
+}
+
+// The new content goes to a file beside the target, which replaces it only once the chip was
+// read and the file written whole: a failed read or write leaves the target as it was.
+void TForm1::ReadToFile(const QString& name, Memory memory) {
+  FileReplacement file(FilePath(name));
+  // A device, a FIFO or a folder is never replaced by a file, and the user is told; an empty
+  // name or a folder that takes no file: nothing to read into, and nothing to say.
+  if (!file.Ready()) {
+    if (file.Problem() == ReplacementProblem::NotRegularFile) {
+      dialogs_.ShowMessage(NotRegularTargetMessage(name));
+    }
+    return;
+  }
+  std::vector<std::uint8_t> image;
+  const MemoryLayout layout = LayoutOf(CurrentChip(), memory);
+  const LinkResult result =
+      OffWindowThread([&] { return ReadMemoryImage(link_, memory, layout, image, BarProgress()); });
+  if (result != kDone) {
+    if (!ReportLinkFailure(result)) {
+      dialogs_.ShowMessage(tr(text::kReadFailed));
+    }
+  } else if (!WriteWhole(file, image)) {
+    dialogs_.ShowMessage(FileNotWrittenMessage());
+  } else {
+    dialogs_.ShowMessage(tr(TextsOf(memory).read));
+  }
+  progressBar_->setValue(0);
 }
 
 }  // namespace quintarel

@@ -13,23 +13,24 @@
 namespace quintarel {
 
 void TForm1::BindSpeedVoltage() {
-  connect(SCK, &QComboBox::activated, this, [this] { RunUserOperation(&TForm1::SCKChange); });
+  connect(sckChoice_, &QComboBox::activated, this,
+          [this] { RunUserOperation(&TForm1::SCKChange); });
   if (edition_.hasSupplyVoltage) {
-    connect(Voltage, &QComboBox::activated, this,
+    connect(voltageChoice_, &QComboBox::activated, this,
             [this] { RunUserOperation(&TForm1::VoltageChange); });
   }
 }
 
 void TForm1::SCKChange() {
-  const int index = SCK->currentIndex();
+  const int index = sckChoice_->currentIndex();
   // The items of SCK are the programmer's rates in order.
   if (index < 0 || index >= int(kSckRates.size())) {
     return;
   }
-  RunOperation(Link, FinalBreak::No, [this, index] {
+  RunOperation(link_, FinalBreak::No, [this, index] {
     const LinkResult sent =
-        OffWindowThread([&] { return SendSckCommand(Link, kSckRates[std::size_t(index)].value); });
-    if (sent != kDone && Link.port.lastFailure != TransferFailure::Cancelled) {
+        OffWindowThread([&] { return SendSckCommand(link_, kSckRates[std::size_t(index)].value); });
+    if (sent != kDone && link_.port.lastFailure != TransferFailure::Cancelled) {
       dialogs_.ShowMessage(tr(operation_text::kSckFailed));
     }
   });
@@ -40,14 +41,14 @@ void TForm1::VoltageChange() {
   if (!edition_.hasSupplyVoltage) {
     return;
   }
-  const int index = Voltage->currentIndex();
+  const int index = voltageChoice_->currentIndex();
   if (index < 0) {
     return;
   }
-  RunOperation(Link, FinalBreak::No, [this, index] {
+  RunOperation(link_, FinalBreak::No, [this, index] {
     const LinkResult sent =
-        OffWindowThread([&] { return SendVoltageCommand(Link, std::uint8_t(index)); });
-    if (sent != kDone && Link.port.lastFailure != TransferFailure::Cancelled) {
+        OffWindowThread([&] { return SendVoltageCommand(link_, std::uint8_t(index)); });
+    if (sent != kDone && link_.port.lastFailure != TransferFailure::Cancelled) {
       dialogs_.ShowMessage(tr(operation_text::kVoltageFailed));
     }
   });

@@ -14,6 +14,9 @@ class TProgressBar : public QProgressBar {
  public:
   using QProgressBar::QProgressBar;
 
+  // One step of a transfer, painted at once; a step past the maximum leaves it there.
+  void Step();
+
  protected:
   void initStyleOption(QStyleOptionProgressBar* option) const override;
 };

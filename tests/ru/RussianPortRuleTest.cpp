@@ -36,18 +36,13 @@ bool HasFrameOf(const Lines& lines, const std::string& instruction) {
                      [&](const std::string& line) { return line.starts_with(instruction + " "); });
 }
 
-// The user picking a device.
-void Choose(TForm1& form, const char* device) {
-  Pick(form.Manual, QString::fromLatin1(device));
-}
-
 QString Ru(const char* text) {
   return QString::fromUtf8(text);
 }
 
 TEST(RussianPortRule, TheFirstChoiceOpensThePortAndSendsTheFastestSpeed) {
   RussianForm w;
-  Choose(w.form, "ATMega8");
+  w.ChooseDevice("ATMega8");
   const Lines wire = TakeWire(w.programmer);
   EXPECT_EQ(Count(wire, "open"), 1);
   EXPECT_EQ(Count(wire, "close"), 0);
@@ -55,89 +50,89 @@ TEST(RussianPortRule, TheFirstChoiceOpensThePortAndSendsTheFastestSpeed) {
   EXPECT_FALSE(HasFrameOf(wire, "EF")) << "no voltage in this edition";
   EXPECT_EQ(w.programmer.SckValue(), 0x00);
   EXPECT_TRUE(w.programmer.LineOpen());
-  EXPECT_TRUE(w.form.Link.port.openedOnDemand) << "the port-open flag";
-  EXPECT_TRUE(w.form.ReadFlash->isEnabled());
+  EXPECT_TRUE(w.Probe().Link().port.openedOnDemand) << "the port-open flag";
+  EXPECT_TRUE(w.Button("ReadFlash")->isEnabled());
   EXPECT_TRUE(w.dialogs.messages.isEmpty());
 }
 
 TEST(RussianPortRule, LaterChoicesAndAutodetectUseTheOpenPort) {
   RussianForm w;
-  Choose(w.form, "ATMega8");
+  w.ChooseDevice("ATMega8");
   TakeWire(w.programmer);
 
-  Choose(w.form, "ATMega16");
+  w.ChooseDevice("ATMega16");
   Lines wire = TakeWire(w.programmer);
   EXPECT_EQ(Count(wire, "open"), 0);
   EXPECT_EQ(Count(wire, "close"), 0);
   EXPECT_EQ(Count(wire, "EE 00"), 1);
 
-  w.form.ConnectContrClick();
+  w.Press("ConnectContr");
   wire = TakeWire(w.programmer);
   EXPECT_EQ(Count(wire, "open"), 0);
   EXPECT_EQ(Count(wire, "close"), 0);
   EXPECT_FALSE(HasFrameOf(wire, "EF"));
-  EXPECT_EQ(w.form.GroupBox1->title(), Ru("Подключен контроллер ATMega8"));
+  EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), Ru("Подключен контроллер ATMega8"));
   EXPECT_TRUE(w.programmer.LineOpen());
   EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
 }
 
 TEST(RussianPortRule, BetweenOperationsThePortStaysOpenWithTheBreakSet) {
   RussianForm w;
-  Choose(w.form, "ATMega8");
+  w.ChooseDevice("ATMega8");
   TakeWire(w.programmer);
-  for (void (TForm1::*operation)() : {&TForm1::ReadFuseClick, &TForm1::ReadLockClick}) {
-    (w.form.*operation)();
+  for (const char* operation : {"ReadFuse", "ReadLock"}) {
+    w.Press(operation);
     const Lines wire = TakeWire(w.programmer);
     EXPECT_EQ(Count(wire, "open") + Count(wire, "close"), 0);
     ASSERT_FALSE(wire.empty());
     EXPECT_EQ(wire.back(), "break set");
     EXPECT_TRUE(w.programmer.LineOpen());
   }
-  EXPECT_EQ(w.form.LF->text(), QStringLiteral("E4"));
+  EXPECT_EQ(w.Edit(ConfigByte::LF)->text(), QStringLiteral("E4"));
 }
 
 // The port kept open dies with its programmer: it is closed, and the next operation opens the
 // programmer again once it is back.
 TEST(RussianPortRule, AnUnpluggedProgrammerIsOpenedAgainAtTheNextOperation) {
   RussianForm w;
-  Choose(w.form, "ATMega8");
+  w.ChooseDevice("ATMega8");
   const int framesSoFar = int(w.programmer.Log().SentFrames().size());
   w.programmer.Faults().unplugAtFrame = framesSoFar + 2;  // just after the entry
 
-  w.form.ReadFuseClick();
+  w.Press("ReadFuse");
   EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Программатор отключён")});
   EXPECT_FALSE(w.programmer.LineOpen());
 
   w.dialogs.messages.clear();
-  w.form.ReadFuseClick();
+  w.Press("ReadFuse");
   EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Контроллер не подключен")}) << "still unplugged";
 
   w.programmer.PlugIn();
   w.dialogs.messages.clear();
   TakeWire(w.programmer);
-  w.form.ReadFuseClick();
+  w.Press("ReadFuse");
   EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
   EXPECT_EQ(Count(TakeWire(w.programmer), "open"), 1);
   EXPECT_TRUE(w.programmer.LineOpen());
-  EXPECT_EQ(w.form.LF->text(), QStringLiteral("E4"));
+  EXPECT_EQ(w.Edit(ConfigByte::LF)->text(), QStringLiteral("E4"));
 }
 
 TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {
   RussianForm w;
   w.programmer.Faults().noPort = true;
-  Choose(w.form, "ATMega8");
-  EXPECT_EQ(w.form.Link.port.handle, nullptr);
-  EXPECT_FALSE(w.form.Link.port.openedOnDemand);
+  w.ChooseDevice("ATMega8");
+  EXPECT_EQ(w.Probe().Link().port.handle, nullptr);
+  EXPECT_FALSE(w.Probe().Link().port.openedOnDemand);
   EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Ошибка изменения скорости программирования")});
-  for (const QPushButton* button : {w.form.ReadID, w.form.Erase, w.form.VerifyEEP}) {
+  for (const QPushButton* button : {w.Button("ReadID"), w.Button("Erase"), w.Button("VerifyEEP")}) {
     EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
   }
   w.dialogs.messages.clear();
-  w.form.SCK->setCurrentIndex(2);
-  emit w.form.SCK->activated(2);
+  w.List("SCK")->setCurrentIndex(2);
+  emit w.List("SCK")->activated(2);
   EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Ошибка изменения скорости программирования")});
   w.dialogs.messages.clear();
-  w.form.ConnectContrClick();
+  w.Press("ConnectContr");
   // The reason follows in Russian too.
   EXPECT_EQ(w.dialogs.messages,
             QStringList{Ru("Контроллер не подключен\n"
@@ -148,20 +143,19 @@ TEST(RussianPortRule, TheATMega328SignaturesNameNoDevice) {
   for (const char* chip : {"ATMega328P", "ATMega328"}) {
     SCOPED_TRACE(chip);
     RussianForm w(chip);
-    w.form.ConnectContrClick();
+    w.Press("ConnectContr");
     EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Устройство не опознано, выберите из списка")});
-    EXPECT_EQ(w.form.GroupBox1->title(), Ru("Неизвестный контроллер"));
-    EXPECT_TRUE(w.form.ID->text().startsWith(QStringLiteral("1E 95 ")));
-    EXPECT_TRUE(w.form.Profile.DeviceName.empty());
+    EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), Ru("Неизвестный контроллер"));
+    EXPECT_TRUE(w.Edit("ID")->text().startsWith(QStringLiteral("1E 95 ")));
+    EXPECT_TRUE(w.Probe().DeviceName().empty());
   }
 }
 
 TEST(RussianPortRule, ABadByteTextIsReportedInRussian) {
   RussianForm w;
-  w.form.HF->setText(QStringLiteral("7f"));
-  w.form.CommitByte(ConfigByte::HF);
+  w.Commit(ConfigByte::HF, QStringLiteral("7f"));
   EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Неверный формат числа")});
-  EXPECT_EQ(w.form.HF->text(), QStringLiteral("FF"));
+  EXPECT_EQ(w.Edit(ConfigByte::HF)->text(), QStringLiteral("FF"));
 }
 
 struct FlashWriteCase {
@@ -185,13 +179,13 @@ TEST(RussianPortRule, AFlashWriteAlwaysErasesFirstAndStopsWhenTheEraseFails) {
   for (const FlashWriteCase& c : cases) {
     SCOPED_TRACE(c.name);
     RussianForm w("ATMega88");
-    Choose(w.form, "ATMega88");
+    w.ChooseDevice("ATMega88");
     w.programmer.Chip()->flash[0x100] = 0x55;
     w.programmer.Chip()->staysBusy = c.eraseFails;
-    w.form.FlashFile->setText(path);
+    w.TypeFileName("FlashFile", path);
     w.dialogs.messages.clear();
     TakeWire(w.programmer);
-    w.form.WriteFlashClick();
+    w.Press("WriteFlash");
     const Lines wire = TakeWire(w.programmer);
     const auto erase = std::find(wire.begin(), wire.end(), "AC 80 00 00");
     ASSERT_NE(erase, wire.end());
@@ -203,7 +197,7 @@ TEST(RussianPortRule, AFlashWriteAlwaysErasesFirstAndStopsWhenTheEraseFails) {
     EXPECT_EQ(w.dialogs.messages, QStringList{Ru(c.message)});
     EXPECT_EQ(wire.back(), "break set");
     EXPECT_EQ(w.programmer.Chip()->flash[0] == 0x01, c.written);
-    EXPECT_EQ(w.form.ProgressBar1->value(), 0);
+    EXPECT_EQ(w.Find<QProgressBar>("ProgressBar1")->value(), 0);
   }
 }
 
@@ -220,15 +214,15 @@ TEST(RussianPortRule, ACancelledWriteClosesTheKeptPortAndSaysWhatIsLeft) {
   file.write(text.str().c_str());
   file.close();
   RussianForm w("ATMega88");
-  Choose(w.form, "ATMega88");
-  w.form.FlashFile->setText(path);
+  w.ChooseDevice("ATMega88");
+  w.TypeFileName("FlashFile", path);
   w.dialogs.messages.clear();
   TakeWire(w.programmer);
   w.programmer.Faults().actionAtFrame = w.programmer.FramesSeen() + 30;
   w.programmer.Faults().action = [&] {
     OnWindowThread(&w.form, [&] { QTest::keyClick(&w.form, Qt::Key_Escape); });
   };
-  QTest::mouseClick(w.form.WriteFlash, Qt::LeftButton);
+  w.Press("WriteFlash");
   w.programmer.Faults().actionAtFrame = 0;
 
   const Lines wire = TakeWire(w.programmer);
@@ -239,7 +233,7 @@ TEST(RussianPortRule, ACancelledWriteClosesTheKeptPortAndSaysWhatIsLeft) {
             QStringList{Ru("Операция отменена: флеш-память записана лишь частично")});
 
   w.dialogs.messages.clear();
-  QTest::mouseClick(w.form.ReadFuse, Qt::LeftButton);
+  w.Press("ReadFuse");
   EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
   EXPECT_EQ(Count(TakeWire(w.programmer), "open"), 1);
   EXPECT_TRUE(w.programmer.LineOpen()) << "kept open again from here on";

@@ -144,14 +144,19 @@ TEST(RussianTexts, EveryControlShowsItsRussianCaptionAndHint) {
 TEST(RussianTexts, SpeedsAndFileFiltersAreRussian) {
   RussianForm w;
   QStringList speeds;
-  for (int i = 0; i < w.form.SCK->count(); ++i) {
-    speeds.append(w.form.SCK->itemText(i));
+  for (int i = 0; i < w.List("SCK")->count(); ++i) {
+    speeds.append(w.List("SCK")->itemText(i));
   }
   EXPECT_EQ(speeds, QStringList({"1 МГц", "250 кГц", "50 кГц", "10 кГц", "2 кГц"}));
-  EXPECT_EQ(w.form.OpenDialog1.filter, QStringLiteral("Файлы прошивки *.hex|*.hex"));
-  EXPECT_EQ(w.form.OpenDialog1.defaultSuffix, QStringLiteral("hex"));
-  EXPECT_EQ(w.form.OpenDialog2.filter, QStringLiteral("Файлы EEPROM *.eep|*.eep"));
-  EXPECT_EQ(w.form.OpenDialog2.defaultSuffix, QStringLiteral("eep"));
+  w.Press("OpenHEX");
+  w.Press("OpenEEP");
+  ASSERT_EQ(w.dialogs.fileRequests.size(), 2u);
+  const FileDialogOptions& flashDialog = w.dialogs.fileRequests[0].options;
+  const FileDialogOptions& eepromDialog = w.dialogs.fileRequests[1].options;
+  EXPECT_EQ(flashDialog.filter, QStringLiteral("Файлы прошивки *.hex|*.hex"));
+  EXPECT_EQ(flashDialog.defaultSuffix, QStringLiteral("hex"));
+  EXPECT_EQ(eepromDialog.filter, QStringLiteral("Файлы EEPROM *.eep|*.eep"));
+  EXPECT_EQ(eepromDialog.defaultSuffix, QStringLiteral("eep"));
 }
 
 TEST(RussianTexts, TheAboutBoxGivesTheEarlierVersionAndYear) {

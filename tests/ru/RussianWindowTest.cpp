@@ -34,23 +34,23 @@ TEST(RussianWindow, OffersThe33DevicesWithoutTheATMega328Types) {
                             "ATTiny2313", "ATTiny24",   "ATTiny25",   "ATTiny26", "ATTiny44",
                             "ATTiny45",   "ATTiny84",   "ATTiny85"};
   RussianForm w;
-  EXPECT_EQ(Items(w.form.Manual), devices);
-  EXPECT_EQ(w.form.Manual->currentIndex(), -1);
+  EXPECT_EQ(Items(w.List("Manual")), devices);
+  EXPECT_EQ(w.List("Manual")->currentIndex(), -1);
 }
 
 TEST(RussianWindow, StartsAtTheFastestSpeedWithoutTheAbsentFeatures) {
   RussianForm w;
-  EXPECT_EQ(w.form.SCK->currentIndex(), 0);
-  EXPECT_EQ(w.form.SCK->currentText(), QStringLiteral("1 МГц"));
+  EXPECT_EQ(w.List("SCK")->currentIndex(), 0);
+  EXPECT_EQ(w.List("SCK")->currentText(), QStringLiteral("1 МГц"));
   for (const char* absent : {"Label14", "Voltage", "AutoEraseCheck", "ReadFlashScr", "ReadEEPScr",
                              "ShowFlash", "ShowEEP", "Panel2"}) {
     EXPECT_EQ(w.form.findChild<QWidget*>(QString::fromLatin1(absent)), nullptr) << absent;
   }
-  EXPECT_EQ(w.form.Voltage, nullptr);
-  EXPECT_EQ(w.form.AutoEraseCheck, nullptr);
+  EXPECT_EQ(w.form.findChild<QComboBox*>(QStringLiteral("Voltage")), nullptr);
+  EXPECT_EQ(w.form.findChild<QCheckBox*>(QStringLiteral("AutoEraseCheck")), nullptr);
   EXPECT_FALSE(FormProbe(w.form).HasContentWindow());
-  EXPECT_EQ(w.form.Panel2->objectName(), QStringLiteral("GroupBox3"));
-  EXPECT_EQ(w.form.Link.policy, PortPolicy::KeepOpen);
+  EXPECT_EQ(w.Button("Erase")->parentWidget()->objectName(), QStringLiteral("GroupBox3"));
+  EXPECT_EQ(w.Probe().Link().policy, PortPolicy::KeepOpen);
   EXPECT_FALSE(w.programmer.LineOpen());
   EXPECT_TRUE(w.programmer.Log().Events().empty());
   const QStringList operations{
@@ -106,8 +106,7 @@ TEST(RussianWindow, TheWiderCaptionsMoveTheirNeighbours) {
     }
   }
   for (std::string_view name : RussianEdition().devices) {
-    w.form.Profile.DeviceName = std::string(name);
-    ApplyDeviceProfile(w.form.Profile, w.form);
+    w.ChooseWithoutWire(std::string(name).c_str());
     for (const QCheckBox* box : w.form.findChildren<QCheckBox*>()) {
       EXPECT_LE(box->sizeHint().width(), box->width()) << name << " " << box->text().toStdString();
     }
@@ -143,12 +142,13 @@ TEST(RussianWindow, TabVisitsTheControlsOfTheEditionInTheirOrder) {
   w.form.show();
   w.form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form));
-  w.form.ConnectContr->setFocus(Qt::TabFocusReason);
+  w.Button("ConnectContr")->setFocus(Qt::TabFocusReason);
   std::vector<std::string> visited;
   do {
     visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  } while (QApplication::focusWidget() != w.form.ConnectContr && visited.size() <= expected.size());
+  } while (QApplication::focusWidget() != w.Button("ConnectContr") &&
+           visited.size() <= expected.size());
   EXPECT_EQ(visited, expected);
 }
 

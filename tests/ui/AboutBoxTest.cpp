@@ -70,7 +70,7 @@ TEST_F(AboutBoxTest, TheQuestionButtonShowsItModallyAndEnterClosesIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
-  QTest::mouseClick(form.Button1, Qt::LeftButton);
+  Press("Button1");
   const TAboutBox* about = FormProbe(form).AboutBox();
   EXPECT_EQ(shown, about);
   EXPECT_FALSE(about->isVisible());

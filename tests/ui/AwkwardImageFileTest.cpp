@@ -141,8 +141,7 @@ Bytes Content(const std::string& path) {
 class AwkwardImageFile : public FormFixture, public ::testing::WithParamInterface<AwkwardFile> {
  protected:
   AwkwardImageFile() {
-    form.Profile.DeviceName = "ATMega8";
-    ApplyDeviceProfile(form.Profile, form);
+    ChooseWithoutWire("ATMega8");
     std::fill(programmer.Chip()->flash.begin(), programmer.Chip()->flash.end(), 0x5A);
   }
 
@@ -194,13 +193,13 @@ class AwkwardImageFile : public FormFixture, public ::testing::WithParamInterfac
 TEST_P(AwkwardImageFile, IsRefusedBeforeAnythingIsSentOrProgrammedAsAvrObjcopyReadsIt) {
   const AwkwardFile& file = GetParam();
   const std::string path = MakeFile(file);
-  form.FlashFile->setText(QString::fromStdString(path));
+  TypeFileName("FlashFile", QString::fromStdString(path));
   const Bytes before = programmer.Chip()->flash;
 
-  for (void (TForm1::*handler)() : {&TForm1::WriteFlashClick, &TForm1::VerifyFlashClick}) {
+  for (const char* handler : {"WriteFlash", "VerifyFlash"}) {
     programmer.Log().Clear();
     dialogs.messages.clear();
-    (form.*handler)();
+    Press(handler);
     if (!file.refusal.isEmpty()) {
       EXPECT_EQ(
           dialogs.messages,
@@ -210,7 +209,7 @@ TEST_P(AwkwardImageFile, IsRefusedBeforeAnythingIsSentOrProgrammedAsAvrObjcopyRe
       EXPECT_EQ(programmer.Chip()->flash, before);
     } else {
       EXPECT_EQ(dialogs.messages,
-                QStringList{handler == &TForm1::WriteFlashClick
+                QStringList{std::string_view(handler) == "WriteFlash"
                                 ? QStringLiteral("Flash-memory is written successfully")
                                 : QStringLiteral("Verification successful")});
     }

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "devices/DeviceProfile.h"
 #include "tests/ui/FormFixture.h"
 #include "ui/QtDialogs.h"
 
@@ -17,7 +16,7 @@ namespace {
 std::uint8_t CheckedMask(const TForm1& form, ConfigByte byte) {
   std::uint8_t mask = 0;
   for (int bit = 0; bit < 8; ++bit) {
-    if (form.Box({byte, bit})->isChecked()) {
+    if (BoxOf(form, {byte, bit})->isChecked()) {
       mask |= std::uint8_t(1u << bit);
     }
   }
@@ -27,8 +26,8 @@ std::uint8_t CheckedMask(const TForm1& form, ConfigByte byte) {
 // Brings the boxes of a byte into a state from code, so the edit follows them.
 void SetBoxes(TForm1& form, ConfigByte byte, std::uint8_t checked, std::uint8_t disabled) {
   for (int bit = 0; bit < 8; ++bit) {
-    form.SetBoxChecked({byte, bit}, (checked >> bit) & 1);
-    form.SetBoxEnabled({byte, bit}, !((disabled >> bit) & 1));
+    BoxOf(form, {byte, bit})->setChecked((checked >> bit) & 1);
+    BoxOf(form, {byte, bit})->setEnabled(!((disabled >> bit) & 1));
   }
 }
 
@@ -89,14 +88,14 @@ TEST_F(ByteEditorTest, EnterCommitsTheTypedByteAndOtherKeysDoNothing) {
     SCOPED_TRACE(c.name);
     SetBoxes(form, c.byte, c.checkedBefore, c.disabledBefore);
     dialogs.messages.clear();
-    QLineEdit* edit = form.Edit(c.byte);
+    QLineEdit* edit = Edit(c.byte);
     Type(edit, c.typed);
     QTest::keyClick(edit, c.key);
     EXPECT_EQ(edit->text().toStdString(), c.textAfter);
     EXPECT_EQ(CheckedMask(form, c.byte), c.checkedAfter);
     EXPECT_EQ(dialogs.messages, QStringList(c.messages, QStringLiteral("Illegal number format")));
     SetBoxes(form, c.byte, 0x00, 0x00);
-    form.CommitByte(c.byte);
+    QTest::keyClick(edit, Qt::Key_Return);
   }
 }
 
@@ -110,24 +109,26 @@ struct LeaveCase {
 
 TEST_F(ByteEditorTest, LeavingTheEditForAnotherControlCommits) {
   const LeaveCase cases[] = {
-      {"Tab", "1FX", [](TForm1& f) { QTest::keyClick(f.HF, Qt::Key_Tab); }, "1F", 0xE0},
-      {"Backtab", "1FX", [](TForm1& f) { QTest::keyClick(f.HF, Qt::Key_Backtab); }, "1F", 0xE0},
-      {"click on another edit", "1FX", [](TForm1& f) { QTest::mouseClick(f.LF, Qt::LeftButton); },
+      {"Tab", "1FX", [](TForm1& f) { QTest::keyClick(EditOf(f, ConfigByte::HF), Qt::Key_Tab); },
        "1F", 0xE0},
+      {"Backtab", "1FX",
+       [](TForm1& f) { QTest::keyClick(EditOf(f, ConfigByte::HF), Qt::Key_Backtab); }, "1F", 0xE0},
+      {"click on another edit", "1FX",
+       [](TForm1& f) { QTest::mouseClick(EditOf(f, ConfigByte::LF), Qt::LeftButton); }, "1F", 0xE0},
       // The commit runs before the click toggles the box.
       {"click on one of its boxes", "00",
        [](TForm1& f) {
-         QTest::mouseClick(f.Box({ConfigByte::HF, 0}), Qt::LeftButton);
+         QTest::mouseClick(BoxOf(f, {ConfigByte::HF, 0}), Qt::LeftButton);
        },
        "01", 0xFE},
   };
   ShowActive();
   for (const LeaveCase& c : cases) {
     SCOPED_TRACE(c.how);
-    Type(form.HF, c.typed);
+    Type(Edit(ConfigByte::HF), c.typed);
     c.leave(form);
-    EXPECT_FALSE(form.HF->hasFocus());
-    EXPECT_EQ(form.HF->text().toStdString(), c.textAfter);
+    EXPECT_FALSE(Edit(ConfigByte::HF)->hasFocus());
+    EXPECT_EQ(Edit(ConfigByte::HF)->text().toStdString(), c.textAfter);
     EXPECT_EQ(CheckedMask(form, ConfigByte::HF), c.checkedAfter);
     SetBoxes(form, ConfigByte::HF, 0x00, 0x00);
   }
@@ -136,15 +137,15 @@ TEST_F(ByteEditorTest, LeavingTheEditForAnotherControlCommits) {
 
 TEST_F(ByteEditorTest, AMessageBoxTakingTheFocusCommitsNothing) {
   ShowActive();
-  Type(form.HF, "1FX");
+  Type(Edit(ConfigByte::HF), "1FX");
   bool focusLeft = false;
-  AcceptModalWhenActive(&focusLeft, form.HF);
+  AcceptModalWhenActive(&focusLeft, Edit(ConfigByte::HF));
   QMessageBox::information(&form, QStringLiteral("title"), QStringLiteral("another window"));
   EXPECT_TRUE(focusLeft);
-  EXPECT_EQ(form.HF->text(), QStringLiteral("1FX"));
+  EXPECT_EQ(Edit(ConfigByte::HF)->text(), QStringLiteral("1FX"));
   EXPECT_EQ(CheckedMask(form, ConfigByte::HF), 0x00);
-  QTest::keyClick(form.HF, Qt::Key_Return);
-  EXPECT_EQ(form.HF->text(), QStringLiteral("1F"));
+  QTest::keyClick(Edit(ConfigByte::HF), Qt::Key_Return);
+  EXPECT_EQ(Edit(ConfigByte::HF)->text(), QStringLiteral("1F"));
 }
 
 // The real message box takes the focus from the edit while its commit runs.
@@ -166,11 +167,11 @@ TEST(ByteEditorMessageTest, ABadTextIsReportedOnceInARealMessageBox) {
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  form.SetBoxChecked({ConfigByte::HF, 3}, true);
-  Type(form.HF, "7f");
-  QTest::keyClick(form.HF, Qt::Key_Return);
+  BoxOf(form, {ConfigByte::HF, 3})->setChecked(true);
+  Type(EditOf(form, ConfigByte::HF), "7f");
+  QTest::keyClick(EditOf(form, ConfigByte::HF), Qt::Key_Return);
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
-  EXPECT_EQ(form.HF->text(), QStringLiteral("FF"));
+  EXPECT_EQ(EditOf(form, ConfigByte::HF)->text(), QStringLiteral("FF"));
   EXPECT_EQ(CheckedMask(form, ConfigByte::HF), 0x00);
 }
 
@@ -181,20 +182,20 @@ TEST(ByteEditorMessageTest, AButtonPressedIntoABadTextDoesNotStayPressed) {
   EmulatedProgrammer programmer{clock, nullptr};
   AcceptingQtDialogs dialogs;
   TForm1 form{{dialogs, programmer, clock, EnglishEdition()}};
-  form.WriteFuse->setEnabled(true);
+  ButtonOf(form, "WriteFuse")->setEnabled(true);
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  form.HF->setFocus();
-  Type(form.HF, "zz");
+  EditOf(form, ConfigByte::HF)->setFocus();
+  Type(EditOf(form, ConfigByte::HF), "zz");
 
-  QTest::mousePress(form.WriteFuse, Qt::LeftButton);
+  QTest::mousePress(ButtonOf(form, "WriteFuse"), Qt::LeftButton);
   QCoreApplication::processEvents();
 
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
-  EXPECT_FALSE(form.WriteFuse->isDown());
-  QTest::mouseRelease(form.WriteFuse, Qt::LeftButton);
-  EXPECT_FALSE(form.WriteFuse->isDown());
+  EXPECT_FALSE(ButtonOf(form, "WriteFuse")->isDown());
+  QTest::mouseRelease(ButtonOf(form, "WriteFuse"), Qt::LeftButton);
+  EXPECT_FALSE(ButtonOf(form, "WriteFuse")->isDown());
 }
 
 struct ToggleCase {
@@ -216,39 +217,38 @@ TEST_F(ByteEditorTest, EveryChangeOfABoxFromCodeOrUserFlipsItsBitInTheText) {
   for (const ToggleCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << ConfigByteName(c.byte) << c.bit);
     SetBoxes(form, c.byte, c.checkedBefore, 0x00);
-    QCheckBox* box = form.Box({c.byte, c.bit});
+    QCheckBox* box = Box({c.byte, c.bit});
     if (c.byUser) {
       QTest::mouseClick(box, Qt::LeftButton);
     } else {
-      form.SetBoxChecked({c.byte, c.bit}, !box->isChecked());
+      box->setChecked(!box->isChecked());
     }
-    EXPECT_EQ(form.Edit(c.byte)->text().toStdString(), c.textAfter);
+    EXPECT_EQ(Edit(c.byte)->text().toStdString(), c.textAfter);
     SetBoxes(form, c.byte, 0x00, 0x00);
   }
 }
 
 TEST_F(ByteEditorTest, SettingABoxToTheStateItHasRunsNothing) {
-  form.SetBoxChecked({ConfigByte::HF, 3}, true);
-  form.SetEditText(ConfigByte::HF, "AA");
-  form.SetBoxChecked({ConfigByte::HF, 3}, true);
-  EXPECT_EQ(form.HF->text(), QStringLiteral("AA"));
+  Box({ConfigByte::HF, 3})->setChecked(true);
+  Edit(ConfigByte::HF)->setText(QStringLiteral("AA"));
+  Box({ConfigByte::HF, 3})->setChecked(true);
+  EXPECT_EQ(Edit(ConfigByte::HF)->text(), QStringLiteral("AA"));
 }
 
 TEST_F(ByteEditorTest, AnAppliedDeviceShowsItsBitsAndPinsSpien) {
-  form.Profile.DeviceName = "ATTiny13";
-  ApplyDeviceProfile(form.Profile, form);
-  QCheckBox* spien = form.Box({ConfigByte::LF, 7});
+  ChooseWithoutWire("ATTiny13");
+  QCheckBox* spien = Box({ConfigByte::LF, 7});
   EXPECT_EQ(spien->text(), QStringLiteral("SPIEN"));
   EXPECT_TRUE(spien->isChecked());
   EXPECT_FALSE(spien->isEnabled());
-  EXPECT_FALSE(form.Box({ConfigByte::HF, 7})->isEnabled());
-  EXPECT_TRUE(form.Box({ConfigByte::HF, 7})->text().isEmpty());
-  EXPECT_FALSE(form.EF->isEnabled());
-  EXPECT_EQ(form.LF->text(), QStringLiteral("6A"));
+  EXPECT_FALSE(Box({ConfigByte::HF, 7})->isEnabled());
+  EXPECT_TRUE(Box({ConfigByte::HF, 7})->text().isEmpty());
+  EXPECT_FALSE(Edit(ConfigByte::EF)->isEnabled());
+  EXPECT_EQ(Edit(ConfigByte::LF)->text(), QStringLiteral("6A"));
   ShowActive();
-  Type(form.LF, "FF");
-  QTest::keyClick(form.LF, Qt::Key_Return);
-  EXPECT_EQ(form.LF->text(), QStringLiteral("7F"));
+  Type(Edit(ConfigByte::LF), "FF");
+  QTest::keyClick(Edit(ConfigByte::LF), Qt::Key_Return);
+  EXPECT_EQ(Edit(ConfigByte::LF)->text(), QStringLiteral("7F"));
 }
 
 }  // namespace

@@ -54,9 +54,7 @@ QByteArray HexOf(std::size_t size, std::uint8_t value) {
 class CancelOperationTest : public FormFixture {
  protected:
   CancelOperationTest() : FormFixture("ATMega88") {
-    form.Profile.DeviceName = "ATMega88";
-    ApplyDeviceProfile(form.Profile, form);
-    form.EnableOperationButtons();
+    ChooseWithoutWire("ATMega88");
     form.show();
   }
 
@@ -121,24 +119,34 @@ TEST_F(CancelOperationTest, EachLongOperationStopsAtTheNextFrame) {
     QStringList messages;
   } cases[] = {
       {"write flash",
-       form.WriteFlash,
-       form.FlashFile,
+       Button("WriteFlash"),
+       Edit("FlashFile"),
        flashImage,
        Stop::CancelButton,
        {"Operation cancelled: the flash memory is only partly written"}},
       {"write EEPROM",
-       form.WriteEEP,
-       form.EEPFile,
+       Button("WriteEEP"),
+       Edit("EEPFile"),
        eepromImage,
        Stop::Escape,
        {"Operation cancelled: the EEPROM memory is only partly written"}},
-      {"verify flash", form.VerifyFlash, form.FlashFile, flashImage, Stop::Escape, {}},
-      {"read flash to a file", form.ReadFlash, form.FlashFile, target, Stop::CancelButton, {}},
-      {"read EEPROM to a file", form.ReadEEP, form.EEPFile, target, Stop::Escape, {}},
-      {"read flash to the screen", form.ReadFlashScr, form.FlashFile, target, Stop::Escape, {}},
+      {"verify flash", Button("VerifyFlash"), Edit("FlashFile"), flashImage, Stop::Escape, {}},
+      {"read flash to a file",
+       Button("ReadFlash"),
+       Edit("FlashFile"),
+       target,
+       Stop::CancelButton,
+       {}},
+      {"read EEPROM to a file", Button("ReadEEP"), Edit("EEPFile"), target, Stop::Escape, {}},
+      {"read flash to the screen",
+       Button("ReadFlashScr"),
+       Edit("FlashFile"),
+       target,
+       Stop::Escape,
+       {}},
       {"erase",
-       form.Erase,
-       form.FlashFile,
+       Button("Erase"),
+       Edit("FlashFile"),
        target,
        Stop::CancelButton,
        {"Operation cancelled: the chip may be only partly erased"}},
@@ -148,7 +156,7 @@ TEST_F(CancelOperationTest, EachLongOperationStopsAtTheNextFrame) {
     c.file->setText(c.fileName);
     dialogs.messages.clear();
     memo->setPlainText(QStringLiteral("as before"));
-    const int at = c.button == form.Erase ? 6 : 40;
+    const int at = c.button == Button("Erase") ? 6 : 40;
 
     EXPECT_TRUE(PressAndStop(c.button, at, c.stop)) << "the operation runs off the window's thread";
 
@@ -156,23 +164,23 @@ TEST_F(CancelOperationTest, EachLongOperationStopsAtTheNextFrame) {
     EXPECT_EQ(dialogs.messages, c.messages);
     EXPECT_EQ(QFile(target).size(), oldContent.size()) << "a read's target is left as it was";
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("as before"));
-    EXPECT_EQ(form.ProgressBar1->value(), 0);
+    EXPECT_EQ(Find<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_FALSE(form.findChild<QPushButton*>(QStringLiteral("CancelOperation"))->isVisible());
   }
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3) << "no temporary is left";
 
   // The next operation runs in full.
-  form.FlashFile->setText(flashImage);
+  TypeFileName("FlashFile", flashImage);
   dialogs.messages.clear();
-  QTest::mouseClick(form.VerifyFlash, Qt::LeftButton);
+  Press("VerifyFlash");
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith("Verification failed. Lock bits may be set\n"));
 }
 
 // The close box stops the operation and closes the window once it has ended.
 TEST_F(CancelOperationTest, CloseBoxStopsTheOperationThenClosesTheWindow) {
-  form.FlashFile->setText(WriteFile("target.hex", ":00000001FF\n"));
-  PressAndStop(form.ReadFlash, 40, Stop::CloseBox);
+  TypeFileName("FlashFile", WriteFile("target.hex", ":00000001FF\n"));
+  PressAndStop(Button("ReadFlash"), 40, Stop::CloseBox);
   ExpectStoppedAt(40);
   EXPECT_TRUE(dialogs.messages.isEmpty());
   QTest::qWait(0);
@@ -181,17 +189,15 @@ TEST_F(CancelOperationTest, CloseBoxStopsTheOperationThenClosesTheWindow) {
 
 // While an operation runs, the window takes no other input: a click on another button is lost.
 TEST_F(CancelOperationTest, OtherInputIsLostWhileAnOperationRuns) {
-  form.EEPFile->setText(WriteFile("target.eep", ":00000001FF\n"));
+  TypeFileName("EEPFile", WriteFile("target.eep", ":00000001FF\n"));
   programmer.Faults().actionAtFrame = programmer.FramesSeen() + 40;
-  programmer.Faults().action = [&] {
-    OnWindowThread(&form, [&] { QTest::mouseClick(form.ReadID, Qt::LeftButton); });
-  };
+  programmer.Faults().action = [&] { OnWindowThread(&form, [&] { Press("ReadID"); }); };
   programmer.Log().Clear();
   dialogs.messages.clear();
-  QTest::mouseClick(form.ReadEEP, Qt::LeftButton);
+  Press("ReadEEP");
   programmer.Faults().actionAtFrame = 0;
   EXPECT_EQ(dialogs.messages, QStringList{"EEPROM-memory is read successfully"});
-  EXPECT_EQ(form.ID->text(), QStringLiteral("No")) << "the click reached no handler";
+  EXPECT_EQ(Edit("ID")->text(), QStringLiteral("No")) << "the click reached no handler";
   const Script script = WireScript(programmer);
   EXPECT_EQ(std::count(script.begin(), script.end(), "open"), 1);
 }

@@ -30,23 +30,14 @@ Lines Operation(const Lines& frames) {
 // applied, every byte committed. Nothing is sent.
 void Choose(TForm1& form, const char* device) {
   ASSERT_NE(FindDeviceByName(device), nullptr);
-  for (ConfigByte byte : kConfigBytes) {
-    for (int bit = 0; bit < 8; ++bit) {
-      form.SetBoxChecked({byte, bit}, false);
-    }
-  }
-  form.Profile.DeviceName = device;
-  ApplyDeviceProfile(form.Profile, form);
-  for (ConfigByte byte : kConfigBytes) {
-    form.CommitByte(byte);
-  }
+  FormProbe(form).ChooseWithoutWire(device);
 }
 
 // The edit shows the byte as text, and its boxes bit by bit: checked for a 0 bit.
 void ExpectShows(const TForm1& form, ConfigByte byte, std::uint8_t value) {
-  EXPECT_EQ(form.Edit(byte)->text(), HexByteQString(value));
+  EXPECT_EQ(EditOf(form, byte)->text(), HexByteQString(value));
   for (int bit = 0; bit < 8; ++bit) {
-    EXPECT_EQ(form.Box({byte, bit})->isChecked(), ((value >> bit) & 1) == 0) << "bit " << bit;
+    EXPECT_EQ(BoxOf(form, {byte, bit})->isChecked(), ((value >> bit) & 1) == 0) << "bit " << bit;
   }
 }
 
@@ -58,11 +49,13 @@ struct WindowState {
 };
 
 WindowState StateOf(const TForm1& form) {
-  WindowState state{{form.ID->text(), form.CalCell->text()}, {}};
+  WindowState state{{Find<QLineEdit>(form, QStringLiteral("ID"))->text(),
+                     Find<QLineEdit>(form, QStringLiteral("CalCell"))->text()},
+                    {}};
   for (ConfigByte byte : kConfigBytes) {
-    state.texts.append(form.Edit(byte)->text());
+    state.texts.append(EditOf(form, byte)->text());
     for (int bit = 0; bit < 8; ++bit) {
-      state.checked.push_back(form.Box({byte, bit})->isChecked());
+      state.checked.push_back(BoxOf(form, {byte, bit})->isChecked());
     }
   }
   return state;
@@ -74,8 +67,9 @@ class ChipByteOperationsTest : public FormFixture {
   explicit ChipByteOperationsTest(const char* device) : FormFixture(device) {
     // What a device choice does for these buttons.
     for (QPushButton* button :
-         {form.DefaultFuse, form.DefaultLock, form.ReadID, form.ReadCal, form.ReadFuse,
-          form.ReadLock, form.VerifyFuse, form.VerifyLock, form.WriteFuse, form.WriteLock}) {
+         {Button("DefaultFuse"), Button("DefaultLock"), Button("ReadID"), Button("ReadCal"),
+          Button("ReadFuse"), Button("ReadLock"), Button("VerifyFuse"), Button("VerifyLock"),
+          Button("WriteFuse"), Button("WriteLock")}) {
       button->setEnabled(true);
     }
     Chip().lowFuse = 0xE4;
@@ -85,12 +79,7 @@ class ChipByteOperationsTest : public FormFixture {
   void Choose(const char* device) { quintarel::Choose(form, device); }
 
   // Edit texts as left by a commit.
-  void Type(ConfigByte byte, const char* text) {
-    form.Edit(byte)->setText(QString::fromLatin1(text));
-    form.CommitByte(byte);
-  }
-
-  EmulatedChip& Chip() { return *programmer.Chip(); }
+  void Type(ConfigByte byte, const char* text) { Commit(byte, QString::fromLatin1(text)); }
 
   // What went over the line, without replies and busy polls.
   Lines Script() { return ScriptOf(programmer); }
@@ -129,8 +118,8 @@ TEST_F(ChipByteOperationsTest, ReadsSetEveryBoxAndTextFromTheChip) {
     chipProgrammer.Chip()->lockByte = c.lock;
     chipProgrammer.Log().Clear();
 
-    window.ReadFuseClick();
-    window.ReadLockClick();
+    quintarel::Press(window, "ReadFuse");
+    quintarel::Press(window, "ReadLock");
 
     ExpectShows(window, ConfigByte::HF, c.shownHigh);
     ExpectShows(window, ConfigByte::LF, c.low);
@@ -143,20 +132,20 @@ TEST_F(ChipByteOperationsTest, ReadsSetEveryBoxAndTextFromTheChip) {
 
 TEST_F(ChipByteOperationsTest, IdentityShowsTheSignatureWithoutLookingItUp) {
   Choose("ATMega8");
-  const QString caption = form.GroupBox1->title();
-  form.ReadID->click();
-  EXPECT_EQ(form.ID->text(), QStringLiteral("1E 93 07"));
+  const QString caption = Find<QGroupBox>("GroupBox1")->title();
+  Press("ReadID");
+  EXPECT_EQ(Edit("ID")->text(), QStringLiteral("1E 93 07"));
 
   Chip().signature = {0x1E, 0x98, 0x01};
   programmer.Log().Clear();
-  form.ReadID->click();
+  Press("ReadID");
 
-  EXPECT_EQ(form.ID->text(), QStringLiteral("1E 98 01"));
+  EXPECT_EQ(Edit("ID")->text(), QStringLiteral("1E 98 01"));
   EXPECT_TRUE(dialogs.messages.isEmpty());
-  EXPECT_EQ(form.Profile.DeviceName, "ATMega8");
-  EXPECT_FALSE(form.ControllerRecognised);
-  EXPECT_FALSE(form.ControllerIdentified);
-  EXPECT_EQ(form.GroupBox1->title(), caption);
+  EXPECT_EQ(Probe().DeviceName(), "ATMega8");
+  EXPECT_FALSE(Probe().ControllerRecognised());
+  EXPECT_FALSE(Probe().ControllerIdentified());
+  EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), caption);
   EXPECT_EQ(Script(), Operation({"30 00 00 00", "30 00 01 00", "30 00 02 00"}));
 }
 
@@ -174,8 +163,8 @@ TEST_F(ChipByteOperationsTest, CalibrationShowsCalCountBytesEachFollowedByABlank
     SCOPED_TRACE(c.device);
     Choose(c.device);
     programmer.Log().Clear();
-    form.ReadCal->click();
-    EXPECT_EQ(form.CalCell->text(), QString::fromLatin1(c.shown));
+    Press("ReadCal");
+    EXPECT_EQ(Edit("CalCell")->text(), QString::fromLatin1(c.shown));
     EXPECT_EQ(Script(), Operation(c.frames));
   }
 }
@@ -183,7 +172,7 @@ TEST_F(ChipByteOperationsTest, CalibrationShowsCalCountBytesEachFollowedByABlank
 struct DefaultCase {
   const char* name;
   const char* device;  // null: no device chosen yet
-  QPushButton* TForm1::*button;
+  const char* button;
   std::uint8_t low, high, extended, lock;
   const char* message;
 };
@@ -200,11 +189,11 @@ TEST_P(DefaultButtonTest, FillsTheEditorWithoutTalkingToTheChip) {
   if (c.device != nullptr) {
     Choose(c.device);
   }
-  form.ReadFuse->click();
+  Press("ReadFuse");
   Type(ConfigByte::LB, "FC");
   programmer.Log().Clear();
 
-  (form.*c.button)->click();
+  Press(c.button);
 
   ExpectShows(form, ConfigByte::LF, c.low);
   ExpectShows(form, ConfigByte::HF, c.high);
@@ -219,26 +208,27 @@ constexpr const char* kFuseDefaultMessage =
 constexpr const char* kLockDefaultMessage =
     "The Lock bits are set by default. To write them to the controller, use the Write button";
 
-INSTANTIATE_TEST_SUITE_P(
-    BothButtons, DefaultButtonTest,
-    ::testing::Values(DefaultCase{"FuseDevice", "ATMega16", &TForm1::DefaultFuse, 0xE1, 0x99, 0xFF,
-                                  0xFC, kFuseDefaultMessage},
-                      DefaultCase{"FuseNoDevice", nullptr, &TForm1::DefaultFuse, 0xFF, 0xFF, 0xFF,
-                                  0xFC, kFuseDefaultMessage},
-                      DefaultCase{"Lock", "ATMega16", &TForm1::DefaultLock, 0xE4, 0xC9, 0xFF, 0xFF,
-                                  kLockDefaultMessage}),
-    [](const ::testing::TestParamInfo<DefaultCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(BothButtons, DefaultButtonTest,
+                         ::testing::Values(DefaultCase{"FuseDevice", "ATMega16", "DefaultFuse",
+                                                       0xE1, 0x99, 0xFF, 0xFC, kFuseDefaultMessage},
+                                           DefaultCase{"FuseNoDevice", nullptr, "DefaultFuse", 0xFF,
+                                                       0xFF, 0xFF, 0xFC, kFuseDefaultMessage},
+                                           DefaultCase{"Lock", "ATMega16", "DefaultLock", 0xE4,
+                                                       0xC9, 0xFF, 0xFF, kLockDefaultMessage}),
+                         [](const ::testing::TestParamInfo<DefaultCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
   const struct {
     const char* name;
     const char *low, *high, *extended, *lock;
-    QPushButton* TForm1::*button;
+    const char* button;
     const char* message;
     Lines script;
     std::uint8_t chipLow, chipHigh, chipLock;
   } cases[] = {
-      {"fuses low, high, extended", "E1", "D9", "FF", "FF", &TForm1::WriteFuse,
+      {"fuses low, high, extended", "E1", "D9", "FF", "FF", "WriteFuse",
        "Fuses are written successfully",
        // What the chip holds first, for the question a clock change asks.
        Joined({{"open"},
@@ -250,8 +240,7 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
                kFuseReadsWithoutExtended,
                kEnd}),
        0xE1, 0xD9, 0xFF},
-      {"lock byte", "E4", "C9", "FF", "FC", &TForm1::WriteLock,
-       "Lock bits are written successfully",
+      {"lock byte", "E4", "C9", "FF", "FC", "WriteLock", "Lock bits are written successfully",
        Joined({{"open"}, kEntry, kLockRead, kEntry, {"AC E0 00 FC"}, kEntry, kLockRead, kEnd}),
        0xE1, 0xD9, 0xFC},
   };
@@ -267,7 +256,7 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
     programmer.Log().Clear();
     dialogs.AnswerQuestions({true});  // both ask: the clock changes, then lock mode 3
 
-    (form.*c.button)->click();
+    Press(c.button);
 
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
     EXPECT_EQ(Script(), c.script);
@@ -296,20 +285,20 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
   // A locked chip keeps its fuses and cannot be unlocked but by an erase.
   const struct {
     const char* name;
-    void (TForm1::*handler)();
+    const char* button;
     Lines written;
     Lines reads;
     const char* message;
     std::vector<std::pair<ConfigByte, std::uint8_t>> shown;
   } cases[] = {
       {"fuses",
-       &TForm1::WriteFuseClick,
+       "WriteFuse",
        {"AC A0 00 E1", "AC A8 00 D9"},  // the chosen device's defaults
        kFuseReadsWithoutExtended,
        "Writing failed. Lock bits may be set",
        {{ConfigByte::LF, 0xE4}, {ConfigByte::HF, 0xC9}, {ConfigByte::EF, 0xFF}}},
       {"lock byte",
-       &TForm1::WriteLockClick,
+       "WriteLock",
        {"AC E0 00 FF"},
        kLockRead,
        "Writing failed. Lock bits may be already set",
@@ -326,7 +315,7 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
     programmer.Log().Clear();
 
     marking.AnswerQuestions({true});  // the clock of the fuses changes
-    (window.*c.handler)();
+    quintarel::Press(window, c.button);
 
     const Lines beforeMessage =
         Joined({{"open"}, kEntry, c.reads, kEntry, c.written, kEntry, c.reads});
@@ -346,24 +335,24 @@ TEST_F(ChipByteOperationsTest, AWriteOfAnUnreadableTextIsNotSent) {
     const char* name;
     ConfigByte byte;
     const char* text;
-    QPushButton* TForm1::*button;
+    const char* button;
   } cases[] = {
-      {"high fuse", ConfigByte::HF, "zz", &TForm1::WriteFuse},
-      {"extended fuse, empty", ConfigByte::EF, "", &TForm1::WriteFuse},
-      {"lower case lock", ConfigByte::LB, "fc", &TForm1::WriteLock},
+      {"high fuse", ConfigByte::HF, "zz", "WriteFuse"},
+      {"extended fuse, empty", ConfigByte::EF, "", "WriteFuse"},
+      {"lower case lock", ConfigByte::LB, "fc", "WriteLock"},
   };
   Choose("ATMega8");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    form.Edit(c.byte)->setText(QString::fromLatin1(c.text));
+    Edit(c.byte)->setText(QString::fromLatin1(c.text));
     dialogs.messages.clear();
     programmer.Log().Clear();
 
-    (form.*c.button)->click();
+    Press(c.button);
 
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
     EXPECT_TRUE(programmer.Log().Events().empty());
-    form.Edit(c.byte)->setText(QStringLiteral("FF"));
+    Edit(c.byte)->setText(QStringLiteral("FF"));
   }
   EXPECT_EQ(Chip().lowFuse, 0xE4);
   EXPECT_EQ(Chip().highFuse, 0xC9);
@@ -381,19 +370,17 @@ TEST_F(Mega88ByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
     const char* name;
     ConfigByte byte;
     const char* text;
-    QPushButton* TForm1::*button;
+    const char* button;
     const char* message;
     Lines reads;
   } cases[] = {
-      {"fuses equal", ConfigByte::LF, "E2", &TForm1::VerifyFuse, "Verification successful",
-       kFuseReads},
-      {"extended fuse differs", ConfigByte::EF, "FE", &TForm1::VerifyFuse,
+      {"fuses equal", ConfigByte::LF, "E2", "VerifyFuse", "Verification successful", kFuseReads},
+      {"extended fuse differs", ConfigByte::EF, "FE", "VerifyFuse",
        "Verification failed. Lock bits may be set", kFuseReads},
-      {"low fuse differs", ConfigByte::LF, "E1", &TForm1::VerifyFuse,
+      {"low fuse differs", ConfigByte::LF, "E1", "VerifyFuse",
        "Verification failed. Lock bits may be set", kFuseReads},
-      {"lock equal", ConfigByte::LB, "FF", &TForm1::VerifyLock, "Verification successful",
-       kLockRead},
-      {"lock differs", ConfigByte::LB, "FC", &TForm1::VerifyLock, "Verification failed", kLockRead},
+      {"lock equal", ConfigByte::LB, "FF", "VerifyLock", "Verification successful", kLockRead},
+      {"lock differs", ConfigByte::LB, "FC", "VerifyLock", "Verification failed", kLockRead},
   };
   Choose("ATMega88");
   Chip().lowFuse = 0xE2;  // its 8 MHz RC: E4 would ask for a crystal the board lacks
@@ -409,7 +396,7 @@ TEST_F(Mega88ByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
     dialogs.messages.clear();
     programmer.Log().Clear();
 
-    (form.*c.button)->click();
+    Press(c.button);
 
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
     EXPECT_EQ(StateOf(form), before);
@@ -420,26 +407,25 @@ TEST_F(Mega88ByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
 TEST_F(ChipByteOperationsTest, AFailedTransferChangesNothingAndShowsNothing) {
   // failingFrame counts the operation's frames from 1; the first is Programming Enable.
   const struct {
-    QPushButton* TForm1::*button;
+    const char* button;
     int failingFrame;
     bool shortReply;
   } cases[] = {
-      {&TForm1::ReadID, 3, false},    {&TForm1::ReadCal, 2, true},
-      {&TForm1::ReadFuse, 3, false},  {&TForm1::ReadLock, 2, true},
-      {&TForm1::VerifyFuse, 2, true}, {&TForm1::VerifyLock, 2, false},
-      {&TForm1::WriteFuse, 2, false}, {&TForm1::WriteLock, 2, true},
+      {"ReadID", 3, false},    {"ReadCal", 2, true},    {"ReadFuse", 3, false},
+      {"ReadLock", 2, true},   {"VerifyFuse", 2, true}, {"VerifyLock", 2, false},
+      {"WriteFuse", 2, false}, {"WriteLock", 2, true},
   };
   Choose("ATMega8");
   Chip().lockByte = 0xFC;
   Chip().calibration = {0xA1, 0x9C, 0xB2, 0xC0};
   for (const auto& c : cases) {
-    SCOPED_TRACE((form.*c.button)->objectName().toStdString());
+    SCOPED_TRACE(c.button);
     const WindowState before = StateOf(form);
     const int frame = FramesSoFar() + c.failingFrame;
     (c.shortReply ? programmer.Faults().shortReplyAtFrame : programmer.Faults().noReplyAtFrame) =
         frame;
 
-    (form.*c.button)->click();
+    Press(c.button);
 
     EXPECT_EQ(StateOf(form), before);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -454,11 +440,10 @@ TEST_F(ChipByteOperationsTest, WithoutAProgrammerNoButtonSendsOrShowsAnything) {
   Choose("ATMega8");
   programmer.Faults().noPort = true;
   const WindowState before = StateOf(form);
-  QPushButton* TForm1::*const buttons[] = {
-      &TForm1::ReadID,     &TForm1::ReadCal,    &TForm1::ReadFuse,  &TForm1::ReadLock,
-      &TForm1::VerifyFuse, &TForm1::VerifyLock, &TForm1::WriteFuse, &TForm1::WriteLock};
-  for (const auto button : buttons) {
-    (form.*button)->click();
+  const char* const buttons[] = {"ReadID",     "ReadCal",    "ReadFuse",  "ReadLock",
+                                 "VerifyFuse", "VerifyLock", "WriteFuse", "WriteLock"};
+  for (const char* button : buttons) {
+    Press(button);
   }
   EXPECT_EQ(StateOf(form), before);
   EXPECT_TRUE(dialogs.messages.isEmpty());

@@ -12,18 +12,14 @@ namespace {
 class ConfigWriteConfirmationTest : public FormFixture {
  protected:
   ConfigWriteConfirmationTest() {
-    form.Profile.DeviceName = "ATMega8";
-    ApplyDeviceProfile(form.Profile, form);
-    form.WriteFuse->setEnabled(true);
-    form.WriteLock->setEnabled(true);
+    ChooseWithoutWire("ATMega8");
+    Button("WriteFuse")->setEnabled(true);
+    Button("WriteLock")->setEnabled(true);
     programmer.Chip()->lowFuse = 0xE1;
     programmer.Chip()->highFuse = 0xD9;
   }
 
-  void Type(ConfigByte byte, const char* text) {
-    form.Edit(byte)->setText(QString::fromLatin1(text));
-    form.CommitByte(byte);
-  }
+  void Type(ConfigByte byte, const char* text) { Commit(byte, QString::fromLatin1(text)); }
 
   int WritesSent() {
     int writes = 0;
@@ -39,14 +35,14 @@ TEST_F(ConfigWriteConfirmationTest, HazardsAskFirstAndCancelSendsNoWrite) {
     const char* name;
     ConfigByte byte;
     const char* text;
-    QPushButton* TForm1::*button;
+    const char* button;
     const char* hazard;  // a line the question holds
   } cases[] = {
-      {"RSTDISBL", ConfigByte::HF, "59", &TForm1::WriteFuse,
+      {"RSTDISBL", ConfigByte::HF, "59", "WriteFuse",
        "RSTDISBL programmed: the RESET pin becomes an I/O pin"},
-      {"an external crystal", ConfigByte::LF, "FF", &TForm1::WriteFuse,
+      {"an external crystal", ConfigByte::LF, "FF", "WriteFuse",
        "The new clock source is an external crystal or clock"},
-      {"lock mode 3", ConfigByte::LB, "FC", &TForm1::WriteLock, "Lock mode 3"},
+      {"lock mode 3", ConfigByte::LB, "FC", "WriteLock", "Lock mode 3"},
   };
   for (const bool write : {false, true}) {
     for (const auto& c : cases) {
@@ -63,7 +59,7 @@ TEST_F(ConfigWriteConfirmationTest, HazardsAskFirstAndCancelSendsNoWrite) {
       dialogs.messages.clear();
       dialogs.AnswerQuestions({write});
 
-      (form.*c.button)->click();
+      Press(c.button);
 
       ASSERT_EQ(dialogs.questions.size(), 1);
       EXPECT_TRUE(dialogs.questions[0].contains(QString::fromLatin1(c.hazard)))
@@ -77,7 +73,7 @@ TEST_F(ConfigWriteConfirmationTest, HazardsAskFirstAndCancelSendsNoWrite) {
 TEST_F(ConfigWriteConfirmationTest, TheQuestionNamesEachBitAndItsDanger) {
   Type(ConfigByte::LF, "E1");
   Type(ConfigByte::HF, "59");
-  form.WriteFuse->click();
+  Press("WriteFuse");
   ASSERT_EQ(dialogs.questions.size(), 1);
   EXPECT_EQ(dialogs.questions[0].toStdString(),
             "This write changes:\n"
@@ -105,7 +101,7 @@ TEST_F(ConfigWriteConfirmationTest, TheSameValueOrHarmlessBitsAskNothing) {
     Type(ConfigByte::LF, c.low);
     Type(ConfigByte::HF, c.high);
     dialogs.messages.clear();
-    form.WriteFuse->click();
+    Press("WriteFuse");
     EXPECT_TRUE(dialogs.questions.isEmpty());
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Fuses are written successfully")});
   }
@@ -114,7 +110,7 @@ TEST_F(ConfigWriteConfirmationTest, TheSameValueOrHarmlessBitsAskNothing) {
 
 TEST_F(ConfigWriteConfirmationTest, AClockChangeAsksAndSaysBothClocks) {
   Type(ConfigByte::LF, "E4");
-  form.WriteFuse->click();
+  Press("WriteFuse");
   ASSERT_EQ(dialogs.questions.size(), 1);
   EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral(
       "The clock: Internal RC oscillator 8 MHz, instead of Internal RC oscillator 1 MHz")))

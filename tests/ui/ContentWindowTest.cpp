@@ -27,10 +27,7 @@ class ContentWindowTest : public FormFixture {
 
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-  void ChooseDevice() {
-    form.Manual->setCurrentIndex(form.Manual->findText(QStringLiteral("ATTiny13")));
-    form.ManualChange();
-  }
+  void ChooseDevice() { EmulatedForm::ChooseDevice("ATTiny13"); }
 
   // A flash whose word at each even address a holds a / 2, so every record line differs.
   void FillChipFlash() {
@@ -57,10 +54,11 @@ class ContentWindowTest : public FormFixture {
   QPlainTextEdit* Memo() const {
     return window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
   }
-  QPushButton* Button(const char* name) const {
+  // The content window's buttons ("Button1" ... "Button4").
+  QPushButton* ContentButton(const char* name) const {
     return window.findChild<QPushButton*>(QString::fromLatin1(name));
   }
-  void Press(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+  void PressContent(const char* button) { quintarel::Press(window, button); }
   // The window in the mode that its caption names.
   void ShowInModeOf(const char* caption) {
     window.ShowIn(QString::fromLatin1(caption) == QStringLiteral("Flash content")
@@ -95,10 +93,10 @@ TEST_F(ContentWindowTest, IsAHiddenFixedDialogWithItsControlsInPlace) {
     const char* caption;
     QRect place;
   } buttons[] = {
-      {Button("Button1"), "Button1", "Save", {0, 472, 73, 25}},
-      {Button("Button2"), "Button2", "Open", {72, 472, 73, 25}},
-      {Button("Button3"), "Button3", "Write to memory", {144, 472, 113, 25}},
-      {Button("Button4"), "Button4", "Read from memory", {256, 472, 121, 25}},
+      {ContentButton("Button1"), "Button1", "Save", {0, 472, 73, 25}},
+      {ContentButton("Button2"), "Button2", "Open", {72, 472, 73, 25}},
+      {ContentButton("Button3"), "Button3", "Write to memory", {144, 472, 113, 25}},
+      {ContentButton("Button4"), "Button4", "Read from memory", {256, 472, 121, 25}},
   };
   window.show();
   window.activateWindow();
@@ -118,8 +116,8 @@ TEST_F(ContentWindowTest, ReadToScreenListsTheWholeMemoryUnderTheCaptionOfItsMod
   ChooseDevice();
   FillChipFlash();
   std::fill(programmer.Chip()->eeprom.begin(), programmer.Chip()->eeprom.end(), 0x5A);
-  form.FlashFile->setText(QStringLiteral("kept.hex"));
-  form.EEPFile->setText(QStringLiteral("kept.eep"));
+  TypeFileName("FlashFile", QStringLiteral("kept.hex"));
+  TypeFileName("EEPFile", QStringLiteral("kept.eep"));
 
   const struct {
     QPushButton* button;
@@ -128,8 +126,10 @@ TEST_F(ContentWindowTest, ReadToScreenListsTheWholeMemoryUnderTheCaptionOfItsMod
     int progressMax;
     const char* lastRecord;
   } cases[] = {
-      {form.ReadFlashScr, "Flash content", 64, 32, ":1003F000F801F901FA01FB01FC01FD01FE01FF0119"},
-      {form.ReadEEPScr, "EEPROM content", 4, 16, ":100030005A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A20"},
+      {Button("ReadFlashScr"), "Flash content", 64, 32,
+       ":1003F000F801F901FA01FB01FC01FD01FE01FF0119"},
+      {Button("ReadEEPScr"), "EEPROM content", 4, 16,
+       ":100030005A5A5A5A5A5A5A5A5A5A5A5A5A5A5A5A20"},
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.caption);
@@ -144,86 +144,86 @@ TEST_F(ContentWindowTest, ReadToScreenListsTheWholeMemoryUnderTheCaptionOfItsMod
     EXPECT_EQ(lines.last(), QString());
     EXPECT_EQ(window.windowTitle(), QString::fromLatin1(expected.caption));
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(form.ProgressBar1->maximum(), expected.progressMax);
-    EXPECT_EQ(form.ProgressBar1->value(), 0);
+    EXPECT_EQ(Find<QProgressBar>("ProgressBar1")->maximum(), expected.progressMax);
+    EXPECT_EQ(Find<QProgressBar>("ProgressBar1")->value(), 0);
     EXPECT_FALSE(programmer.LineOpen());
   }
-  EXPECT_EQ(form.FlashFile->text(), QStringLiteral("kept.hex"));
-  EXPECT_EQ(form.EEPFile->text(), QStringLiteral("kept.eep"));
+  EXPECT_EQ(Edit("FlashFile")->text(), QStringLiteral("kept.hex"));
+  EXPECT_EQ(Edit("EEPFile")->text(), QStringLiteral("kept.eep"));
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ContentWindowTest, AFailedReadTellsSoAndLeavesTheWindowAsItWas) {
   ChooseDevice();
-  form.ReadEEPScrClick();
+  Press("ReadEEPScr");
   const QString listing = Memo()->toPlainText();
   window.hide();
-  form.EEPFile->setText(QStringLiteral("a.eep"));
+  TypeFileName("EEPFile", QStringLiteral("a.eep"));
 
   programmer.Faults().noReplyAtFrame = int(programmer.Log().SentFrames().size()) + 20;
-  Press("Button4");
+  PressContent("Button4");
   programmer.Faults().noReplyAtFrame = int(programmer.Log().SentFrames().size()) + 20;
-  form.ReadFlashScrClick();
+  Press("ReadFlashScr");
   EXPECT_EQ(dialogs.messages,
             QStringList(2, QStringLiteral("Reading failed. Lock bits may be set")));
   EXPECT_EQ(Memo()->toPlainText(), listing);
   EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
   EXPECT_TRUE(window.isHidden());
-  EXPECT_EQ(form.ProgressBar1->value(), 0);
+  EXPECT_EQ(Find<QProgressBar>("ProgressBar1")->value(), 0);
   // "Read from memory" empties the edit whatever the read gave.
-  EXPECT_EQ(form.EEPFile->text(), QString());
+  EXPECT_EQ(Edit("EEPFile")->text(), QString());
 }
 
 TEST_F(ContentWindowTest,
        WithoutAProgrammerTheReadsShowNothingButReadFromMemoryStillEmptiesTheEdit) {
   ChooseDevice();
   programmer.Faults().noPort = true;
-  form.EEPFile->setText(QStringLiteral("a.eep"));
-  form.ReadFlashScrClick();
-  form.ReadEEPScrClick();
+  TypeFileName("EEPFile", QStringLiteral("a.eep"));
+  Press("ReadFlashScr");
+  Press("ReadEEPScr");
   EXPECT_TRUE(window.isHidden());
   window.ShowIn(ContentMode::Eeprom);
   window.close();
-  Press("Button4");
+  PressContent("Button4");
   EXPECT_TRUE(window.isHidden());
-  EXPECT_EQ(form.EEPFile->text(), QString());
+  EXPECT_EQ(Edit("EEPFile")->text(), QString());
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ContentWindowTest, BeforeAnyDeviceReadFromMemoryListsOnlyTheEndRecord) {
-  form.FlashFile->setText(QStringLiteral("a.hex"));
-  Press("Button4");
+  TypeFileName("FlashFile", QStringLiteral("a.hex"));
+  PressContent("Button4");
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral(":00000001FF\n"));
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(form.FlashFile->text(), QString());
-  Press("Button3");
+  EXPECT_EQ(Edit("FlashFile")->text(), QString());
+  PressContent("Button3");
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File is empty")});
 }
 
 TEST_F(ContentWindowTest, ShowContentShowsAFilesTextWithAnyLineEndsAndNeedsNoDevice) {
   const QString flashFile = WriteFile("f.hex", "first\r\nsecond\nthird\rfourth");
   const QString eepFile = WriteFile("e.eep", ":00000001FF\r\n");
-  form.FlashFile->setText(flashFile);
-  form.EEPFile->setText(eepFile);
+  TypeFileName("FlashFile", flashFile);
+  TypeFileName("EEPFile", eepFile);
 
-  QTest::mouseClick(form.ShowFlash, Qt::LeftButton);
+  Press("ShowFlash");
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("first\nsecond\nthird\nfourth"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Flash content"));
   EXPECT_TRUE(window.isVisible());
 
-  QTest::mouseClick(form.ShowEEP, Qt::LeftButton);
+  Press("ShowEEP");
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral(":00000001FF\n"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
   EXPECT_TRUE(programmer.Log().Events().empty());
 }
 
 TEST_F(ContentWindowTest, ShowContentOfAFileThatCannotBeReadDoesNothing) {
-  form.EEPFile->setText(WriteFile("e.eep", "shown"));
-  form.ShowEEPClick();
+  TypeFileName("EEPFile", WriteFile("e.eep", "shown"));
+  Press("ShowEEP");
   window.hide();
   for (const QString& name : {QString(), Path("missing.hex"), dir.path()}) {
-    form.FlashFile->setText(name);
-    form.ShowFlashClick();
+    TypeFileName("FlashFile", name);
+    Press("ShowFlash");
     EXPECT_TRUE(window.isHidden()) << name.toStdString();
     EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("shown"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
@@ -247,7 +247,7 @@ TEST_F(ContentWindowTest, SaveWritesTheTextWithCrLfAndAddsTheExtensionOnlyWhenMi
       {"EEPROM content", "f.EEP", "f.EEP", "EEPROM files *.eep|*.eep"},
       {"EEPROM content", "g.hex", "g.hex.eep", "EEPROM files *.eep|*.eep"},
   };
-  form.ReadEEPScrClick();
+  Press("ReadEEPScr");
   QByteArray listing = Memo()->toPlainText().toLatin1();
   listing.replace("\n", "\r\n");
   ASSERT_TRUE(listing.endsWith(":00000001FF\r\n"));
@@ -255,13 +255,13 @@ TEST_F(ContentWindowTest, SaveWritesTheTextWithCrLfAndAddsTheExtensionOnlyWhenMi
     SCOPED_TRACE(expected.chosen);
     ShowInModeOf(expected.caption);
     const bool flash = window.windowTitle() == QStringLiteral("Flash content");
-    QLineEdit* edit = flash ? form.FlashFile : form.EEPFile;
-    QLineEdit* other = flash ? form.EEPFile : form.FlashFile;
+    QLineEdit* edit = flash ? Edit("FlashFile") : Edit("EEPFile");
+    QLineEdit* other = flash ? Edit("EEPFile") : Edit("FlashFile");
     other->setText(QStringLiteral("other"));
     dialogs.fileRequests.clear();
     dialogs.AnswerFileDialogs({Path(QString::fromLatin1(expected.chosen))});
 
-    Press("Button1");
+    PressContent("Button1");
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_TRUE(dialogs.fileRequests[0].save);
     EXPECT_EQ(dialogs.fileRequests[0].options.filter, QString::fromLatin1(expected.filter));
@@ -277,26 +277,26 @@ TEST_F(ContentWindowTest, SaveWritesTheTextWithCrLfAndAddsTheExtensionOnlyWhenMi
 
 TEST_F(ContentWindowTest, SaveReplacesAnExistingFileAndKeepsTheLineEndsOfAnOpenedText) {
   const QString target = WriteFile("t.hex", "old content that is longer than the new one");
-  form.FlashFile->setText(WriteFile("s.hex", "one\ntwo"));
-  form.ShowFlashClick();
+  TypeFileName("FlashFile", WriteFile("s.hex", "one\ntwo"));
+  Press("ShowFlash");
   dialogs.AnswerFileDialogs({target});
-  Press("Button1");
+  PressContent("Button1");
   EXPECT_EQ(FileBytes(target), QByteArray("one\r\ntwo"));
-  EXPECT_EQ(form.FlashFile->text(), target);
+  EXPECT_EQ(Edit("FlashFile")->text(), target);
 }
 
 TEST_F(ContentWindowTest, SaveCancelledOrRefusedChangesNothing) {
-  form.FlashFile->setText(QStringLiteral("before.hex"));
-  Press("Button1");  // no answer: cancelled
-  EXPECT_EQ(form.FlashFile->text(), QStringLiteral("before.hex"));
+  TypeFileName("FlashFile", QStringLiteral("before.hex"));
+  PressContent("Button1");  // no answer: cancelled
+  EXPECT_EQ(Edit("FlashFile")->text(), QStringLiteral("before.hex"));
   EXPECT_TRUE(dialogs.messages.isEmpty());
 
   const QString unreachable = Path(QStringLiteral("no-such-folder/x.hex"));
   dialogs.AnswerFileDialogs({unreachable});
-  Press("Button1");
+  PressContent("Button1");
   EXPECT_EQ(dialogs.messages,
             QStringList{QStringLiteral("Cannot create file \"%1\"").arg(unreachable)});
-  EXPECT_EQ(form.FlashFile->text(), QStringLiteral("before.hex"));
+  EXPECT_EQ(Edit("FlashFile")->text(), QStringLiteral("before.hex"));
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -306,8 +306,8 @@ TEST_F(ContentWindowTest, OpenShowsTheChosenFileAndNamesItInTheEditOfTheMode) {
     const char* filter;
     QLineEdit* edit;
   } cases[] = {
-      {"Flash content", "Firmware files *.hex|*.hex", form.FlashFile},
-      {"EEPROM content", "EEPROM files*.eep|*.eep", form.EEPFile},
+      {"Flash content", "Firmware files *.hex|*.hex", Edit("FlashFile")},
+      {"EEPROM content", "EEPROM files*.eep|*.eep", Edit("EEPFile")},
   };
   const QString file = WriteFile("any.txt", "not a record\r\n:00000001FF\n");
   for (const auto& expected : cases) {
@@ -315,7 +315,7 @@ TEST_F(ContentWindowTest, OpenShowsTheChosenFileAndNamesItInTheEditOfTheMode) {
     ShowInModeOf(expected.caption);
     dialogs.fileRequests.clear();
     dialogs.AnswerFileDialogs({file});
-    Press("Button2");
+    PressContent("Button2");
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_FALSE(dialogs.fileRequests[0].save);
     EXPECT_EQ(dialogs.fileRequests[0].options.filter, QString::fromLatin1(expected.filter));
@@ -326,8 +326,8 @@ TEST_F(ContentWindowTest, OpenShowsTheChosenFileAndNamesItInTheEditOfTheMode) {
 }
 
 TEST_F(ContentWindowTest, OpenCancelledUnreadableOrTooLargeKeepsTheTextAndTheEdit) {
-  form.FlashFile->setText(WriteFile("shown.hex", "shown"));
-  form.ShowFlashClick();
+  TypeFileName("FlashFile", WriteFile("shown.hex", "shown"));
+  Press("ShowFlash");
   const QString missing = Path("missing.hex");
   QFile large(Path("large.hex"));
   ASSERT_TRUE(large.open(QIODevice::WriteOnly));
@@ -346,10 +346,10 @@ TEST_F(ContentWindowTest, OpenCancelledUnreadableOrTooLargeKeepsTheTextAndTheEdi
     SCOPED_TRACE(expected.answer.toStdString());
     dialogs.messages.clear();
     dialogs.AnswerFileDialogs({expected.answer});
-    Press("Button2");
+    PressContent("Button2");
     EXPECT_EQ(dialogs.messages, expected.messages);
     EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("shown"));
-    EXPECT_EQ(form.FlashFile->text(), Path("shown.hex"));
+    EXPECT_EQ(Edit("FlashFile")->text(), Path("shown.hex"));
   }
 }
 
@@ -369,16 +369,16 @@ TEST_F(ContentWindowTest, ASavedListingWrittenToMemoryProgramsExactlyTheBytesRea
     std::vector<std::uint8_t>* memory;
     const char* message;
   } cases[] = {
-      {form.ReadFlashScr, "flash.hex", &flash, &programmer.Chip()->flash,
+      {Button("ReadFlashScr"), "flash.hex", &flash, &programmer.Chip()->flash,
        "Flash-memory is written successfully"},
-      {form.ReadEEPScr, "eeprom.eep", &eeprom, &programmer.Chip()->eeprom,
+      {Button("ReadEEPScr"), "eeprom.eep", &eeprom, &programmer.Chip()->eeprom,
        "EEPROM-memory is written successfully"},
   };
   for (const auto& memory : cases) {
     SCOPED_TRACE(memory.file);
     QTest::mouseClick(memory.read, Qt::LeftButton);
     dialogs.AnswerFileDialogs({Path(QString::fromLatin1(memory.file))});
-    Press("Button1");
+    PressContent("Button1");
     std::vector<std::uint8_t> image(memory.expected->size());
     const HexLoadResult loaded = LoadHexImage(Path(QString::fromLatin1(memory.file)).toStdString(),
                                               image.data(), std::int64_t(image.size()));
@@ -392,7 +392,7 @@ TEST_F(ContentWindowTest, ASavedListingWrittenToMemoryProgramsExactlyTheBytesRea
                                                              : ContentMode::Eeprom);
     std::fill(memory.memory->begin(), memory.memory->end(), 0xFF);
     dialogs.messages.clear();
-    Press("Button3");
+    PressContent("Button3");
     EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(memory.message)});
     EXPECT_EQ(*memory.memory, *memory.expected);
   }
@@ -401,20 +401,20 @@ TEST_F(ContentWindowTest, ASavedListingWrittenToMemoryProgramsExactlyTheBytesRea
 TEST_F(ContentWindowTest, WriteToMemoryProgramsTheNamedFileNotTheTextShown) {
   ChooseDevice();
   const QString file = WriteFile("one.hex", ":0400000001020304F2\n:00000001FF\n");
-  form.FlashFile->setText(file);
-  form.ReadFlashScrClick();  // the blank chip's listing is shown; the edit still names the file
-  Press("Button3");
+  TypeFileName("FlashFile", file);
+  Press("ReadFlashScr");  // the blank chip's listing is shown; the edit still names the file
+  PressContent("Button3");
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Flash-memory is written successfully")});
   EXPECT_EQ(std::vector<std::uint8_t>(programmer.Chip()->flash.begin(),
                                       programmer.Chip()->flash.begin() + 5),
             (std::vector<std::uint8_t>{1, 2, 3, 4, 0xFF}));
 
   // "Read from memory" replaces the text with the chip's and empties the edit.
-  Press("Button4");
+  PressContent("Button4");
   EXPECT_TRUE(MemoLines()[0].startsWith(QStringLiteral(":1000000001020304FF")));
-  EXPECT_EQ(form.FlashFile->text(), QString());
+  EXPECT_EQ(Edit("FlashFile")->text(), QString());
   dialogs.messages.clear();
-  Press("Button3");
+  PressContent("Button3");
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File is empty")});
 }
 
@@ -427,9 +427,9 @@ TEST_F(ContentWindowTest, WriteToMemoryRefusesAMalformedFileBeforeSendingAnythin
     ShowInModeOf(caption);
     dialogs.messages.clear();
     dialogs.AnswerFileDialogs({file});
-    Press("Button2");
+    PressContent("Button2");
     programmer.Log().Clear();
-    Press("Button3");
+    PressContent("Button3");
     EXPECT_EQ(dialogs.messages,
               QStringList{QStringLiteral("Line 2 of the file is not a valid Intel HEX record")});
     EXPECT_TRUE(programmer.Log().SentFrames().empty());
@@ -438,21 +438,21 @@ TEST_F(ContentWindowTest, WriteToMemoryRefusesAMalformedFileBeforeSendingAnythin
 
 TEST_F(ContentWindowTest, TheWindowIsModelessAndClosingOnlyHidesIt) {
   form.show();
-  form.FlashFile->setText(WriteFile("a.hex", "kept"));
-  form.ShowFlashClick();
+  TypeFileName("FlashFile", WriteFile("a.hex", "kept"));
+  Press("ShowFlash");
   ASSERT_TRUE(window.isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   // The main window takes input while the content window is open.
-  form.EEPFile->setText(WriteFile("b.eep", "other"));
-  QTest::mouseClick(form.ShowEEP, Qt::LeftButton);
+  TypeFileName("EEPFile", WriteFile("b.eep", "other"));
+  Press("ShowEEP");
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("other"));
 
   window.close();
   EXPECT_TRUE(window.isHidden());
   EXPECT_EQ(Memo()->toPlainText(), QStringLiteral("other"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("EEPROM content"));
-  form.ShowFlashClick();
+  Press("ShowFlash");
   EXPECT_TRUE(window.isVisible());
 }
 
@@ -461,11 +461,10 @@ TEST(ContentWindowLargeMemoryTest, AListingAbove64KbCarriesTheBlockAddressRecord
   EmulatedProgrammer& programmer = w.programmer;
   TForm1& form = w.form;
   programmer.SetLogging(false);
-  form.Manual->setCurrentIndex(form.Manual->findText(QStringLiteral("ATMega128")));
-  form.ManualChange();
+  w.ChooseDevice("ATMega128");
   programmer.Chip()->flash[0x10000] = 0x12;
 
-  form.ReadFlashScrClick();
+  w.Press("ReadFlashScr");
   const QStringList lines = FormProbe(form)
                                 .ContentWindow()
                                 .findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))

@@ -23,14 +23,12 @@ using Signature = std::array<std::uint8_t, 3>;
 struct Window : EmulatedForm {
   using EmulatedForm::EmulatedForm;
 
-  std::vector<QPushButton*> OperationButtons() const {
-    return {form.WriteFuse,    form.VerifyFuse,  form.DefaultFuse, form.WriteLock,  form.VerifyLock,
-            form.DefaultLock,  form.ReadFuse,    form.ReadLock,    form.WriteFlash, form.ReadFlash,
-            form.ReadFlashScr, form.VerifyFlash, form.ReadEEP,     form.ReadEEPScr, form.WriteEEP,
-            form.VerifyEEP,    form.Erase,       form.ReadID,      form.ReadCal};
-  }
   void ExpectButtonsEnabled(bool enabled) const {
-    for (const QPushButton* button : OperationButtons()) {
+    for (const char* name :
+         {"WriteFuse", "VerifyFuse", "DefaultFuse", "WriteLock", "VerifyLock", "DefaultLock",
+          "ReadFuse", "ReadLock", "WriteFlash", "ReadFlash", "ReadFlashScr", "VerifyFlash",
+          "ReadEEP", "ReadEEPScr", "WriteEEP", "VerifyEEP", "Erase", "ReadID", "ReadCal"}) {
+      const auto* button = form.findChild<QPushButton*>(QString::fromLatin1(name));
       if (button == nullptr) {  // not in this edition
         continue;
       }
@@ -39,10 +37,10 @@ struct Window : EmulatedForm {
   }
   // Manual as a list to choose from (true) or showing a detected name, disabled (false).
   void ExpectManualChoosable(bool choosable) const {
-    EXPECT_EQ(form.Manual->isEditable(), !choosable);
-    EXPECT_EQ(form.Manual->isEnabled(), choosable);
+    EXPECT_EQ(List("Manual")->isEditable(), !choosable);
+    EXPECT_EQ(List("Manual")->isEnabled(), choosable);
   }
-  QString Text(ConfigByte byte) const { return form.Edit(byte)->text(); }
+  QString Text(ConfigByte byte) const { return Edit(byte)->text(); }
 };
 
 // The emulated programmer's missing port is a missing device, and the box says so.
@@ -101,18 +99,18 @@ TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
     Window w(c.chip);
     c.fault(w);
 
-    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+    w.Press("ConnectContr");
 
     EXPECT_EQ(w.dialogs.messages, c.messages);
     EXPECT_EQ(WireScript(w.programmer), c.script);
-    EXPECT_EQ(w.form.ID->text(), QStringLiteral("No"));
-    EXPECT_EQ(w.form.GroupBox1->title(), QStringLiteral("No controller"));
-    EXPECT_FALSE(w.form.ControllerRecognised);
-    EXPECT_FALSE(w.form.ControllerIdentified);
-    EXPECT_TRUE(w.form.Profile.DeviceName.empty());
+    EXPECT_EQ(w.Edit("ID")->text(), QStringLiteral("No"));
+    EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("No controller"));
+    EXPECT_FALSE(w.Probe().ControllerRecognised());
+    EXPECT_FALSE(w.Probe().ControllerIdentified());
+    EXPECT_TRUE(w.Probe().DeviceName().empty());
     w.ExpectButtonsEnabled(false);
     w.ExpectManualChoosable(true);
-    EXPECT_EQ(w.form.Manual->currentIndex(), -1);
+    EXPECT_EQ(w.List("Manual")->currentIndex(), -1);
     EXPECT_FALSE(w.programmer.LineOpen());
   }
 }
@@ -164,7 +162,7 @@ TEST(Autodetect, SaysWhatThePortFinderFound) {
     Window w(c.chip, EnglishEdition(), &finder);
     c.fault(w);
 
-    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+    w.Press("ConnectContr");
 
     EXPECT_EQ(w.dialogs.messages, c.messages);
   }
@@ -187,25 +185,26 @@ TEST(Autodetect, TableSignatureIdentifiesTheDeviceAndReadsItsBytes) {
     w.Chip().lowFuse = 0xE2;  // an internal RC on all three
     w.Chip().highFuse = 0xC9;
     w.Chip().lockByte = 0xFC;
-    w.form.SCK->setCurrentIndex(3);
-    w.form.Voltage->setCurrentIndex(0);
+    w.List("SCK")->setCurrentIndex(3);
+    w.List("Voltage")->setCurrentIndex(0);
 
-    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+    w.Press("ConnectContr");
 
     const QString name = QString::fromLatin1(c.chip);
     EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
-    EXPECT_EQ(w.form.ID->text(), QString::fromLatin1(c.id));
-    EXPECT_EQ(w.form.Profile.DeviceName, c.chip);
-    EXPECT_EQ(w.form.Profile.FlashSize, FindDeviceByName(c.chip)->flashSize);
-    EXPECT_EQ(w.form.GroupBox1->title(), name + QStringLiteral(" controller is connected"));
-    EXPECT_TRUE(w.form.ControllerRecognised);
-    EXPECT_TRUE(w.form.ControllerIdentified);
+    EXPECT_EQ(w.Edit("ID")->text(), QString::fromLatin1(c.id));
+    EXPECT_EQ(w.Probe().DeviceName(), c.chip);
+    EXPECT_EQ(w.Probe().FlashSize(), FindDeviceByName(c.chip)->flashSize);
+    EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(),
+              name + QStringLiteral(" controller is connected"));
+    EXPECT_TRUE(w.Probe().ControllerRecognised());
+    EXPECT_TRUE(w.Probe().ControllerIdentified());
     w.ExpectButtonsEnabled(true);
     w.ExpectManualChoosable(false);
-    EXPECT_EQ(w.form.Manual->currentText(), name);
+    EXPECT_EQ(w.List("Manual")->currentText(), name);
     EXPECT_EQ(w.programmer.SckValue(), 0x32);
     EXPECT_EQ(w.programmer.VoltageValue(), 0x00);
-    EXPECT_EQ(w.form.CalCell->text(), QString::fromLatin1(c.calibration));
+    EXPECT_EQ(w.Edit("CalCell")->text(), QString::fromLatin1(c.calibration));
     EXPECT_EQ(w.Text(ConfigByte::LF), HexByteQString(w.Chip().lowFuse));
     EXPECT_EQ(w.Text(ConfigByte::HF), HexByteQString(w.Chip().highFuse));
     EXPECT_EQ(w.Text(ConfigByte::EF), HexByteQString(w.Chip().extendedFuse));
@@ -219,15 +218,15 @@ TEST(Autodetect, TableSignatureIdentifiesTheDeviceAndReadsItsBytes) {
 TEST(Autodetect, AChipOnASlowClockIsFoundAtASlowerSck) {
   Window w("ATMega88");
   w.Chip().lowFuse = 0xE3;  // the 128 kHz oscillator, CKDIV8 unprogrammed: up to 32 kHz SCK
-  w.form.SCK->setCurrentIndex(1);
+  w.List("SCK")->setCurrentIndex(1);
 
-  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  w.Press("ConnectContr");
 
   EXPECT_EQ(
       w.dialogs.messages,
       QStringList{QStringLiteral("The chip answered at 10 kHz; SCK frequency set to 10 kHz")});
-  EXPECT_EQ(w.form.SCK->currentText(), QStringLiteral("10 kHz"));
-  EXPECT_EQ(w.form.Profile.DeviceName, "ATMega88");
+  EXPECT_EQ(w.List("SCK")->currentText(), QStringLiteral("10 kHz"));
+  EXPECT_EQ(w.Probe().DeviceName(), "ATMega88");
   EXPECT_EQ(w.programmer.SckValue(), 0x32);
   EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("E3")) << "the reads after it ran at 10 kHz";
   const Script wire = WireScript(w.programmer);
@@ -238,7 +237,7 @@ TEST(Autodetect, AChipOnASlowClockIsFoundAtASlowerSck) {
 // later step is an operation of its own; the detection's own break then meets no port.
 TEST(Autodetect, NestedStepsEachRunAsAnOperationOfTheirOwn) {
   Window w;
-  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  w.Press("ConnectContr");
   EXPECT_EQ(
       WireScript(w.programmer),
       Joined({{"open"},
@@ -271,16 +270,16 @@ TEST(Autodetect, MakerSignatureOutsideTheTableAsksForAManualChoice) {
     Window w;
     w.Chip().signature = c.signature;
 
-    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+    w.Press("ConnectContr");
 
     EXPECT_EQ(w.dialogs.messages,
               QStringList{"Device is not recognized, select from the list please"});
-    EXPECT_EQ(w.form.ID->text(), QString::fromLatin1(c.id));
-    EXPECT_EQ(w.form.GroupBox1->title(), QStringLiteral("Unknown controller"));
-    EXPECT_TRUE(w.form.ControllerRecognised);
-    EXPECT_FALSE(w.form.ControllerIdentified);
-    EXPECT_TRUE(w.form.Profile.DeviceName.empty());
-    EXPECT_EQ(w.form.Profile.FlashSize, 0);
+    EXPECT_EQ(w.Edit("ID")->text(), QString::fromLatin1(c.id));
+    EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("Unknown controller"));
+    EXPECT_TRUE(w.Probe().ControllerRecognised());
+    EXPECT_FALSE(w.Probe().ControllerIdentified());
+    EXPECT_TRUE(w.Probe().DeviceName().empty());
+    EXPECT_EQ(w.Probe().FlashSize(), 0);
     w.ExpectButtonsEnabled(true);
     w.ExpectManualChoosable(true);
     EXPECT_EQ(WireScript(w.programmer),
@@ -291,28 +290,28 @@ TEST(Autodetect, MakerSignatureOutsideTheTableAsksForAManualChoice) {
 TEST(Autodetect, ForeignMakerOnTheFirstAutodetectEnablesNothing) {
   Window w;
   w.Chip().signature = {0x3B, 0x93, 0x07};
-  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  w.Press("ConnectContr");
   EXPECT_EQ(w.dialogs.messages, QStringList{"Device is not recognized"});
-  EXPECT_EQ(w.form.ID->text(), QStringLiteral("3B 93 07"));
-  EXPECT_EQ(w.form.GroupBox1->title(), QStringLiteral("Unknown controller"));
-  EXPECT_FALSE(w.form.ControllerRecognised);
-  EXPECT_FALSE(w.form.ControllerIdentified);
+  EXPECT_EQ(w.Edit("ID")->text(), QStringLiteral("3B 93 07"));
+  EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("Unknown controller"));
+  EXPECT_FALSE(w.Probe().ControllerRecognised());
+  EXPECT_FALSE(w.Probe().ControllerIdentified());
   w.ExpectButtonsEnabled(false);
   w.ExpectManualChoosable(true);
 }
 
 TEST(Autodetect, UnknownSignatureAfterAnIdentificationMakesManualChoosableAgain) {
   Window w;
-  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  w.Press("ConnectContr");
   w.Chip().signature = {0x1E, 0x98, 0x01};
   w.programmer.Log().Clear();
 
-  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  w.Press("ConnectContr");
 
   EXPECT_EQ(w.dialogs.messages,
             QStringList{"Device is not recognized, select from the list please"});
-  EXPECT_EQ(w.form.Profile.DeviceName, "ATMega8");
-  EXPECT_FALSE(w.form.ControllerIdentified);
+  EXPECT_EQ(w.Probe().DeviceName(), "ATMega8");
+  EXPECT_FALSE(w.Probe().ControllerIdentified());
   w.ExpectManualChoosable(true);
   EXPECT_EQ(WireScript(w.programmer),
             Joined({{"open"}, kEntry, kSignatureReads, {"break set", "close"}}));
@@ -343,55 +342,55 @@ TEST(Autodetect, LaterAutodetectEndingEarlyRereadsTheIdentifiedDevice) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Window w;
-    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+    w.Press("ConnectContr");
     w.Chip().lowFuse = 0xD4;
     c.fault(w);
 
-    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+    w.Press("ConnectContr");
 
     EXPECT_EQ(w.dialogs.messages, c.messages);
     EXPECT_EQ(w.Text(ConfigByte::LF), QString::fromLatin1(c.lowFuseText));
-    EXPECT_TRUE(w.form.ControllerIdentified);
+    EXPECT_TRUE(w.Probe().ControllerIdentified());
     w.ExpectManualChoosable(false);
-    EXPECT_EQ(w.form.Manual->currentText(), QStringLiteral("ATMega8"));
+    EXPECT_EQ(w.List("Manual")->currentText(), QStringLiteral("ATMega8"));
     EXPECT_FALSE(w.programmer.LineOpen());
   }
 }
 
 TEST(ManualChoice, AppliesTheDeviceThenSendsSpeedAndVoltageInOpeningsOfTheirOwn) {
   Window w;
-  Pick(w.form.Manual, QStringLiteral("ATMega8"));
-  w.form.Box({ConfigByte::LB, 0})->setChecked(true);
-  w.form.SCK->setCurrentIndex(2);
+  Pick(w.List("Manual"), QStringLiteral("ATMega8"));
+  w.Box({ConfigByte::LB, 0})->setChecked(true);
+  w.List("SCK")->setCurrentIndex(2);
   w.programmer.Log().Clear();
 
-  Pick(w.form.Manual, QStringLiteral("ATTiny13"));
+  Pick(w.List("Manual"), QStringLiteral("ATTiny13"));
 
   EXPECT_EQ(WireScript(w.programmer), (Script{"open", "EE 0A", "close", "open", "EF 01", "close"}));
   EXPECT_TRUE(w.dialogs.messages.isEmpty());
-  EXPECT_EQ(w.form.Profile.DeviceName, "ATTiny13");
-  EXPECT_EQ(w.form.Profile.FlashSize, FindDeviceByName("ATTiny13")->flashSize);
+  EXPECT_EQ(w.Probe().DeviceName(), "ATTiny13");
+  EXPECT_EQ(w.Probe().FlashSize(), FindDeviceByName("ATTiny13")->flashSize);
   EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("6A"));
   EXPECT_EQ(w.Text(ConfigByte::HF), QStringLiteral("FF"));
   EXPECT_EQ(w.Text(ConfigByte::EF), QStringLiteral("FF"));
   EXPECT_EQ(w.Text(ConfigByte::LB), QStringLiteral("FF"));
-  EXPECT_TRUE(w.form.Box({ConfigByte::LF, 7})->isChecked());
-  EXPECT_FALSE(w.form.Box({ConfigByte::LF, 7})->isEnabled());
-  EXPECT_FALSE(w.form.Box({ConfigByte::LB, 0})->isChecked());
+  EXPECT_TRUE(w.Box({ConfigByte::LF, 7})->isChecked());
+  EXPECT_FALSE(w.Box({ConfigByte::LF, 7})->isEnabled());
+  EXPECT_FALSE(w.Box({ConfigByte::LB, 0})->isChecked());
   w.ExpectButtonsEnabled(true);
   w.ExpectManualChoosable(true);
-  EXPECT_FALSE(w.form.ControllerRecognised);
-  EXPECT_FALSE(w.form.ControllerIdentified);
-  EXPECT_EQ(w.form.GroupBox1->title(), QStringLiteral("No controller"));
-  EXPECT_EQ(w.form.ID->text(), QStringLiteral("No"));
-  EXPECT_EQ(w.form.CalCell->text(), QStringLiteral("No"));
+  EXPECT_FALSE(w.Probe().ControllerRecognised());
+  EXPECT_FALSE(w.Probe().ControllerIdentified());
+  EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("No controller"));
+  EXPECT_EQ(w.Edit("ID")->text(), QStringLiteral("No"));
+  EXPECT_EQ(w.Edit("CalCell")->text(), QStringLiteral("No"));
   EXPECT_FALSE(w.programmer.LineOpen());
 }
 
 TEST(ManualChoice, FailedSpeedCommandDoesNotStopTheVoltage) {
   Window w;
   w.programmer.Faults().shortReplyAtFrame = 1;
-  Pick(w.form.Manual, QStringLiteral("ATMega16"));
+  Pick(w.List("Manual"), QStringLiteral("ATMega16"));
   EXPECT_EQ(w.dialogs.messages, QStringList{"Error changing SCK speed"});
   EXPECT_EQ(WireScript(w.programmer), (Script{"open", "EE 02", "close", "open", "EF 01", "close"}));
 }
@@ -404,10 +403,10 @@ TEST(ManualChoice, WithoutProgrammerEveryDeviceShowsItsDefaults) {
   for (const DeviceEntry& device : DeviceTable()) {
     SCOPED_TRACE(std::string(device.name));
     w.programmer.Log().Clear();
-    Pick(w.form.Manual, QString::fromLatin1(device.name.data(), qsizetype(device.name.size())));
+    Pick(w.List("Manual"), QString::fromLatin1(device.name.data(), qsizetype(device.name.size())));
     EXPECT_EQ(WireScript(w.programmer), Script{"open refused"});
-    EXPECT_EQ(w.form.Profile.DeviceName, device.name);
-    EXPECT_EQ(w.form.Profile.EEPSize, device.eepSize);
+    EXPECT_EQ(w.Probe().DeviceName(), device.name);
+    EXPECT_EQ(w.Probe().EepromSize(), device.eepSize);
     EXPECT_EQ(w.Text(ConfigByte::LF).toStdString(), device.lfDefault);
     EXPECT_EQ(w.Text(ConfigByte::HF).toStdString(), device.hfDefault);
     EXPECT_EQ(w.Text(ConfigByte::EF).toStdString(), device.efDefault);
@@ -442,8 +441,8 @@ const Edition& EarlierEdition() {
 
 TEST(EarlierEdition, AutodetectSendsNoVoltageAndKeepsThePortOpen) {
   Window w("ATMega8", EarlierEdition());
-  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
-  QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+  w.Press("ConnectContr");
+  w.Press("ConnectContr");
 
   const Script once = Joined({kEntry,
                               kSignatureReads,
@@ -459,7 +458,7 @@ TEST(EarlierEdition, AutodetectSendsNoVoltageAndKeepsThePortOpen) {
   EXPECT_EQ(WireScript(w.programmer), Joined({{"open"}, once, once}));
   EXPECT_TRUE(w.programmer.LineOpen());
   EXPECT_FALSE(w.programmer.VoltageValue().has_value());
-  EXPECT_EQ(w.form.ReadFlashScr, nullptr);
+  EXPECT_EQ(w.form.findChild<QPushButton*>(QStringLiteral("ReadFlashScr")), nullptr);
   w.ExpectButtonsEnabled(true);
   w.ExpectManualChoosable(false);
 }
@@ -468,11 +467,11 @@ TEST(EarlierEdition, DeviceOutsideItsListIsNotRecognised) {
   for (const char* chip : {"ATMega328P", "ATMega328"}) {
     SCOPED_TRACE(chip);
     Window w(chip, EarlierEdition());
-    QTest::mouseClick(w.form.ConnectContr, Qt::LeftButton);
+    w.Press("ConnectContr");
     EXPECT_EQ(w.dialogs.messages,
               QStringList{"Device is not recognized, select from the list please"});
-    EXPECT_FALSE(w.form.ControllerIdentified);
-    EXPECT_TRUE(w.form.Profile.DeviceName.empty());
+    EXPECT_FALSE(w.Probe().ControllerIdentified());
+    EXPECT_TRUE(w.Probe().DeviceName().empty());
   }
 }
 
@@ -480,7 +479,7 @@ TEST(EarlierEdition, DeviceOutsideItsListIsNotRecognised) {
 TEST(EarlierEdition, ManualChoiceWithoutProgrammerReportsTheSpeedAndStillApplies) {
   Window w("ATMega8", EarlierEdition());
   w.programmer.Faults().noPort = true;
-  Pick(w.form.Manual, QStringLiteral("ATTiny13"));
+  Pick(w.List("Manual"), QStringLiteral("ATTiny13"));
   EXPECT_EQ(w.dialogs.messages, QStringList{"Error changing SCK speed"});
   EXPECT_EQ(WireScript(w.programmer), Script{"open refused"});
   EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("6A"));

@@ -34,22 +34,22 @@ TEST_F(FileDropTest, ADroppedFileNamesTheFileOfItsKindOrOfTheEditItFallsOn) {
   const QUrl bin = QUrl::fromLocalFile(QStringLiteral("/tmp/blink.bin"));
 
   EXPECT_TRUE(Drop(&form, {hex}));
-  EXPECT_EQ(form.FlashFile->text(), QStringLiteral("/tmp/blink folder/blink.hex"));
+  EXPECT_EQ(Edit("FlashFile")->text(), QStringLiteral("/tmp/blink folder/blink.hex"));
   EXPECT_TRUE(Drop(&form, {eep}));
-  EXPECT_EQ(form.EEPFile->text(), QStringLiteral("/tmp/blink.EEP"));
-  EXPECT_TRUE(Drop(form.EEPFile, {bin})) << "an edit takes any file";
-  EXPECT_EQ(form.EEPFile->text(), QStringLiteral("/tmp/blink.bin"));
+  EXPECT_EQ(Edit("EEPFile")->text(), QStringLiteral("/tmp/blink.EEP"));
+  EXPECT_TRUE(Drop(Edit("EEPFile"), {bin})) << "an edit takes any file";
+  EXPECT_EQ(Edit("EEPFile")->text(), QStringLiteral("/tmp/blink.bin"));
 
   EXPECT_FALSE(Drop(&form, {bin})) << "the window only knows .hex and .eep";
   EXPECT_FALSE(Drop(&form, {hex, eep})) << "one file at a time";
-  EXPECT_FALSE(Drop(form.FlashFile, {QUrl(QStringLiteral("https://example.org/a.hex"))}));
-  EXPECT_EQ(form.FlashFile->text(), QStringLiteral("/tmp/blink folder/blink.hex"));
+  EXPECT_FALSE(Drop(Edit("FlashFile"), {QUrl(QStringLiteral("https://example.org/a.hex"))}));
+  EXPECT_EQ(Edit("FlashFile")->text(), QStringLiteral("/tmp/blink folder/blink.hex"));
 
   // Plain text is no file: the edit takes it as it always did.
   QMimeData text;
   text.setText(QStringLiteral("typed"));
   QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(form.EEPFile, &enter);
+  QApplication::sendEvent(Edit("EEPFile"), &enter);
   EXPECT_TRUE(enter.isAccepted());
 }
 

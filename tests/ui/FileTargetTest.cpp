@@ -69,8 +69,7 @@ std::string HexText(const std::vector<std::uint8_t>& memory) {
 class FileTarget : public FormFixture, public ::testing::WithParamInterface<TargetCase> {
  protected:
   FileTarget() {
-    form.Profile.DeviceName = "ATMega8";
-    ApplyDeviceProfile(form.Profile, form);
+    ChooseWithoutWire("ATMega8");
     for (std::size_t i = 0; i < programmer.Chip()->flash.size(); ++i) {
       programmer.Chip()->flash[i] = std::uint8_t(i * 7);
     }
@@ -127,12 +126,12 @@ class FileTarget : public FormFixture, public ::testing::WithParamInterface<Targ
     dialogs.messages.clear();
     switch (writer) {
       case Writer::ReadFlashToFile:
-        form.FlashFile->setText(name);
-        form.ReadFlashClick();
+        TypeFileName("FlashFile", name);
+        Press("ReadFlash");
         return HexText(programmer.Chip()->flash);
       case Writer::ReadEepromToFile:
-        form.EEPFile->setText(name);
-        form.ReadEEPClick();
+        TypeFileName("EEPFile", name);
+        Press("ReadEEP");
         return HexText(programmer.Chip()->eeprom);
       case Writer::SaveContent:
         dialogs.AnswerFileDialogs({name});

@@ -29,6 +29,22 @@ Control* Find(const QWidget& window, const QString& name) {
   return control;
 }
 
+inline QPushButton* ButtonOf(const QWidget& window, const char* name) {
+  return Find<QPushButton>(window, QString::fromLatin1(name));
+}
+inline QLineEdit* EditOf(const QWidget& form, ConfigByte byte) {
+  const std::string_view name = ConfigByteName(byte);
+  return Find<QLineEdit>(form, QString::fromLatin1(name.data(), qsizetype(name.size())));
+}
+inline QCheckBox* BoxOf(const QWidget& form, BitBox box) {
+  return Find<QCheckBox>(form, QString::fromStdString(BoxName(box)));
+}
+
+// The user pressing a button of a window.
+inline void Press(const QWidget& window, const char* button) {
+  QTest::mouseClick(ButtonOf(window, button), Qt::LeftButton);
+}
+
 // The user picking an item: the selection moves, then the change handler runs.
 inline void Pick(QComboBox* list, const QString& item) {
   const int index = list->findText(item);
@@ -59,13 +75,13 @@ struct EmulatedForm {
   Control* Find(const char* name) const {
     return quintarel::Find<Control>(form, QString::fromLatin1(name));
   }
-  QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+  QPushButton* Button(const char* name) const { return ButtonOf(form, name); }
   QLineEdit* Edit(const char* name) const { return Find<QLineEdit>(name); }
-  QLineEdit* Edit(ConfigByte byte) const { return Edit(std::string(ConfigByteName(byte)).c_str()); }
-  QCheckBox* Box(BitBox box) const { return Find<QCheckBox>(BoxName(box).c_str()); }
+  QLineEdit* Edit(ConfigByte byte) const { return EditOf(form, byte); }
+  QCheckBox* Box(BitBox box) const { return BoxOf(form, box); }
   QComboBox* List(const char* name) const { return Find<QComboBox>(name); }
 
-  void Press(const char* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+  void Press(const char* button) { quintarel::Press(form, button); }
   void Pick(const char* list, const QString& item) { quintarel::Pick(List(list), item); }
   // The manual choice of a device, as the user makes it.
   void ChooseDevice(const char* device) { Pick("Manual", QString::fromLatin1(device)); }

@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 #include <QString>
+#include <cstdint>
+#include <string_view>
 
 #include "devices/DeviceProfile.h"
 #include "ui/Flash.h"
@@ -10,10 +12,22 @@
 
 namespace quintarel {
 
-// What the window tests reach of the main window beyond its controls. A friend of TForm1.
+// What the window tests reach of the main window beyond its controls: the records that no
+// control shows, the windows it makes, and a device chosen without the programmer. A friend
+// of TForm1.
 class FormProbe {
  public:
   explicit FormProbe(TForm1& form) : form_(form) {}
+
+  bool ControllerRecognised() const { return form_.controllerRecognised_; }
+  bool ControllerIdentified() const { return form_.controllerIdentified_; }
+  // The current device's name, and the sizes and calibration count the operations use of it;
+  // empty and 0 while there is none.
+  std::string_view DeviceName() const { return form_.profile_.DeviceName; }
+  std::int32_t FlashSize() const { return form_.profile_.FlashSize; }
+  std::int32_t EepromSize() const { return form_.profile_.EEPSize; }
+  std::uint8_t CalibrationCount() const { return form_.profile_.CalCount; }
+  const ProgrammerLink& Link() const { return form_.link_; }
 
   // The content window, made as the main window makes it when it first shows a content.
   TFlashForm& ContentWindow() const { return form_.ContentWindow(); }
@@ -25,17 +39,16 @@ class FormProbe {
   // The device as the manual choice makes it current and shows it in the editor, the operation
   // buttons enabled, but with no word to the programmer.
   void ChooseWithoutWire(const char* device) const {
-    form_.Manual->setCurrentIndex(form_.Manual->findText(QString::fromLatin1(device)));
+    form_.deviceChoice_->setCurrentIndex(
+        form_.deviceChoice_->findText(QString::fromLatin1(device)));
     for (const ConfigByte byte : kConfigBytes) {
       for (int bit = 0; bit < 8; ++bit) {
         form_.SetBoxChecked({byte, bit}, false);
       }
     }
-    form_.Profile.DeviceName = device;
-    ApplyDeviceProfile(form_.Profile, form_);
-    for (const ConfigByte byte : kConfigBytes) {
-      form_.CommitByte(byte);
-    }
+    form_.profile_.DeviceName = device;
+    ApplyDeviceProfile(form_.profile_, form_);
+    form_.CommitAllBytes();
     form_.EnableOperationButtons();
   }
 

@@ -11,33 +11,29 @@
 namespace quintarel {
 namespace {
 
-using Handler = void (TForm1::*)();
+using Handler = const char*;  // the object name of an operation's button
 
 const QString kNoAnswer = QStringLiteral("The controller does not answer");
 const QString kDisconnected = QStringLiteral("The programmer was disconnected");
 
 // Every operation that needs the chip, Autodetect aside, which has answers of its own.
 const Handler kOperations[] = {
-    &TForm1::ReadIDClick,       &TForm1::ReadCalClick,    &TForm1::ReadFuseClick,
-    &TForm1::VerifyFuseClick,   &TForm1::WriteFuseClick,  &TForm1::ReadLockClick,
-    &TForm1::VerifyLockClick,   &TForm1::WriteLockClick,  &TForm1::EraseClick,
-    &TForm1::ReadFlashClick,    &TForm1::WriteFlashClick, &TForm1::VerifyFlashClick,
-    &TForm1::ReadEEPClick,      &TForm1::WriteEEPClick,   &TForm1::VerifyEEPClick,
-    &TForm1::ReadFlashScrClick, &TForm1::ReadEEPScrClick,
+    "ReadID",     "ReadCal",   "ReadFuse",  "VerifyFuse",   "WriteFuse",  "ReadLock",
+    "VerifyLock", "WriteLock", "Erase",     "ReadFlash",    "WriteFlash", "VerifyFlash",
+    "ReadEEP",    "WriteEEP",  "VerifyEEP", "ReadFlashScr", "ReadEEPScr",
 };
 
 // The main window with an ATMega8 chosen, the file names set: images of FF for the writes and
 // verifies, which a silent chip would seem to hold, and a target for the reads.
 struct Desk : EmulatedForm {
   Desk() {
-    form.Profile.DeviceName = "ATMega8";
-    ApplyDeviceProfile(form.Profile, form);
+    ChooseWithoutWire("ATMega8");
     QFile image(folder.filePath(QStringLiteral("blank.hex")));
     EXPECT_TRUE(image.open(QIODevice::WriteOnly));
     image.write(":04000000FFFFFFFF00\n:00000001FF\n");
     image.close();
-    form.FlashFile->setText(image.fileName());
-    form.EEPFile->setText(image.fileName());
+    TypeFileName("FlashFile", image.fileName());
+    TypeFileName("EEPFile", image.fileName());
   }
 
   QTemporaryDir folder;
@@ -59,7 +55,7 @@ TEST(LinkFailureMessage, EveryOperationNamesTheRealCause) {
       Desk desk;
       SCOPED_TRACE(std::string(c.name) + ", operation " + std::to_string(i));
       c.fault(desk.programmer);
-      (desk.form.*operation)();
+      desk.Press(operation);
       EXPECT_EQ(desk.dialogs.messages.join('|').toStdString(), c.message.toStdString());
       EXPECT_FALSE(desk.programmer.LineOpen());
     }

@@ -434,15 +434,16 @@ TEST_F(MainformLayoutTest, TabVisitsTheControlsInTheirOrderAndPassesOverTheFileN
     control->setEnabled(true);
   }
   ShowActive();
-  form.ConnectContr->setFocus(Qt::TabFocusReason);
+  Button("ConnectContr")->setFocus(Qt::TabFocusReason);
   std::vector<std::string> visited;
   do {
     visited.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  } while (QApplication::focusWidget() != form.ConnectContr && visited.size() <= expected.size());
+  } while (QApplication::focusWidget() != Button("ConnectContr") &&
+           visited.size() <= expected.size());
   EXPECT_EQ(visited, expected);
-  EXPECT_EQ(form.FlashFile->focusPolicy(), Qt::ClickFocus);
-  EXPECT_EQ(form.EEPFile->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(Edit("FlashFile")->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(Edit("EEPFile")->focusPolicy(), Qt::ClickFocus);
 }
 
 // With the window font, no text runs into a neighbour or past its control's edge.
@@ -456,10 +457,10 @@ TEST_F(MainformLayoutTest, LabelsClearTheirNeighboursAndEveryDevicesBitNamesFit)
       }
     }
   }
-  EXPECT_LE(form.AutoEraseCheck->sizeHint().width(), form.AutoEraseCheck->width());
+  const auto* autoErase = EmulatedForm::Find<QCheckBox>("AutoEraseCheck");
+  EXPECT_LE(autoErase->sizeHint().width(), autoErase->width());
   for (const DeviceEntry& device : DeviceTable()) {
-    form.Profile.DeviceName = device.name;
-    ApplyDeviceProfile(form.Profile, form);
+    ChooseWithoutWire(std::string(device.name).c_str());
     for (const QCheckBox* box : form.findChildren<QCheckBox*>()) {
       EXPECT_LE(box->sizeHint().width(), box->width())
           << device.name << " " << box->text().toStdString();

@@ -11,6 +11,7 @@
 #include "tests/ui/FormFixture.h"
 #include "ui/QtDialogs.h"
 #include "ui/QtText.h"
+#include "ui/TProgressBar.h"
 
 namespace quintarel {
 namespace {
@@ -42,76 +43,85 @@ TEST_F(MainformStartTest, TheWindowHasTheProgramsIcon) {
 
 TEST_F(MainformStartTest, StartsWithNoDeviceAndTheOperationsDisabled) {
   form.show();
-  EXPECT_EQ(form.GroupBox1->title(), QStringLiteral("No controller"));
-  EXPECT_EQ(form.ID->text(), QStringLiteral("No"));
-  EXPECT_EQ(form.CalCell->text(), QStringLiteral("No"));
-  EXPECT_TRUE(form.ID->isReadOnly());
-  EXPECT_TRUE(form.CalCell->isReadOnly());
-  for (QLineEdit* edit : {form.HF, form.LF, form.EF, form.LB}) {
-    EXPECT_EQ(edit->text(), QStringLiteral("FF"));
+  EXPECT_EQ(Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("No controller"));
+  EXPECT_EQ(Edit("ID")->text(), QStringLiteral("No"));
+  EXPECT_EQ(Edit("CalCell")->text(), QStringLiteral("No"));
+  EXPECT_TRUE(Edit("ID")->isReadOnly());
+  EXPECT_TRUE(Edit("CalCell")->isReadOnly());
+  for (ConfigByte byte : kConfigBytes) {
+    EXPECT_EQ(Edit(byte)->text(), QStringLiteral("FF"));
   }
-  EXPECT_EQ(form.Manual->currentIndex(), -1);
+  EXPECT_EQ(List("Manual")->currentIndex(), -1);
   QStringList devices;
   for (std::string_view name : ManualDeviceNames()) {
     devices.append(FromView(name));
   }
-  EXPECT_EQ(Items(form.Manual), devices);
-  EXPECT_EQ(Items(form.SCK), QStringList({"1 MHz", "250 kHz", "50 kHz", "10 kHz", "2 kHz"}));
-  EXPECT_EQ(form.SCK->currentText(), QStringLiteral("250 kHz"));
-  EXPECT_EQ(Items(form.Voltage), QStringList({"3.3 V", "5 V"}));
-  EXPECT_EQ(form.Voltage->currentText(), QStringLiteral("5 V"));
-  for (const QComboBox* list : {form.Manual, form.SCK, form.Voltage}) {
-    EXPECT_FALSE(list->isEditable());
+  EXPECT_EQ(Items(List("Manual")), devices);
+  EXPECT_EQ(Items(List("SCK")), QStringList({"1 MHz", "250 kHz", "50 kHz", "10 kHz", "2 kHz"}));
+  EXPECT_EQ(List("SCK")->currentText(), QStringLiteral("250 kHz"));
+  EXPECT_EQ(Items(List("Voltage")), QStringList({"3.3 V", "5 V"}));
+  EXPECT_EQ(List("Voltage")->currentText(), QStringLiteral("5 V"));
+  for (const char* list : {"Manual", "SCK", "Voltage"}) {
+    EXPECT_FALSE(List(list)->isEditable());
   }
-  EXPECT_TRUE(form.AutoEraseCheck->isChecked());
-  for (const QCheckBox* box : form.GroupBox2->findChildren<QCheckBox*>()) {
+  EXPECT_TRUE(Find<QCheckBox>("AutoEraseCheck")->isChecked());
+  for (const QCheckBox* box : Find<QGroupBox>("GroupBox2")->findChildren<QCheckBox*>()) {
     EXPECT_FALSE(box->isChecked());
   }
-  EXPECT_EQ(form.ProgressBar1->minimum(), 0);
-  EXPECT_EQ(form.ProgressBar1->maximum(), 100);
-  EXPECT_EQ(form.ProgressBar1->value(), 0);
+  const auto* bar = Find<QProgressBar>("ProgressBar1");
+  EXPECT_EQ(bar->minimum(), 0);
+  EXPECT_EQ(bar->maximum(), 100);
+  EXPECT_EQ(bar->value(), 0);
 
-  const QPushButton* operations[] = {
-      form.ReadID,      form.ReadCal,    form.ReadFuse,     form.WriteFuse,  form.VerifyFuse,
-      form.DefaultFuse, form.ReadLock,   form.WriteLock,    form.VerifyLock, form.DefaultLock,
-      form.Erase,       form.ReadFlash,  form.ReadFlashScr, form.WriteFlash, form.VerifyFlash,
-      form.ReadEEP,     form.ReadEEPScr, form.WriteEEP,     form.VerifyEEP};
-  for (const QPushButton* button : operations) {
+  const char* const operations[] = {"ReadID",       "ReadCal",     "ReadFuse",    "WriteFuse",
+                                    "VerifyFuse",   "DefaultFuse", "ReadLock",    "WriteLock",
+                                    "VerifyLock",   "DefaultLock", "Erase",       "ReadFlash",
+                                    "ReadFlashScr", "WriteFlash",  "VerifyFlash", "ReadEEP",
+                                    "ReadEEPScr",   "WriteEEP",    "VerifyEEP"};
+  for (const char* name : operations) {
+    const QPushButton* button = Button(name);
     EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
   }
-  for (const QWidget* usable : std::initializer_list<const QWidget*>{
-           form.OpenHEX, form.OpenEEP, form.ShowFlash, form.ShowEEP, form.Manual, form.ConnectContr,
-           form.SCK, form.Voltage}) {
+  for (const char* name :
+       {"OpenHEX", "OpenEEP", "ShowFlash", "ShowEEP", "Manual", "ConnectContr", "SCK", "Voltage"}) {
+    const QWidget* usable = Find<QWidget>(name);
     EXPECT_TRUE(usable->isEnabled()) << usable->objectName().toStdString();
   }
 }
 
 TEST_F(MainformStartTest, StartingClearsTheRecordsAndLeavesTheProgrammerAlone) {
   form.show();
-  EXPECT_FALSE(form.ControllerRecognised);
-  EXPECT_FALSE(form.ControllerIdentified);
-  EXPECT_EQ(form.Profile.CalCount, 0);
-  EXPECT_TRUE(form.Profile.DeviceName.empty());
-  EXPECT_EQ(form.Link.port.handle, nullptr);
-  EXPECT_FALSE(form.Link.port.openedOnDemand);
+  EXPECT_FALSE(Probe().ControllerRecognised());
+  EXPECT_FALSE(Probe().ControllerIdentified());
+  EXPECT_EQ(Probe().CalibrationCount(), 0);
+  EXPECT_TRUE(Probe().DeviceName().empty());
+  EXPECT_EQ(Probe().Link().port.handle, nullptr);
+  EXPECT_FALSE(Probe().Link().port.openedOnDemand);
   EXPECT_FALSE(programmer.LineOpen());
   EXPECT_TRUE(programmer.Log().Events().empty());
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+// The HEX File and EEP File buttons, each cancelled.
 TEST_F(MainformStartTest, TheFileDialogsOfferTheirFilesAndExtensions) {
-  EXPECT_EQ(form.OpenDialog1.filter, QStringLiteral("Firmware files *.hex|*.hex"));
-  EXPECT_EQ(form.OpenDialog1.defaultSuffix, QStringLiteral("hex"));
-  EXPECT_EQ(form.OpenDialog2.filter, QStringLiteral("EEPROM files *.eep|*.eep"));
-  EXPECT_EQ(form.OpenDialog2.defaultSuffix, QStringLiteral("eep"));
-  EXPECT_EQ(QtFileFilter(form.OpenDialog1.filter), QStringLiteral("Firmware files *.hex (*.hex)"));
+  Press("OpenHEX");
+  Press("OpenEEP");
+  ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+  const FileDialogOptions& flashDialog = dialogs.fileRequests[0].options;
+  const FileDialogOptions& eepromDialog = dialogs.fileRequests[1].options;
+  EXPECT_EQ(flashDialog.filter, QStringLiteral("Firmware files *.hex|*.hex"));
+  EXPECT_EQ(flashDialog.defaultSuffix, QStringLiteral("hex"));
+  EXPECT_EQ(eepromDialog.filter, QStringLiteral("EEPROM files *.eep|*.eep"));
+  EXPECT_EQ(eepromDialog.defaultSuffix, QStringLiteral("eep"));
+  EXPECT_EQ(QtFileFilter(flashDialog.filter), QStringLiteral("Firmware files *.hex (*.hex)"));
 }
 
 TEST_F(MainformStartTest, EachProgressStepAddsOneUpToTheMaximum) {
-  form.ProgressBar1->setMaximum(2);
+  auto* bar = Find<TProgressBar>("ProgressBar1");
+  bar->setMaximum(2);
   for (int expected : {1, 2, 2}) {
-    form.AdvanceProgress();
-    EXPECT_EQ(form.ProgressBar1->value(), expected);
+    bar->Step();
+    EXPECT_EQ(bar->value(), expected);
   }
 }
 

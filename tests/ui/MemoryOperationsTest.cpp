@@ -25,7 +25,7 @@ namespace quintarel {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using Handler = void (TForm1::*)();
+using Handler = const char*;  // the object name of an operation's button
 
 Bytes Fixture(const char* name) {
   std::ifstream in(std::string(QUINTAREL_HEX_FIXTURES) + "/" + name, std::ios::binary);
@@ -63,9 +63,8 @@ class Bench : public EmulatedForm {
  public:
   explicit Bench(const char* device, const Edition& edition = EnglishEdition())
       : EmulatedForm(device, edition) {
-    form.Profile.DeviceName = device;
-    ApplyDeviceProfile(form.Profile, form);
-    QObject::connect(form.ProgressBar1, &QProgressBar::valueChanged,
+    ChooseWithoutWire(device);
+    QObject::connect(Find<QProgressBar>("ProgressBar1"), &QProgressBar::valueChanged,
                      [this](int value) { highestProgress = std::max(highestProgress, value); });
   }
 
@@ -82,7 +81,7 @@ class Bench : public EmulatedForm {
     programmer.Log().Clear();
     dialogs.messages.clear();
     highestProgress = 0;
-    (form.*handler)();
+    Press(handler);
   }
 
   std::vector<Bytes> Frames() { return programmer.Log().SentFrames(); }
@@ -122,8 +121,8 @@ const QString kNoEndRecord = QStringLiteral("The file has no end record and may 
 
 TEST(MemoryOperations, ButtonsRunTheirHandlers) {
   Bench bench("ATMega8");
-  bench.form.FlashFile->setText(bench.File("absent.hex"));
-  bench.form.EEPFile->setText(bench.File("absent.eep"));
+  bench.TypeFileName("FlashFile", bench.File("absent.hex"));
+  bench.TypeFileName("EEPFile", bench.File("absent.eep"));
   struct Case {
     QPushButton* button;
     QString message;
@@ -131,17 +130,16 @@ TEST(MemoryOperations, ButtonsRunTheirHandlers) {
   const QString noFlashFile = kNoSuchFile.arg(bench.File("absent.hex"));
   const QString noEepromFile = kNoSuchFile.arg(bench.File("absent.eep"));
   const Case cases[] = {
-      {bench.form.Erase, QStringLiteral("Chip erased successfully")},
-      {bench.form.WriteFlash, noFlashFile},
-      {bench.form.VerifyFlash, noFlashFile},
-      {bench.form.WriteEEP, noEepromFile},
-      {bench.form.VerifyEEP, noEepromFile},
-      {bench.form.ReadFlash, kFlashRead},
-      {bench.form.ReadEEP, QStringLiteral("EEPROM-memory is read successfully")},
+      {bench.Button("Erase"), QStringLiteral("Chip erased successfully")},
+      {bench.Button("WriteFlash"), noFlashFile},
+      {bench.Button("VerifyFlash"), noFlashFile},
+      {bench.Button("WriteEEP"), noEepromFile},
+      {bench.Button("VerifyEEP"), noEepromFile},
+      {bench.Button("ReadFlash"), kFlashRead},
+      {bench.Button("ReadEEP"), QStringLiteral("EEPROM-memory is read successfully")},
   };
   for (const Case& c : cases) {
     bench.dialogs.messages.clear();
-    c.button->setEnabled(true);
     QTest::mouseClick(c.button, Qt::LeftButton);
     ASSERT_FALSE(bench.dialogs.messages.isEmpty()) << c.button->objectName().toStdString();
     EXPECT_EQ(bench.dialogs.messages.first(), c.message) << c.button->objectName().toStdString();
@@ -149,12 +147,12 @@ TEST(MemoryOperations, ButtonsRunTheirHandlers) {
 
   bench.dialogs.AnswerFileDialogs({"/x/a.hex", "/x/b.eep", "", ""});
   for (int i = 0; i < 2; ++i) {
-    QTest::mouseClick(bench.form.OpenHEX, Qt::LeftButton);
-    QTest::mouseClick(bench.form.OpenEEP, Qt::LeftButton);
+    bench.Press("OpenHEX");
+    bench.Press("OpenEEP");
   }
   // A cancelled dialog leaves the name as it was.
-  EXPECT_EQ(bench.form.FlashFile->text(), QStringLiteral("/x/a.hex"));
-  EXPECT_EQ(bench.form.EEPFile->text(), QStringLiteral("/x/b.eep"));
+  EXPECT_EQ(bench.Edit("FlashFile")->text(), QStringLiteral("/x/a.hex"));
+  EXPECT_EQ(bench.Edit("EEPFile")->text(), QStringLiteral("/x/b.eep"));
   ASSERT_EQ(bench.dialogs.fileRequests.size(), 4u);
   EXPECT_FALSE(bench.dialogs.fileRequests[0].save);
   EXPECT_EQ(bench.dialogs.fileRequests[0].options.defaultSuffix, QStringLiteral("hex"));
@@ -184,21 +182,21 @@ TEST(MemoryOperations, ToolchainFilesWriteVerifyAndReadBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hexFile);
     Bench bench(c.device);
-    QLineEdit* name = c.flash ? bench.form.FlashFile : bench.form.EEPFile;
+    QLineEdit* name = c.flash ? bench.Edit("FlashFile") : bench.Edit("EEPFile");
     const Bytes image = Padded(Fixture(c.rawFile),
                                c.flash ? bench.Chip().flash.size() : bench.Chip().eeprom.size());
     name->setText(FixturePath(c.hexFile));
-    bench.Run(c.flash ? &TForm1::WriteFlashClick : &TForm1::WriteEEPClick);
+    bench.Run(c.flash ? "WriteFlash" : "WriteEEP");
     EXPECT_EQ(bench.dialogs.messages,
               QStringList(
                   {c.flash ? kWritten : QStringLiteral("EEPROM-memory is written successfully")}));
     EXPECT_EQ(c.flash ? bench.Chip().flash : bench.Chip().eeprom, image);
 
-    bench.Run(c.flash ? &TForm1::VerifyFlashClick : &TForm1::VerifyEEPClick);
+    bench.Run(c.flash ? "VerifyFlash" : "VerifyEEP");
     EXPECT_EQ(bench.dialogs.messages, QStringList({kVerified}));
 
     name->setText(bench.File("back.hex"));
-    bench.Run(c.flash ? &TForm1::ReadFlashClick : &TForm1::ReadEEPClick);
+    bench.Run(c.flash ? "ReadFlash" : "ReadEEP");
     EXPECT_EQ(
         bench.dialogs.messages,
         QStringList({c.flash ? kFlashRead : QStringLiteral("EEPROM-memory is read successfully")}));
@@ -216,8 +214,8 @@ TEST(MemoryOperations, FlashWriteSendsNothingForBlankPages) {
   Bench bench("ATMega128");
   const Bytes raw = Fixture("far.bin");
   const Bytes image = Padded(raw, bench.Chip().flash.size());
-  bench.form.FlashFile->setText(FixturePath("far.hex"));
-  bench.Run(&TForm1::WriteFlashClick);
+  bench.TypeFileName("FlashFile", FixturePath("far.hex"));
+  bench.Run("WriteFlash");
 
   const std::size_t pageBytes = 256;
   std::vector<Bytes> commits;
@@ -240,12 +238,12 @@ TEST(MemoryOperations, FlashWriteSendsNothingForBlankPages) {
 
 TEST(MemoryOperations, LockedChipFailsVerification) {
   Bench bench("ATMega8");
-  bench.form.FlashFile->setText(FixturePath("blink.hex"));
-  bench.form.EEPFile->setText(FixturePath("blink.eep"));
-  bench.Run(&TForm1::WriteFlashClick);
-  bench.Run(&TForm1::WriteEEPClick);
+  bench.TypeFileName("FlashFile", FixturePath("blink.hex"));
+  bench.TypeFileName("EEPFile", FixturePath("blink.eep"));
+  bench.Run("WriteFlash");
+  bench.Run("WriteEEP");
   bench.Chip().lockByte = 0xFC;
-  for (Handler verify : {&TForm1::VerifyFlashClick, &TForm1::VerifyEEPClick}) {
+  for (Handler verify : {"VerifyFlash", "VerifyEEP"}) {
     bench.Run(verify);
     ASSERT_EQ(bench.dialogs.messages.size(), 1);
     // The message stays the first line; the second says where the chip first differs.
@@ -263,16 +261,16 @@ TEST(MemoryOperations, LockedChipFailsVerification) {
 TEST(MemoryOperations, AFailedVerifySaysWhereAndHowMuch) {
   Bench bench("ATMega8");
   const QString path = bench.WriteFile("four.hex", ":0400000001020304F2\n:00000001FF\n");
-  bench.form.FlashFile->setText(path);
-  bench.Run(&TForm1::WriteFlashClick);
+  bench.TypeFileName("FlashFile", path);
+  bench.Run("WriteFlash");
   bench.Chip().flash[2] = 0x00;  // 03 reads as 00 now
-  bench.Run(&TForm1::VerifyFlashClick);
+  bench.Run("VerifyFlash");
   EXPECT_EQ(bench.dialogs.messages,
             QStringList{
                 kVerifyFailed +
                 QStringLiteral("\nFirst difference at 0x0002: file 03, chip 00; 1 byte differs")});
   bench.Chip().flash[3] = 0x00;
-  bench.Run(&TForm1::VerifyFlashClick);
+  bench.Run("VerifyFlash");
   EXPECT_TRUE(bench.dialogs.messages[0].endsWith(QStringLiteral("; 2 bytes differ")));
 }
 
@@ -306,23 +304,23 @@ TEST(MemoryOperations, ReadToFileNeverDamagesTheTarget) {
       ASSERT_TRUE(QDir(bench.folder.path()).mkdir("target.hex"));
     }
     bench.programmer.Faults().noReplyAtFrame = c.noReplyAtFrame;
-    bench.form.FlashFile->setText(target);
-    bench.Run(&TForm1::ReadFlashClick);
+    bench.TypeFileName("FlashFile", target);
+    bench.Run("ReadFlash");
     EXPECT_EQ(bench.dialogs.messages, Named(c.messages, target));
     EXPECT_EQ(QDir(bench.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               c.existing || c.targetIsFolder ? QStringList({"target.hex"}) : QStringList());
     if (c.existing) {
       EXPECT_EQ(ReadAll(target), QByteArray(":00000001FF\n"));
     }
-    EXPECT_EQ(bench.form.ProgressBar1->value(), 0);
+    EXPECT_EQ(bench.Find<QProgressBar>("ProgressBar1")->value(), 0);
   }
 }
 
 TEST(MemoryOperations, ReadToAFileThatCannotBeCreatedDoesNothing) {
   Bench bench("ATMega8");
   for (const QString& name : {QString(), bench.File("missing/target.hex")}) {
-    bench.form.FlashFile->setText(name);
-    bench.Run(&TForm1::ReadFlashClick);
+    bench.TypeFileName("FlashFile", name);
+    bench.Run("ReadFlash");
     EXPECT_TRUE(bench.dialogs.messages.isEmpty());
     EXPECT_EQ(bench.WorkFrames(), 0u);
     EXPECT_FALSE(bench.programmer.LineOpen());
@@ -343,49 +341,50 @@ TEST(MemoryOperations, ProgressRunsToTheOperationsMaximumAndBackToZero) {
   const QByteArray sixteenBytes = ":10000000000102030405060708090A0B0C0D0E0F78\n:00000001FF\n";
   const QByteArray tenBytes = ":0A00000000010203040506070809C9\n:00000001FF\n";
   const Case cases[] = {
-      {"read flash", {}, true, nullptr, &TForm1::ReadFlashClick, 128, 128},
-      {"read EEPROM", {}, false, nullptr, &TForm1::ReadEEPClick, 128, 128},
-      {"write flash", {}, true, nullptr, &TForm1::WriteFlashClick, 2, 2},
-      {"verify flash", {}, true, &TForm1::WriteFlashClick, &TForm1::VerifyFlashClick, 2, 2},
-      {"write one record", sixteenBytes, true, nullptr, &TForm1::WriteFlashClick, 0, 1},
-      {"write EEPROM of 10 bytes", tenBytes, false, nullptr, &TForm1::WriteEEPClick, 2, 4},
-      {"verify EEPROM of 10 bytes", tenBytes, false, &TForm1::WriteEEPClick,
-       &TForm1::VerifyEEPClick, 2, 3},
+      {"read flash", {}, true, nullptr, "ReadFlash", 128, 128},
+      {"read EEPROM", {}, false, nullptr, "ReadEEP", 128, 128},
+      {"write flash", {}, true, nullptr, "WriteFlash", 2, 2},
+      {"verify flash", {}, true, "WriteFlash", "VerifyFlash", 2, 2},
+      {"write one record", sixteenBytes, true, nullptr, "WriteFlash", 0, 1},
+      {"write EEPROM of 10 bytes", tenBytes, false, nullptr, "WriteEEP", 2, 4},
+      {"verify EEPROM of 10 bytes", tenBytes, false, "WriteEEP", "VerifyEEP", 2, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Bench bench("ATMega8");
-    const bool read = c.handler == &TForm1::ReadFlashClick || c.handler == &TForm1::ReadEEPClick;
+    const std::string_view handler = c.handler;
+    const bool read = handler == "ReadFlash" || handler == "ReadEEP";
     const QString file = read               ? bench.File("read")
                          : c.file.isEmpty() ? FixturePath("blink.hex")
                                             : bench.WriteFile("f", c.file);
-    (c.flash ? bench.form.FlashFile : bench.form.EEPFile)->setText(file);
+    bench.TypeFileName(c.flash ? "FlashFile" : "EEPFile", file);
     if (c.before != nullptr) {
       bench.Run(c.before);
     }
     bench.Run(c.handler);
     ASSERT_EQ(bench.dialogs.messages.size(), 1);
-    EXPECT_EQ(bench.form.ProgressBar1->maximum(), c.maximum);
+    EXPECT_EQ(bench.Find<QProgressBar>("ProgressBar1")->maximum(), c.maximum);
     // The bar holds a position past its maximum at the maximum; a maximum of 0 holds any.
     EXPECT_EQ(bench.highestProgress, c.maximum == 0 ? c.steps : std::min(c.steps, c.maximum));
-    EXPECT_EQ(bench.form.ProgressBar1->value(), 0);
+    EXPECT_EQ(bench.Find<QProgressBar>("ProgressBar1")->value(), 0);
   }
 }
 
 // Write lengths are whole pages, programmed from the image's 0xFF fill past the file's end.
 TEST(MemoryOperations, WritesRoundTheLengthUpToWholePages) {
   Bench bench("ATMega8");
-  bench.form.FlashFile->setText(
+  bench.TypeFileName(
+      "FlashFile",
       bench.WriteFile("one.hex", ":10000000000102030405060708090A0B0C0D0E0F78\n:00000001FF\n"));
-  bench.Run(&TForm1::WriteFlashClick);
+  bench.Run("WriteFlash");
   EXPECT_EQ(bench.FramesOf(0x40).size(), 32u);
   EXPECT_EQ(bench.FramesOf(0x4C), std::vector<Bytes>({{0x4C, 0x00, 0x1F, 0x00}}));
 
-  bench.form.EEPFile->setText(
-      bench.WriteFile("ten.eep", ":0A00000000010203040506070809C9\n:00000001FF\n"));
+  bench.TypeFileName("EEPFile",
+                     bench.WriteFile("ten.eep", ":0A00000000010203040506070809C9\n:00000001FF\n"));
   // Bytes that already hold their value are only read; none of these does, the fill included.
   std::fill(bench.Chip().eeprom.begin(), bench.Chip().eeprom.end(), 0xA5);
-  bench.Run(&TForm1::WriteEEPClick);
+  bench.Run("WriteEEP");
   EXPECT_EQ(bench.FramesOf(0xA0).size(), 16u);
   std::vector<Bytes> expected;
   for (std::uint8_t address = 0; address < 16; ++address) {
@@ -445,17 +444,17 @@ TEST(MemoryOperations, RefusedFilesSendNothing) {
     Bench bench("ATMega8");
     const QString file =
         c.content.isEmpty() ? bench.File("absent") : bench.WriteFile(c.name, c.content);
-    bench.form.FlashFile->setText(file);
-    bench.form.EEPFile->setText(file);
-    const std::pair<Handler, QString> runs[] = {{&TForm1::WriteFlashClick, c.flashAnswer},
-                                                {&TForm1::VerifyFlashClick, c.flashAnswer},
-                                                {&TForm1::WriteEEPClick, c.eepromAnswer},
-                                                {&TForm1::VerifyEEPClick, c.eepromAnswer}};
+    bench.TypeFileName("FlashFile", file);
+    bench.TypeFileName("EEPFile", file);
+    const std::pair<Handler, QString> runs[] = {{"WriteFlash", c.flashAnswer},
+                                                {"VerifyFlash", c.flashAnswer},
+                                                {"WriteEEP", c.eepromAnswer},
+                                                {"VerifyEEP", c.eepromAnswer}};
     for (const auto& [handler, answer] : runs) {
       bench.Run(handler);
       EXPECT_EQ(bench.dialogs.messages, Named({answer}, file));
       EXPECT_TRUE(bench.Frames().empty());
-      EXPECT_EQ(bench.form.ProgressBar1->value(), 0);
+      EXPECT_EQ(bench.Find<QProgressBar>("ProgressBar1")->value(), 0);
     }
   }
 }
@@ -488,9 +487,10 @@ TEST(MemoryOperations, EveryFormatRefusalHasItsMessage) {
 
 TEST(MemoryOperations, FileEndingAtTheEndOfTheMemoryIsWritten) {
   Bench bench("ATMega8");
-  bench.form.FlashFile->setText(
+  bench.TypeFileName(
+      "FlashFile",
       bench.WriteFile("end.hex", ":101FF000000102030405060708090A0B0C0D0E0F69\n:00000001FF\n"));
-  bench.Run(&TForm1::WriteFlashClick);
+  bench.Run("WriteFlash");
   EXPECT_EQ(bench.dialogs.messages, QStringList({kWritten}));
   EXPECT_EQ(bench.FramesOf(0x4C), std::vector<Bytes>({{0x4C, 0x0F, 0xFF, 0x00}}));
   EXPECT_EQ(bench.Chip().flash[0x1FFF], 0x0F);
@@ -526,10 +526,10 @@ TEST(MemoryOperations, FlashWriteErasesFirstOnlyWhenAsked) {
     // Frame 2 is the erase, after the first Programming Enable.
     bench.programmer.Faults().noReplyAtFrame = c.eraseFails ? 2 : 0;
     if (c.hasCheckBox) {
-      bench.form.AutoEraseCheck->setChecked(c.autoErase);
+      bench.Find<QCheckBox>("AutoEraseCheck")->setChecked(c.autoErase);
     }
-    bench.form.FlashFile->setText(FixturePath("blink.hex"));
-    bench.Run(&TForm1::WriteFlashClick);
+    bench.TypeFileName("FlashFile", FixturePath("blink.hex"));
+    bench.Run("WriteFlash");
     EXPECT_EQ(bench.dialogs.messages, QStringList({c.message}));
     const std::vector<Bytes> erases = [&] {
       std::vector<Bytes> found;
@@ -558,8 +558,8 @@ TEST(MemoryOperations, EraseReadsTheChipsBytesTwiceAfterSuccess) {
     Bench bench("ATMega8");
     bench.programmer.Faults().noReplyAtFrame = fails ? 2 : 0;
     bench.Chip().lockByte = 0xFC;
-    bench.form.LB->setText("00");
-    bench.Run(&TForm1::EraseClick);
+    bench.Edit(ConfigByte::LB)->setText("00");
+    bench.Run("Erase");
     ASSERT_FALSE(bench.dialogs.messages.isEmpty());
     EXPECT_EQ(bench.dialogs.messages.first(), fails ? QStringLiteral("Chip erasing failed")
                                                     : QStringLiteral("Chip erased successfully"));
@@ -570,18 +570,18 @@ TEST(MemoryOperations, EraseReadsTheChipsBytesTwiceAfterSuccess) {
     EXPECT_EQ(bench.Count(WireEvent::Kind::Open), fails ? 1 : 6);
     EXPECT_EQ(bench.Count(WireEvent::Kind::Close), fails ? 1 : 6);
     EXPECT_FALSE(bench.programmer.LineOpen());
-    EXPECT_EQ(bench.form.LB->text(), fails ? QStringLiteral("00") : QStringLiteral("FF"));
+    EXPECT_EQ(bench.Edit(ConfigByte::LB)->text(),
+              fails ? QStringLiteral("00") : QStringLiteral("FF"));
   }
 }
 
 TEST(MemoryOperations, WithoutAProgrammerNothingIsShown) {
   Bench bench("ATMega8");
   bench.programmer.Faults().noPort = true;
-  bench.form.FlashFile->setText(FixturePath("blink.hex"));
-  bench.form.EEPFile->setText(bench.File("new.eep"));
-  for (Handler handler : {&TForm1::EraseClick, &TForm1::ReadFlashClick, &TForm1::ReadEEPClick,
-                          &TForm1::WriteFlashClick, &TForm1::WriteEEPClick,
-                          &TForm1::VerifyFlashClick, &TForm1::VerifyEEPClick}) {
+  bench.TypeFileName("FlashFile", FixturePath("blink.hex"));
+  bench.TypeFileName("EEPFile", bench.File("new.eep"));
+  for (Handler handler :
+       {"Erase", "ReadFlash", "ReadEEP", "WriteFlash", "WriteEEP", "VerifyFlash", "VerifyEEP"}) {
     bench.Run(handler);
     EXPECT_TRUE(bench.dialogs.messages.isEmpty());
     EXPECT_TRUE(bench.Frames().empty());

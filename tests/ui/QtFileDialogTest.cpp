@@ -67,13 +67,19 @@ class QtFileDialogTest : public FormFixture {};
 
 // The file named by the HEX File and EEP File buttons may be the target of a Read to file.
 TEST_F(QtFileDialogTest, TheMainWindowsFileDialogsTakeANameThatDoesNotExistYet) {
+  // The options of the two buttons' dialogs, as the window asks for them.
+  Press("OpenHEX");
+  Press("OpenEEP");
+  ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+  const FileDialogOptions flashDialog = dialogs.fileRequests[0].options;
+  const FileDialogOptions eepromDialog = dialogs.fileRequests[1].options;
   QTemporaryDir folder;
   QtDialogs dialogs;
   const QString hex = folder.filePath(QStringLiteral("new.hex"));
   const QString eep = folder.filePath(QStringLiteral("new.eep"));
   const FileDialogAnswerer answerer({hex, eep});
-  EXPECT_EQ(dialogs.ChooseFileToOpen(form.OpenDialog1), hex);
-  EXPECT_EQ(dialogs.ChooseFileToOpen(form.OpenDialog2), eep);
+  EXPECT_EQ(dialogs.ChooseFileToOpen(flashDialog), hex);
+  EXPECT_EQ(dialogs.ChooseFileToOpen(eepromDialog), eep);
 }
 
 }  // namespace
