@@ -21,39 +21,26 @@ void SetBoxCaptions(ByteEditor& editor, const DeviceEntry& entry, ConfigByte byt
 
 // The order of the steps is observable: pinning a box runs its toggle rule, which rewrites its
 // byte's edit text, and the default texts set afterwards must win.
-void ApplyDeviceProfile(DeviceProfile& profile, ByteEditor& editor) {
-  const DeviceEntry* entry = FindDeviceByName(profile.DeviceName);
-  if (entry == nullptr) {
-    return;
-  }
-  profile.CalCount = entry->calCount;
-
-  for (const BitBox box : entry->PinnedBoxes()) {
+void ApplyDeviceProfile(const DeviceEntry& entry, ByteEditor& editor) {
+  for (const BitBox box : entry.PinnedBoxes()) {
     editor.SetBoxChecked(box, true);
   }
 
-  editor.SetEditEnabled(ConfigByte::HF, entry->hfEditEnabled);
-  SetBoxesEnabled(editor, *entry, ConfigByte::HF);
-  editor.SetEditEnabled(ConfigByte::EF, entry->efEditEnabled);
-  SetBoxesEnabled(editor, *entry, ConfigByte::EF);
+  editor.SetEditEnabled(ConfigByte::HF, entry.hfEditEnabled);
+  SetBoxesEnabled(editor, entry, ConfigByte::HF);
+  editor.SetEditEnabled(ConfigByte::EF, entry.efEditEnabled);
+  SetBoxesEnabled(editor, entry, ConfigByte::EF);
   editor.SetEditEnabled(ConfigByte::LF, true);
-  SetBoxesEnabled(editor, *entry, ConfigByte::LF);
-  SetBoxesEnabled(editor, *entry, ConfigByte::LB);
+  SetBoxesEnabled(editor, entry, ConfigByte::LF);
+  SetBoxesEnabled(editor, entry, ConfigByte::LB);
 
   for (const ConfigByte byte : {ConfigByte::LB, ConfigByte::LF, ConfigByte::HF, ConfigByte::EF}) {
-    SetBoxCaptions(editor, *entry, byte);
+    SetBoxCaptions(editor, entry, byte);
   }
 
-  editor.SetEditText(ConfigByte::LF, entry->lfDefault);
-  editor.SetEditText(ConfigByte::HF, entry->hfDefault);
-  editor.SetEditText(ConfigByte::EF, entry->efDefault);
-
-  profile.FlashSize = entry->flashSize;
-  profile.FlashPageWords = entry->flashPageWords;
-  profile.FlashPages = entry->flashPages;
-  profile.EEPSize = entry->eepSize;
-  profile.EEPPageSize = entry->eepPageSize;
-  profile.EEPPages = entry->eepPages;
+  editor.SetEditText(ConfigByte::LF, entry.lfDefault);
+  editor.SetEditText(ConfigByte::HF, entry.hfDefault);
+  editor.SetEditText(ConfigByte::EF, entry.efDefault);
 }
 
 }  // namespace quintarel

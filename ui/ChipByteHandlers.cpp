@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include "devices/DeviceProfile.h"
 #include "link/ChipBytes.h"
 #include "link/FuseOrder.h"
 #include "link/OperationBracket.h"
@@ -80,11 +81,13 @@ void TForm1::BindChipBytes() {
 }
 
 void TForm1::DefaultFuseClick() {
-  // The profile leaves disabled boxes as they are, so they start from a known state.
+  // Applying the device leaves disabled boxes as they are, so they start from a known state.
   for (ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF}) {
     UncheckBoxes(*this, byte);
   }
-  ApplyDeviceProfile(profile_, *this);
+  if (chip_ != nullptr) {
+    ApplyDeviceProfile(*chip_, *this);
+  }
   for (ConfigByte byte : {ConfigByte::LF, ConfigByte::HF, ConfigByte::EF}) {
     CommitByte(byte);
   }
@@ -119,7 +122,9 @@ void TForm1::ReadIDClick() {
 }
 
 void TForm1::ReadCalClick() {
-  RunOperation(link_, FinalBreak::Yes, [this] {
+  // Without a device there are no cells to read: only the entry goes out.
+  const std::uint8_t cells = chip_ != nullptr ? chip_->calCount : 0;
+  RunOperation(link_, FinalBreak::Yes, [this, cells] {
     std::array<std::uint8_t, 4> calibration{};
     if (const LinkResult entered = OffWindowThread([&] { return EnterProgramming(link_); });
         entered != kDone) {
@@ -127,13 +132,13 @@ void TForm1::ReadCalClick() {
       return;
     }
     if (const LinkResult read =
-            OffWindowThread([&] { return ReadCalibration(link_, profile_.CalCount, calibration); });
+            OffWindowThread([&] { return ReadCalibration(link_, cells, calibration); });
         read != kDone) {
       ReportLinkFailure(read);
       return;
     }
     QString text;
-    for (std::size_t i = 0; i < std::min<std::size_t>(profile_.CalCount, calibration.size()); ++i) {
+    for (std::size_t i = 0; i < std::min<std::size_t>(cells, calibration.size()); ++i) {
       text += HexByteQString(calibration[i]) + QLatin1Char(' ');
     }
     calibrationEdit_->setText(text);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "devices/DeviceProfile.h"
 #include "link/ChipBytes.h"
 #include "link/OperationBracket.h"
 #include "link/ProgrammerCommands.h"
@@ -104,7 +105,7 @@ void TForm1::ConnectContrClick() {
         case ChipIdentity::Outcome::Found:
           controllerRecognised_ = true;
           controllerIdentified_ = true;
-          profile_.DeviceName = std::string(detection.identity.device->name);
+          chip_ = detection.identity.device;
           controllerGroup_->setTitle(
               tr(text::kConnected).arg(FromView(detection.identity.device->name)));
           break;
@@ -118,7 +119,7 @@ void TForm1::ConnectContrClick() {
   if (controllerRecognised_) {
     EnableOperationButtons();
     if (controllerIdentified_) {
-      ApplyDeviceProfile(profile_, *this);
+      ApplyDeviceProfile(*chip_, *this);
       SCKChange();
       VoltageChange();
       ReadCalClick();
@@ -127,8 +128,7 @@ void TForm1::ConnectContrClick() {
       // Editable only so that it can show the identified name; disabled, so no other choice
       // contradicts the chip.
       deviceChoice_->setEditable(true);
-      deviceChoice_->setCurrentIndex(
-          deviceChoice_->findText(QString::fromStdString(profile_.DeviceName)));
+      deviceChoice_->setCurrentIndex(deviceChoice_->findText(FromView(chip_->name)));
       deviceChoice_->setEnabled(false);
     } else {
       deviceChoice_->setEditable(false);
@@ -146,7 +146,7 @@ void TForm1::ConnectContrClick() {
 }
 
 void TForm1::ManualChange() {
-  profile_.DeviceName = deviceChoice_->currentText().toStdString();
+  chip_ = FindDeviceByName(deviceChoice_->currentText().toStdString());
   EnableOperationButtons();
   for (ConfigByte byte : kConfigBytes) {
     for (int bit = 0; bit < 8; ++bit) {
@@ -157,7 +157,9 @@ void TForm1::ManualChange() {
   if (keepOpen || !link_.port.openedOnDemand) {
     ConnectProg(link_);
   }
-  ApplyDeviceProfile(profile_, *this);
+  if (chip_ != nullptr) {
+    ApplyDeviceProfile(*chip_, *this);
+  }
   if (keepOpen) {
     // A port kept open gets the speed before the commits, and whether or not a port is held.
     SCKChange();

@@ -71,7 +71,7 @@ void TForm1::FormCreate() {
   link_.port.openedOnDemand = false;
   controllerRecognised_ = false;
   controllerIdentified_ = false;
-  profile_.CalCount = 0;
+  chip_ = nullptr;
 }
 
 void TForm1::AboutClick() {

@@ -9,7 +9,6 @@
 
 #include "devices/ByteEditor.h"
 #include "devices/ConfigWriteReview.h"
-#include "devices/DeviceProfile.h"
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
@@ -122,8 +121,7 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   void ManualChange();
   // The operation buttons of the edition.
   void EnableOperationButtons();
-  // The table entry of the current device; null while none has been chosen.
-  const DeviceEntry* CurrentChip() const { return FindDeviceByName(profile_.DeviceName); }
+  const DeviceEntry* CurrentChip() const { return chip_; }
 
   // Identity, calibration, fuse and lock operations (ChipByteHandlers.cpp).
   void BindChipBytes();
@@ -187,7 +185,8 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
 
   // Program-wide records.
   ProgrammerLink link_;
-  DeviceProfile profile_;
+  // The table entry of the current device; null while none has been chosen.
+  const DeviceEntry* chip_ = nullptr;
   bool controllerRecognised_ = false;
   bool controllerIdentified_ = false;
   // The file dialogs of the flash and EEPROM groups.

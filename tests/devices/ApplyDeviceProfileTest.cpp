@@ -13,11 +13,28 @@ namespace {
 
 constexpr BitBox kHF7{ConfigByte::HF, 7};
 
+// The numbers of an entry that the operations read.
+struct Numbers {
+  std::string_view name;
+  std::int32_t flashSize = 0, flashPageWords = 0, flashPages = 0;
+  std::int32_t eepSize = 0, eepPageSize = 0, eepPages = 0;
+  std::uint8_t calCount = 0;
+  friend bool operator==(const Numbers&, const Numbers&) = default;
+};
+
+Numbers NumbersOf(const DeviceEntry& entry) {
+  return {entry.name,    entry.flashSize,   entry.flashPageWords, entry.flashPages,
+          entry.eepSize, entry.eepPageSize, entry.eepPages,       entry.calCount};
+}
+
 class ApplyDeviceProfileTest : public ::testing::Test {
  protected:
+  // As the window chooses a device: the name is looked up, and only an entry is applied.
   void Apply(std::string_view name) {
-    profile.DeviceName = name;
-    ApplyDeviceProfile(profile, editor);
+    chip = FindDeviceByName(name);
+    if (chip != nullptr) {
+      ApplyDeviceProfile(*chip, editor);
+    }
   }
 
   // The log entries of one kind ("enable", "caption", ...) without the kind word.
@@ -60,7 +77,7 @@ class ApplyDeviceProfileTest : public ::testing::Test {
     return entries;
   }
 
-  DeviceProfile profile;
+  const DeviceEntry* chip = nullptr;
   RecordingEditor editor;
 };
 
@@ -88,25 +105,23 @@ TEST_F(ApplyDeviceProfileTest, NameNotInTheTableChangesNothing) {
        {"", "atmega8", "attiny13", "ATTINY13", "ATTiny13 ", "ATTiny"}) {
     SCOPED_TRACE('"' + std::string(name) + '"');
     editor.log.clear();
-    DeviceProfile expected = profile;
-    expected.DeviceName = name;
     Apply(name);
     EXPECT_TRUE(editor.log.empty());
     EXPECT_EQ(editor.state, before);
-    EXPECT_EQ(profile, expected);
+    EXPECT_EQ(chip, nullptr);
   }
 }
 
 TEST_F(ApplyDeviceProfileTest, EmptyNameOnAFreshProfileLeavesItZero) {
   Apply("");
-  EXPECT_EQ(profile, DeviceProfile{});
+  EXPECT_EQ(chip, nullptr);
   EXPECT_EQ(editor.state, RecordingEditor::State{});
 }
 
 TEST_F(ApplyDeviceProfileTest, NumbersAndEditsFollowTheEntry) {
   struct Case {
     std::string_view name;
-    DeviceProfile numbers;
+    Numbers numbers;
     bool hfEnabled, efEnabled;
     std::string_view lf, hf, ef;
   };
@@ -121,7 +136,8 @@ TEST_F(ApplyDeviceProfileTest, NumbersAndEditsFollowTheEntry) {
     SCOPED_TRACE(std::string(c.name));
     editor.SetEditText(ConfigByte::LB, "3C");
     Apply(c.name);
-    EXPECT_EQ(profile, c.numbers);
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(NumbersOf(*chip), c.numbers);
     EXPECT_EQ(editor.EditOf(ConfigByte::HF).enabled, c.hfEnabled);
     EXPECT_EQ(editor.EditOf(ConfigByte::EF).enabled, c.efEnabled);
     EXPECT_TRUE(editor.EditOf(ConfigByte::LF).enabled);
@@ -167,8 +183,7 @@ TEST_F(ApplyDeviceProfileTest, BoxesTakeTheEntrysCaptionsEnablesAndPins) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.device) + " " + std::string(c.box));
     RecordingEditor fresh;
-    DeviceProfile freshProfile{std::string(c.device)};
-    ApplyDeviceProfile(freshProfile, fresh);
+    ApplyDeviceProfile(*FindDeviceByName(c.device), fresh);
     EXPECT_EQ(fresh.BoxAt(*ParseBoxName(c.box)), c.expected);
   }
 }
@@ -190,13 +205,10 @@ TEST_F(ApplyDeviceProfileTest, ApplyingTwiceGivesTheStateOfApplyingOnce) {
     SCOPED_TRACE(std::string(entry.name));
     RecordingEditor once;
     RecordingEditor twice;
-    DeviceProfile onceProfile{std::string(entry.name)};
-    DeviceProfile twiceProfile{std::string(entry.name)};
-    ApplyDeviceProfile(onceProfile, once);
-    ApplyDeviceProfile(twiceProfile, twice);
-    ApplyDeviceProfile(twiceProfile, twice);
+    ApplyDeviceProfile(entry, once);
+    ApplyDeviceProfile(entry, twice);
+    ApplyDeviceProfile(entry, twice);
     EXPECT_EQ(twice.state, once.state);
-    EXPECT_EQ(twiceProfile, onceProfile);
   }
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/DeviceProfile.h"
 #include "tests/ru/RussianFormFixture.h"
 #include "tests/ui/FormProbe.h"
 #include "ui/EmulatedCaption.h"

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/DeviceProfile.h"
 #include "hexfile/HexReader.h"
 #include "operations/HexText.h"
 #include "tests/hexfile/ReferenceTool.h"

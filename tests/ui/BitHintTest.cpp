@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
-#include "devices/DeviceProfile.h"
 #include "tests/ui/FormFixture.h"
 
 namespace quintarel {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/DeviceProfile.h"
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/WireScript.h"
 #include "ui/QtText.h"

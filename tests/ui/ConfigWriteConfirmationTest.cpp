@@ -2,7 +2,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "devices/DeviceProfile.h"
 #include "tests/ui/FormFixture.h"
 
 namespace quintarel {

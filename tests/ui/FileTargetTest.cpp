@@ -18,7 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "devices/DeviceProfile.h"
 #include "hexfile/HexWriter.h"
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/FormProbe.h"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "devices/DeviceProfile.h"
+#include "operations/MemoryLayout.h"
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
 
@@ -23,11 +24,12 @@ class FormProbe {
   bool ControllerIdentified() const { return form_.controllerIdentified_; }
   // The current device's name, and the sizes and calibration count the operations use of it;
   // empty and 0 while there is none.
-  std::string_view DeviceName() const { return form_.profile_.DeviceName; }
-  std::int32_t FlashSize() const { return form_.profile_.FlashSize; }
-  std::int32_t EepromSize() const { return form_.profile_.EEPSize; }
-  std::uint8_t CalibrationCount() const { return form_.profile_.CalCount; }
+  std::string_view DeviceName() const { return Chip() != nullptr ? Chip()->name : ""; }
+  std::int32_t FlashSize() const { return LayoutOf(Chip(), Memory::Flash).size; }
+  std::int32_t EepromSize() const { return LayoutOf(Chip(), Memory::Eeprom).size; }
+  std::uint8_t CalibrationCount() const { return Chip() != nullptr ? Chip()->calCount : 0; }
   const ProgrammerLink& Link() const { return form_.link_; }
+  const DeviceEntry* Chip() const { return form_.chip_; }
 
   // The content window, made as the main window makes it when it first shows a content.
   TFlashForm& ContentWindow() const { return form_.ContentWindow(); }
@@ -46,8 +48,8 @@ class FormProbe {
         form_.SetBoxChecked({byte, bit}, false);
       }
     }
-    form_.profile_.DeviceName = device;
-    ApplyDeviceProfile(form_.profile_, form_);
+    form_.chip_ = FindDeviceByName(device);
+    ApplyDeviceProfile(*form_.chip_, form_);
     form_.CommitAllBytes();
     form_.EnableOperationButtons();
   }

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "devices/DeviceProfile.h"
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/ShownText.h"
 
