@@ -30,15 +30,16 @@ struct ControlPlace {
 };
 
 // What differs between the programs built from this tree; each main() hands one to the windows.
-// A feature that an edition lacks has no controls at all: their pointers in TForm1 stay null.
+// A feature that an edition lacks has no controls at all, and the window asks these fields,
+// never its controls, whether it has one.
 struct Edition {
   const char* windowCaption;                  // source text, main window's context
   std::span<const std::string_view> devices;  // the items of the manual choice, in order
   AboutTexts about;
   const char* aboutPicture;  // resource path of the picture behind the About box's labels
 
-  // The memory content window: TFlashForm and the buttons ReadFlashScr, ReadEEPScr, ShowFlash,
-  // ShowEEP.
+  // The memory content window, TFlashForm, and the buttons that show it and make it the first
+  // time: ReadFlashScr, ReadEEPScr, ShowFlash, ShowEEP.
   bool hasContentWindow;
   // The supply voltage: Label14 and Voltage; without it no voltage is ever sent.
   bool hasSupplyVoltage;
