@@ -1,36 +1,15 @@
 // SPDX-License-Identifier: MIT
 // programmer: the English edition.
-#include <cstdlib>
 #include <exception>
-#include <string>
 
-#include "AfterFirstPaint.h"
-#include "emulator/ProgrammerLineOpener.h"
-#include "link/Clock.h"
-#include "link/PortFinder.h"
-#include "link/PortLocation.h"
+#include "RunMainWindow.h"
 #include "ui/Application.h"
-#include "ui/EmulatedCaption.h"
-#include "ui/Mainform.h"
-#include "ui/QtDialogs.h"
 
 int main(int argc, char** argv) {
   using namespace quintarel;
   Application application(argc, argv);
   try {
-    QtDialogs dialogs;
-    SteadyClock clock;
-    ProgrammerLineOpener lineOpener(clock);
-    const char* setting = std::getenv("QUINTAREL_PORT");
-    const std::string port = PortNameFromSetting(setting);
-    PortFinder* finder = PortLeftToFinder(setting) ? &SystemPortFinder() : nullptr;
-    TForm1 Form1({dialogs, lineOpener, clock, EnglishEdition(), port, finder});
-    if (ParseEmulatorPortName(port)) {
-      MarkCaptionEmulated(Form1);
-    }
-    ExitAfterFirstPaintWhenAsked(Form1);
-    Form1.show();
-    application.exec();
+    RunMainWindow(EnglishEdition());
   } catch (...) {
     ShowException(std::current_exception());
   }
