@@ -42,9 +42,9 @@ struct FormServices {
 };
 
 // The main window. Its controls are reached from outside by their object names ("ReadFlash",
-// "GroupBox5"), which the tests, the editions' places and the translation know; inside, their
-// members are named for what they do. It holds the program-wide records, is the byte editor
-// that a device is applied to, and the host of the content window that it makes.
+// "GroupBox5"), which the tests and the editions' places know; inside, their members are named
+// for what they do. It holds the program-wide records, is the byte editor that a device is
+// applied to, and the host of the content window that it makes.
 //
 // The handlers live in one file per group of controls, and each file's Bind function connects
 // its controls to them: those that talk to the programmer run through RunUserOperation.
