@@ -24,8 +24,10 @@ inline void RunMainWindow(const Edition& edition) {
   SteadyClock clock;
   ProgrammerLineOpener lineOpener(clock);
   const char* setting = std::getenv("QUINTAREL_PORT");
-  const std::string port = PortNameFromSetting(setting);
+  // A port left to the finder is looked for at every opening, not at start-up, where listing
+  // the system's devices would delay the first window for nothing.
   PortFinder* finder = PortLeftToFinder(setting) ? &SystemPortFinder() : nullptr;
+  const std::string port = finder != nullptr ? MissingProgrammerPortName() : std::string(setting);
   TForm1 window({dialogs, lineOpener, clock, edition, port, finder});
   if (ParseEmulatorPortName(port)) {
     MarkCaptionEmulated(window);

@@ -1005,5 +1005,21 @@
         <source>Several programmers found; using %1 (%2)</source>
         <translation>Найдено несколько программаторов; используется %1 (%2)</translation>
     </message>
+    <message>
+        <source>The file also holds fuse bytes: %1. Write them too?</source>
+        <translation>Файл содержит также фьюзы: %1. Записать и их?</translation>
+    </message>
+    <message>
+        <source>The file also holds lock bits: LB=%1. Write them too?</source>
+        <translation>Файл содержит также биты защиты: LB=%1. Записать и их?</translation>
+    </message>
+    <message>
+        <source>All image files (Intel HEX, binary, S-record, ELF)|*.hex *.eep *.ihx *.bin *.srec *.s19 *.s28 *.s37 *.elf</source>
+        <translation>Все файлы образов (Intel HEX, двоичные, S-record, ELF)|*.hex *.eep *.ihx *.bin *.srec *.s19 *.s28 *.s37 *.elf</translation>
+    </message>
+    <message>
+        <source>All files|*</source>
+        <translation>Все файлы|*</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,8 @@
 namespace quintarel {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-  Wait();
+  fonts.Wait();
+  imageReaders_ = ImageReadersWarmUp();
   // The changes the look itself makes are no theme's: nothing to apply again.
   applyingLook_ = true;
   ApplyWindowLook(*this);

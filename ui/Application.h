@@ -4,15 +4,19 @@
 #include <QApplication>
 #include <exception>
 
-#include "ui/FontConfigWarmUp.h"
+#include "ui/WarmUp.h"
 
 namespace quintarel {
 
 // The application object: the window look, kept when a desktop theme sets its own fonts or
 // colours later, and an exception that reaches the event loop is shown in a message box while
 // the loop goes on. The font configuration is loaded while the application connects to the
-// display (the warm-up is a base, so that it starts first).
-class Application : private FontConfigWarmUp, public QApplication {
+// display (a base, so that it starts first), the image readers while the windows are built.
+struct StartUpFonts {
+  WarmUp fonts = FontConfigWarmUp();
+};
+
+class Application : private StartUpFonts, public QApplication {
  public:
   Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
@@ -22,6 +26,7 @@ class Application : private FontConfigWarmUp, public QApplication {
 
  private:
   bool applyingLook_ = false;
+  WarmUp imageReaders_;
 };
 
 // Shows what was thrown in the standard message box: the message of a std::exception, an

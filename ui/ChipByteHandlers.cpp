@@ -309,4 +309,39 @@ void TForm1::WriteLockClick() {
   });
 }
 
+void TForm1::OfferConfigOfFile(const ImageConfigBytes& config) {
+  const struct {
+    ConfigByte byte;
+    const char* name;  // as the editor's labels and programmer-cli name it
+    std::optional<std::uint8_t> value;
+  } fuses[] = {{ConfigByte::LF, "LF", config.low},
+               {ConfigByte::HF, "HF", config.high},
+               {ConfigByte::EF, "EF", config.extended}};
+  QStringList held;
+  for (const auto& fuse : fuses) {
+    if (fuse.value) {
+      held.append(QLatin1String(fuse.name) + u'=' + HexByteQString(*fuse.value));
+    }
+  }
+  if (!held.isEmpty() &&
+      dialogs_.Confirm(
+          tr("The file also holds fuse bytes: %1. Write them too?").arg(held.join(u' ')),
+          tr("Write"))) {
+    for (const auto& fuse : fuses) {
+      if (fuse.value) {
+        Edit(fuse.byte)->setText(HexByteQString(*fuse.value));
+        CommitByte(fuse.byte);
+      }
+    }
+    WriteFuseClick();
+  }
+  if (config.lock && dialogs_.Confirm(tr("The file also holds lock bits: LB=%1. Write them too?")
+                                          .arg(HexByteQString(*config.lock)),
+                                      tr("Write"))) {
+    Edit(ConfigByte::LB)->setText(HexByteQString(*config.lock));
+    CommitByte(ConfigByte::LB);
+    WriteLockClick();
+  }
+}
+
 }  // namespace quintarel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quintarel {
 
@@ -12,6 +13,7 @@ struct FileDialogOptions {
   QString filter;
   QString defaultSuffix;
   bool newNameAllowed = false;
+  QStringList otherFilters;  // offered after filter, in the same form
 };
 
 // The modal conversations of the windows: messages, questions and file choices.

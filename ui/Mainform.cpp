@@ -42,9 +42,6 @@ TForm1::TForm1(const FormServices& services)
   setFont(WindowFont());
   setFixedSize(729, 536);
   move(edition_.windowPlace);
-  if (edition_.windowIcon != nullptr) {
-    setWindowIcon(QIcon(QString::fromLatin1(edition_.windowIcon)));
-  }
   link_.policy = edition_.portPolicy;
   link_.portName = services.portName;
   link_.portFinder = services.portFinder;
@@ -58,6 +55,10 @@ TForm1::TForm1(const FormServices& services)
   BindContent();
   connect(aboutButton_, &QPushButton::clicked, this, &TForm1::AboutClick);
   FormCreate();
+  // Last: its file is read once the image readers are listed, which start-up does meanwhile.
+  if (edition_.windowIcon != nullptr) {
+    setWindowIcon(QIcon(QString::fromLatin1(edition_.windowIcon)));
+  }
 }
 
 TForm1::~TForm1() = default;

@@ -135,6 +135,10 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   void VerifyLockClick();
   void WriteFuseClick();
   void WriteLockClick();
+  // After a flash write from a file that also holds fuse or lock bytes (an avr-gcc ELF file's
+  // .fuse and .lock): asks whether to write them too, and if so shows them in the editor and
+  // writes them as the Write buttons do, each an operation of its own.
+  void OfferConfigOfFile(const ImageConfigBytes& config);
   // The byte that an edit's text names, or none when the text is not two valid digits; the
   // user has then been told. A bad text is never written to the chip as 255: a low fuse of FF
   // selects an external clock, which can leave the chip unreachable.

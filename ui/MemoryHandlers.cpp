@@ -79,10 +79,11 @@ QString DifferencesText(const Differences& found) {
                           : head + TForm1::tr("; %1 bytes differ").arg(found.count);
 }
 
-bool WriteWhole(FileReplacement& file, const std::vector<std::uint8_t>& image) {
-  std::ostringstream hexText;
-  return WriteHexImage(hexText, image.data(), std::int64_t(image.size())) &&
-         file.Commit(hexText.str());
+// The image in the format the file's extension names (.bin, .srec, else Intel HEX).
+bool WriteWhole(FileReplacement& file, const std::filesystem::path& path,
+                const std::vector<std::uint8_t>& image) {
+  return file.Commit(
+      WriteImageText(FormatFromName(path), image.data(), std::int64_t(image.size())));
 }
 
 }  // namespace
@@ -182,6 +183,9 @@ void TForm1::WriteFromFile(const QString& name, Memory memory, bool eraseFirst) 
         [&] { return WriteMemoryImage(link_, *chip, memory, *image, eraseFirst, BarProgress()); });
     if (write.result == kDone) {
       dialogs_.ShowMessage(tr(TextsOf(memory).written));
+      if (memory == Memory::Flash) {
+        OfferConfigOfFile(image->loaded.config);
+      }
     } else if (!ReportLinkFailure(write.result, memory == Memory::Flash
                                                     ? text::kFlashPartlyWritten
                                                     : text::kEepromPartlyWritten)) {
@@ -216,7 +220,8 @@ void TForm1::VerifyWithFile(const QString& name, Memory memory) {
 // The new content goes to a file beside the target, which replaces it only once the chip was
 // read and the file written whole: a failed read or write leaves the target as it was.
 void TForm1::ReadToFile(const QString& name, Memory memory) {
-  FileReplacement file(FilePath(name));
+  const std::filesystem::path path = FilePath(name);
+  FileReplacement file(path);
   // A device, a FIFO or a folder is never replaced by a file, and the user is told; an empty
   // name or a folder that takes no file: nothing to read into, and nothing to say.
   if (!file.Ready()) {
@@ -233,7 +238,7 @@ void TForm1::ReadToFile(const QString& name, Memory memory) {
     if (!ReportLinkFailure(result)) {
       dialogs_.ShowMessage(tr(text::kReadFailed));
     }
-  } else if (!WriteWhole(file, image)) {
+  } else if (!WriteWhole(file, path, image)) {
     dialogs_.ShowMessage(FileNotWrittenMessage());
   } else {
     dialogs_.ShowMessage(tr(TextsOf(memory).read));

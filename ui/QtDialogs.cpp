@@ -17,8 +17,14 @@ QString RunFileDialog(const FileDialogOptions& options, QFileDialog::AcceptMode 
                          ? QFileDialog::ExistingFile
                          : QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (!options.filter.isEmpty()) {
-    dialog.setNameFilter(QtFileFilter(options.filter));
+  QStringList filters;
+  for (const QString& filter : QStringList{options.filter} + options.otherFilters) {
+    if (!filter.isEmpty()) {
+      filters.append(QtFileFilter(filter));
+    }
+  }
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
   }
   dialog.setDefaultSuffix(options.defaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

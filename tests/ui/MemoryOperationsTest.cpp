@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "hexfile/HexReader.h"
+#include "tests/hexfile/ReferenceTool.h"
 #include "tests/ui/FormFixture.h"
 #include "ui/ImageFile.h"
 
@@ -207,6 +208,50 @@ TEST(MemoryOperations, ToolchainFilesWriteVerifyAndReadBack) {
     EXPECT_EQ(loaded, image);
     EXPECT_EQ(QDir(bench.folder.path()).entryList(QDir::Files), QStringList({"back.hex"}));
   }
+}
+
+// An avr-gcc ELF file programs the flash; its fuses and lock bits only when the user says so,
+// each written as the Write buttons write them (with their own questions). What is read back
+// goes to the format the file's extension names: avr-objcopy's binary, srec_cat's S-record.
+TEST(MemoryOperations, AnElfFilesFusesAreWrittenOnlyWhenTheUserSaysSo) {
+  Bench bench("ATMega328P");
+  const Bytes image = Padded(Fixture("formats.bin"), bench.Chip().flash.size());
+  bench.Edit("FlashFile")->setText(FixturePath("formats.elf"));
+  bench.dialogs.AnswerQuestions({false, false});
+  bench.Run("WriteFlash");
+  EXPECT_EQ(bench.dialogs.messages, QStringList({kWritten}));
+  EXPECT_EQ(bench.dialogs.questions,
+            QStringList({"The file also holds fuse bytes: LF=E2 HF=D9 EF=FD. Write them too?",
+                         "The file also holds lock bits: LB=FC. Write them too?"}));
+  EXPECT_EQ(bench.Chip().flash, image);
+  EXPECT_EQ(bench.Chip().lowFuse, 0x62) << "nothing written that was not asked for";
+  EXPECT_EQ(bench.Chip().lockByte, 0xFF);
+
+  for (const char* name : {"back.bin", "back.srec"}) {
+    bench.Edit("FlashFile")->setText(bench.File(name));
+    bench.Run("ReadFlash");
+    EXPECT_EQ(bench.dialogs.messages, QStringList({kFlashRead}));
+  }
+  EXPECT_TRUE(ReadAll(bench.File("back.bin")) ==
+              QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())));
+  ASSERT_EQ(RunReferenceTool({"srec_cat", bench.File("back.srec").toStdString(), "-motorola", "-o",
+                              bench.File("srec.bin").toStdString(), "-binary"}),
+            0)
+      << "srec_cat, of srecord, reads the S-record file";
+  EXPECT_TRUE(ReadAll(bench.File("srec.bin")) == ReadAll(bench.File("back.bin")));
+
+  // Yes to the fuses and to their clock's change, yes to the lock bits and to what they lock.
+  bench.Edit("FlashFile")->setText(FixturePath("formats.elf"));
+  bench.dialogs.questions.clear();
+  bench.dialogs.AnswerQuestions({true, true, true, true});
+  bench.Run("WriteFlash");
+  EXPECT_EQ(bench.dialogs.messages, QStringList({kWritten, "Fuses are written successfully",
+                                                 "Lock bits are written successfully"}));
+  EXPECT_EQ(bench.dialogs.questions.size(), 4);
+  EXPECT_EQ(std::vector<std::uint8_t>({bench.Chip().lowFuse, bench.Chip().highFuse,
+                                       bench.Chip().extendedFuse, bench.Chip().lockByte}),
+            std::vector<std::uint8_t>({0xE2, 0xD9, 0xFD, 0xFC}));
+  EXPECT_EQ(bench.Edit(ConfigByte::LF)->text(), QStringLiteral("E2"));
 }
 
 // Pages that are 0xFF throughout are skipped: no frame at all is sent for them.
