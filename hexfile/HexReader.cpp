@@ -11,24 +11,6 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-HexRefusal RefusalOf(FileReadProblem problem) {
-  switch (problem) {
-    case FileReadProblem::None:
-      return HexRefusal::None;
-    case FileReadProblem::NoSuchFile:
-      return HexRefusal::NoSuchFile;
-    case FileReadProblem::PermissionDenied:
-      return HexRefusal::PermissionDenied;
-    case FileReadProblem::NotRegularFile:
-      return HexRefusal::NotRegularFile;
-    case FileReadProblem::TooLarge:
-      return HexRefusal::TooLarge;
-    case FileReadProblem::ReadFailed:
-      return HexRefusal::ReadFailed;
-  }
-  return HexRefusal::ReadFailed;
-}
-
 HexLoadResult ParseRead(FileReadProblem problem, const std::string& text, std::uint8_t* image,
                         std::int64_t capacity) {
   if (problem != FileReadProblem::None) {

@@ -86,24 +86,6 @@ bool IsBlank(std::string_view content) {
   return content.find_first_not_of(kBlankSpace) == std::string_view::npos;
 }
 
-HexRefusal RefusalOf(FileReadProblem problem) {
-  switch (problem) {
-    case FileReadProblem::None:
-      return HexRefusal::None;
-    case FileReadProblem::NoSuchFile:
-      return HexRefusal::NoSuchFile;
-    case FileReadProblem::PermissionDenied:
-      return HexRefusal::PermissionDenied;
-    case FileReadProblem::NotRegularFile:
-      return HexRefusal::NotRegularFile;
-    case FileReadProblem::TooLarge:
-      return HexRefusal::TooLarge;
-    case FileReadProblem::ReadFailed:
-      return HexRefusal::ReadFailed;
-  }
-  return HexRefusal::ReadFailed;
-}
-
 ImageLoadResult Read(const HexLoadResult& loaded, std::optional<ImageFormat> format) {
   ImageLoadResult result;
   static_cast<HexLoadResult&>(result) = loaded;

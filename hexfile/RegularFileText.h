@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "hexfile/HexLoadResult.h"
+
 namespace quintarel {
 
 // Why the text of a file could not be had.
@@ -16,6 +18,25 @@ enum class FileReadProblem {
   TooLarge,        // more than the limit
   ReadFailed,
 };
+
+// The refusal of an image file that could not be read for that problem.
+constexpr HexRefusal RefusalOf(FileReadProblem problem) {
+  switch (problem) {
+    case FileReadProblem::None:
+      return HexRefusal::None;
+    case FileReadProblem::NoSuchFile:
+      return HexRefusal::NoSuchFile;
+    case FileReadProblem::PermissionDenied:
+      return HexRefusal::PermissionDenied;
+    case FileReadProblem::NotRegularFile:
+      return HexRefusal::NotRegularFile;
+    case FileReadProblem::TooLarge:
+      return HexRefusal::TooLarge;
+    case FileReadProblem::ReadFailed:
+      return HexRefusal::ReadFailed;
+  }
+  return HexRefusal::ReadFailed;
+}
 
 // Reads the whole of the named file into text, when it is a regular file (symbolic links
 // followed) of at most `limit` bytes. Anything else is refused before a byte of it is read, so
