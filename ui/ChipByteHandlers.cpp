@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "devices/DeviceProfile.h"
 #include "link/ChipBytes.h"
@@ -65,19 +64,14 @@ bool ShowsFuses(const Edits& edits, const DeviceEntry& chip, const FuseBytes& fu
 void TForm1::BindChipBytes() {
   connect(defaultFusesButton_, &QPushButton::clicked, this, &TForm1::DefaultFuseClick);
   connect(defaultLockButton_, &QPushButton::clicked, this, &TForm1::DefaultLockClick);
-  const std::pair<QPushButton*, void (TForm1::*)()> operations[] = {
-      {readSignatureButton_, &TForm1::ReadIDClick},
-      {readCalibrationButton_, &TForm1::ReadCalClick},
-      {readFusesButton_, &TForm1::ReadFuseClick},
-      {readLockButton_, &TForm1::ReadLockClick},
-      {verifyFusesButton_, &TForm1::VerifyFuseClick},
-      {verifyLockButton_, &TForm1::VerifyLockClick},
-      {writeFusesButton_, &TForm1::WriteFuseClick},
-      {writeLockButton_, &TForm1::WriteLockClick},
-  };
-  for (const auto& [button, handler] : operations) {
-    connect(button, &QPushButton::clicked, this, [this, handler] { RunUserOperation(handler); });
-  }
+  BindOperation(readSignatureButton_, &TForm1::ReadIDClick);
+  BindOperation(readCalibrationButton_, &TForm1::ReadCalClick);
+  BindOperation(readFusesButton_, &TForm1::ReadFuseClick);
+  BindOperation(readLockButton_, &TForm1::ReadLockClick);
+  BindOperation(verifyFusesButton_, &TForm1::VerifyFuseClick);
+  BindOperation(verifyLockButton_, &TForm1::VerifyLockClick);
+  BindOperation(writeFusesButton_, &TForm1::WriteFuseClick);
+  BindOperation(writeLockButton_, &TForm1::WriteLockClick);
 }
 
 void TForm1::DefaultFuseClick() {

@@ -30,10 +30,8 @@ void TForm1::BindContent() {
   if (!edition_.hasContentWindow) {
     return;
   }
-  connect(readFlashToScreenButton_, &QPushButton::clicked, this,
-          [this] { RunUserOperation(&TForm1::ReadFlashScrClick); });
-  connect(readEepromToScreenButton_, &QPushButton::clicked, this,
-          [this] { RunUserOperation(&TForm1::ReadEEPScrClick); });
+  BindOperation(readFlashToScreenButton_, &TForm1::ReadFlashScrClick);
+  BindOperation(readEepromToScreenButton_, &TForm1::ReadEEPScrClick);
   connect(showFlashFileButton_, &QPushButton::clicked, this, &TForm1::ShowFlashClick);
   connect(showEepromFileButton_, &QPushButton::clicked, this, &TForm1::ShowEEPClick);
 }

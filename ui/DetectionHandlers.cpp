@@ -67,8 +67,7 @@ Detection DetectChip(ProgrammerLink& link, const Edition& edition, int chosenSck
 }  // namespace
 
 void TForm1::BindDetection() {
-  connect(autodetectButton_, &QPushButton::clicked, this,
-          [this] { RunUserOperation(&TForm1::ConnectContrClick); });
+  BindOperation(autodetectButton_, &TForm1::ConnectContrClick);
   connect(deviceChoice_, &QComboBox::activated, this,
           [this] { RunUserOperation(&TForm1::ManualChange); });
 }

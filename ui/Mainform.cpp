@@ -149,6 +149,10 @@ OperationProgress TForm1::BarProgress() {
           [this] { OnWindowThread(this, [this] { progressBar_->Step(); }); }};
 }
 
+void TForm1::BindOperation(QPushButton* button, void (TForm1::*handler)()) {
+  connect(button, &QPushButton::clicked, this, [this, handler] { RunUserOperation(handler); });
+}
+
 void TForm1::RunUserOperation(void (TForm1::*handler)()) {
   if (guard_ == nullptr) {
     cancelButton_ = new QPushButton(tr("Cancel"), this);

@@ -92,6 +92,8 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   // the programmer, with a Cancel button beside the progress bar, Esc and the close box
   // stopping it at the next frame.
   void RunUserOperation(void (TForm1::*handler)());
+  // Connects a button to its handler as an operation the user starts.
+  void BindOperation(QPushButton* button, void (TForm1::*handler)());
 
   // The fuse and lock byte editor (Mainform.cpp).
   void BindEditor();

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <optional>
 #include <sstream>
-#include <utility>
 #include <vector>
 
 #include "hexfile/FileReplacement.h"
@@ -91,18 +90,13 @@ bool WriteWhole(FileReplacement& file, const std::filesystem::path& path,
 void TForm1::BindMemory() {
   connect(chooseFlashFileButton_, &QPushButton::clicked, this, &TForm1::OpenHEXClick);
   connect(chooseEepromFileButton_, &QPushButton::clicked, this, &TForm1::OpenEEPClick);
-  const std::pair<QPushButton*, void (TForm1::*)()> operations[] = {
-      {eraseButton_, &TForm1::EraseClick},
-      {readFlashButton_, &TForm1::ReadFlashClick},
-      {readEepromButton_, &TForm1::ReadEEPClick},
-      {writeFlashButton_, &TForm1::WriteFlashClick},
-      {writeEepromButton_, &TForm1::WriteEEPClick},
-      {verifyFlashButton_, &TForm1::VerifyFlashClick},
-      {verifyEepromButton_, &TForm1::VerifyEEPClick},
-  };
-  for (const auto& [button, handler] : operations) {
-    connect(button, &QPushButton::clicked, this, [this, handler] { RunUserOperation(handler); });
-  }
+  BindOperation(eraseButton_, &TForm1::EraseClick);
+  BindOperation(readFlashButton_, &TForm1::ReadFlashClick);
+  BindOperation(readEepromButton_, &TForm1::ReadEEPClick);
+  BindOperation(writeFlashButton_, &TForm1::WriteFlashClick);
+  BindOperation(writeEepromButton_, &TForm1::WriteEEPClick);
+  BindOperation(verifyFlashButton_, &TForm1::VerifyFlashClick);
+  BindOperation(verifyEepromButton_, &TForm1::VerifyEEPClick);
 }
 
 void TForm1::EraseClick() {
