@@ -12,6 +12,7 @@
 
 #include "hexfile/HexReader.h"
 #include "hexfile/HexWriter.h"
+#include "tests/hexfile/StoredBytes.h"
 #include "tests/hexfile/TempPath.h"
 
 namespace quintarel {
@@ -30,19 +31,6 @@ std::string Rec(const std::string& fields) {
 
 const std::string kSixteen = "000102030405060708090A0B0C0D0E0F";
 const std::string kEnd = ":00000001FF";
-
-std::vector<std::uint8_t> Sequence(int first, int count) {
-  std::vector<std::uint8_t> bytes;
-  for (int i = 0; i < count; ++i) {
-    bytes.push_back(static_cast<std::uint8_t>(first + i));
-  }
-  return bytes;
-}
-
-struct Stored {
-  std::int64_t address;
-  std::vector<std::uint8_t> bytes;
-};
 
 struct ReadCase {
   std::string name;
@@ -223,11 +211,7 @@ std::vector<ReadCase> ReadCases() {
 }
 
 std::vector<std::uint8_t> ExpectedImage(const ReadCase& c) {
-  std::vector<std::uint8_t> image(static_cast<std::size_t>(c.capacity), 0xFF);
-  for (const Stored& s : c.stored) {
-    std::copy(s.bytes.begin(), s.bytes.end(), image.begin() + s.address);
-  }
-  return image;
+  return ImageHolding(c.capacity, c.stored);
 }
 
 class HexReadTable : public ::testing::TestWithParam<ReadCase> {};

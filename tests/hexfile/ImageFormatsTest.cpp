@@ -11,6 +11,7 @@
 #include "hexfile/HexReader.h"
 #include "hexfile/ImageFormats.h"
 #include "hexfile/SRecord.h"
+#include "tests/hexfile/StoredBytes.h"
 #include "tests/hexfile/TempPath.h"
 
 namespace quintarel {
@@ -32,19 +33,6 @@ std::string SRec(char type, const std::string& fields) {
 
 const std::string kEight = "0102030405060708";
 const std::string kS9 = "S9030000FC\n";
-
-std::vector<std::uint8_t> Sequence(int first, int count) {
-  std::vector<std::uint8_t> bytes;
-  for (int i = 0; i < count; ++i) {
-    bytes.push_back(static_cast<std::uint8_t>(first + i));
-  }
-  return bytes;
-}
-
-struct Stored {
-  std::int64_t address;
-  std::vector<std::uint8_t> bytes;
-};
 
 struct SRecordCase {
   std::string name;
@@ -199,12 +187,8 @@ TEST_P(SRecordRead, GivesTheImageOrTheRefusalAndItsLine) {
   if (c.expected.refusal != HexRefusal::None) {
     return;
   }
-  std::vector<std::uint8_t> expected(image.size(), 0xFF);
-  for (const Stored& stored : c.stored) {
-    std::copy(stored.bytes.begin(), stored.bytes.end(), expected.begin() + stored.address);
-  }
   if (!c.stored.empty()) {
-    EXPECT_EQ(image, expected);
+    EXPECT_EQ(image, ImageHolding(c.capacity, c.stored));
   }
 }
 
