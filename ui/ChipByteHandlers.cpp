@@ -304,13 +304,21 @@ void TForm1::WriteLockClick() {
 }
 
 void TForm1::OfferConfigOfFile(const ImageConfigBytes& config) {
+  if (chip_ == nullptr) {
+    return;
+  }
+  // Only the bytes this chip has are offered: a byte it lacks could not be written, and a
+  // question naming it would promise what the write cannot keep.
+  const auto onChip = [this](ConfigByte byte, std::optional<std::uint8_t> value) {
+    return chip_->programming.Has(byte) ? value : std::nullopt;
+  };
   const struct {
     ConfigByte byte;
     const char* name;  // as the editor's labels and programmer-cli name it
     std::optional<std::uint8_t> value;
-  } fuses[] = {{ConfigByte::LF, "LF", config.low},
-               {ConfigByte::HF, "HF", config.high},
-               {ConfigByte::EF, "EF", config.extended}};
+  } fuses[] = {{ConfigByte::LF, "LF", onChip(ConfigByte::LF, config.low)},
+               {ConfigByte::HF, "HF", onChip(ConfigByte::HF, config.high)},
+               {ConfigByte::EF, "EF", onChip(ConfigByte::EF, config.extended)}};
   QStringList held;
   for (const auto& fuse : fuses) {
     if (fuse.value) {

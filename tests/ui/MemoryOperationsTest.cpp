@@ -252,6 +252,14 @@ TEST(MemoryOperations, AnElfFilesFusesAreWrittenOnlyWhenTheUserSaysSo) {
                                        bench.Chip().extendedFuse, bench.Chip().lockByte}),
             std::vector<std::uint8_t>({0xE2, 0xD9, 0xFD, 0xFC}));
   EXPECT_EQ(bench.Edit(ConfigByte::LF)->text(), QStringLiteral("E2"));
+
+  // A chip without an extended fuse is offered only the bytes it has.
+  Bench mega8("ATMega8");
+  mega8.Edit("FlashFile")->setText(FixturePath("formats.elf"));
+  mega8.Run("WriteFlash");
+  EXPECT_EQ(mega8.dialogs.questions,
+            QStringList({"The file also holds fuse bytes: LF=E2 HF=D9. Write them too?",
+                         "The file also holds lock bits: LB=FC. Write them too?"}));
 }
 
 // Pages that are 0xFF throughout are skipped: no frame at all is sent for them.
