@@ -20,6 +20,7 @@
 #include "operations/FillText.h"
 #include "operations/HexText.h"
 #include "operations/OperationTexts.h"
+#include "operations/WriteDecision.h"
 
 namespace quintarel {
 
@@ -33,6 +34,16 @@ std::string FramesAndTime(std::uint64_t frames, std::chrono::nanoseconds took) {
   std::snprintf(seconds, sizeof seconds, "%.1f s", std::chrono::duration<double>(took).count());
   return std::to_string(frames) + (frames == 1 ? " frame, " : " frames, ") + seconds;
 }
+
+// The command line has no one to ask: --force is the answer given beforehand.
+class AnsweredByForce : public WriteQuestions {
+ public:
+  explicit AnsweredByForce(bool force) : force_(force) {}
+  bool WriteToOtherChip(const std::string&) override { return force_; }
+
+ private:
+  bool force_;
+};
 
 }  // namespace
 
@@ -152,6 +163,24 @@ bool ChipSession::IdentifyBySignature() {
   }
   device_ = named;
   return true;
+}
+
+bool ChipSession::WriteCleared(PlannedWrite write) {
+  const WriteCheck check = CheckChipBeforeWrite(link_, *device_, write);
+  AnsweredByForce answers(options_.force);
+  const WriteDecision decision = DecideWrite(check, *device_, answers, Untranslated);
+  switch (decision.verdict) {
+    case WriteDecision::Verdict::Proceed:
+      return true;
+    case WriteDecision::Verdict::LinkFailed:
+      return Fail(LinkFailure(decision.link, cli_text::kTransferFailed));
+    case WriteDecision::Verdict::Declined:
+      return Fail({FailureKind::Operation, OtherChipText(check, *device_, false, Untranslated) +
+                                               "; give --force to write it all the same"});
+    case WriteDecision::Verdict::Refused:
+      return Fail({FailureKind::Operation, decision.refusal});
+  }
+  return false;
 }
 
 bool ChipSession::FindSckRate() {

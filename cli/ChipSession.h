@@ -16,6 +16,7 @@
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
 #include "operations/MemoryOperations.h"
+#include "operations/WriteGuard.h"
 
 namespace quintarel {
 
@@ -52,6 +53,10 @@ class ChipSession {
   // knows it, else otherwise.
   Failure LinkFailure(LinkResult result, std::string_view otherwise,
                       std::string_view leftWhenCancelled = {}) const;
+
+  // Inside a write, before anything is written: the chip must be the one identified (or named
+  // with --force) and not locked against the write; false, with the reason told, when not.
+  bool WriteCleared(PlannedWrite write);
 
   bool Detect();
   bool ReadId();

@@ -131,6 +131,9 @@ bool ChipSession::WriteFuses(const Command& command) {
     return Fail({FailureKind::Usage, problem});
   }
   return Operate([&] {
+    if (!WriteCleared(PlannedWrite::Fuses)) {
+      return false;
+    }
     // The bytes not named are written as the chip holds them, read in this same operation.
     std::array<std::uint8_t, 3> held{0xFF, 0xFF, 0xFF};
     if (!AllGiven(*device_, command.fuses)) {
@@ -189,7 +192,8 @@ bool ChipSession::VerifyLock(const Command& command) {
 
 bool ChipSession::WriteLock(const Command& command) {
   return Operate([&] {
-    if (!WriteAllowed(ConfigByte::LB, {0xFF, 0xFF, 0xFF, command.lock})) {
+    if (!WriteCleared(PlannedWrite::Lock) ||
+        !WriteAllowed(ConfigByte::LB, {0xFF, 0xFF, 0xFF, command.lock})) {
       return false;
     }
     std::uint8_t readBack = 0xFF;

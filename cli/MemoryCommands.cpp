@@ -109,12 +109,15 @@ bool ChipSession::WriteMemory(Memory memory, const std::string& file) {
     return false;
   }
   const MemoryTexts texts = TextsOf(memory);
+  const bool eraseFirst = memory == Memory::Flash && !options_.noErase;
   return Operate([&] {
+    if (!WriteCleared(eraseFirst ? PlannedWrite::MemoryAfterErase : PlannedWrite::Memory)) {
+      return false;
+    }
     MemoryWrite write;
     {
       std::optional<ProgressBar> bar;
-      write = WriteMemoryImage(link_, *device_, memory, *image,
-                               memory == Memory::Flash && !options_.noErase, ProgressOf(bar));
+      write = WriteMemoryImage(link_, *device_, memory, *image, eraseFirst, ProgressOf(bar));
     }
     if (write.result != kDone) {
       const bool erasing = write.stage == WriteStage::Erase;
@@ -210,6 +213,9 @@ bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
 
 bool ChipSession::Erase() {
   return Operate([&] {
+    if (!WriteCleared(PlannedWrite::Erase)) {
+      return false;
+    }
     if (const LinkResult erased = EraseChip(link_, *device_); erased != kDone) {
       return Fail(LinkFailure(erased, text::kEraseFailed, cli_text::kChipEraseCancelled));
     }

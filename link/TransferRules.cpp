@@ -30,10 +30,6 @@ std::int32_t FlashWriteLength(std::int32_t length, std::int32_t flashPageWords) 
   return RoundUp(length, 2 * std::int64_t(flashPageWords));
 }
 
-std::int32_t EepromWriteLength(std::int32_t length, std::int32_t eepPageSize) {
-  return RoundUp(length, 2 * std::int64_t(eepPageSize));
-}
-
 std::int32_t FlashProgressMax(std::int32_t length, std::int32_t flashPageWords) {
   return Quotient(length, 2 * std::int64_t(flashPageWords));
 }

@@ -16,10 +16,10 @@ enum class ImageAnswer { Transfer, Empty, TooLarge };
 // capacity itself fits. A verify never compares past the end of the memory.
 ImageAnswer CheckWriteLength(std::int32_t length, std::int32_t capacity);
 
-// Write lengths rounded up to whole pages: 2 x page words bytes for flash, 2 x page size bytes
-// for EEPROM.
+// Flash write lengths rounded up to whole pages of 2 x page words bytes: the page's other
+// bytes go as 0xFF, which programs nothing over what the chip holds. EEPROM takes each byte on
+// its own, so its writes go no further than the file's bytes.
 std::int32_t FlashWriteLength(std::int32_t length, std::int32_t flashPageWords);
-std::int32_t EepromWriteLength(std::int32_t length, std::int32_t eepPageSize);
 
 // Progress bar maxima of the writes and verifies, rounded down.
 std::int32_t FlashProgressMax(std::int32_t length, std::int32_t flashPageWords);

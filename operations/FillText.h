@@ -6,8 +6,9 @@
 
 namespace quintarel {
 
-// The text with every "%1" replaced by first and every "%2" by second, as QString::arg fills
-// the windows' texts.
-std::string FillText(std::string_view text, std::string_view first, std::string_view second = {});
+// The text with every "%1" replaced by first, every "%2" by second and every "%3" by third, as
+// QString::arg fills the windows' texts.
+std::string FillText(std::string_view text, std::string_view first, std::string_view second = {},
+                     std::string_view third = {});
 
 }  // namespace quintarel

@@ -36,8 +36,7 @@ MemoryWrite WriteMemoryImage(ProgrammerLink& link, const DeviceEntry& chip, Memo
       memory == Memory::Flash
           ? WriteFlashMemory(link, chip, image.bytes, FlashWriteLength(image.length, layout.step),
                              layout.step, progress.step)
-          : WriteEepromMemory(link, chip, image.bytes, EepromWriteLength(image.length, layout.step),
-                              layout.step, progress.step);
+          : WriteEepromMemory(link, chip, image.bytes, image.length, layout.step, progress.step);
   return {WriteStage::Write, written};
 }
 

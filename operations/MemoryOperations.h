@@ -30,8 +30,8 @@ struct MemoryWrite {
 // The operations of both front ends on an open link; each enters programming mode itself. The
 // front ends choose, ask and tell; these run.
 
-// Erases the chip first when asked, then writes the image in whole pages as the chip takes
-// them.
+// Erases the chip first when asked, then writes the image: flash in whole pages as the chip
+// takes them, EEPROM only as far as the file's bytes, so that the chip's bytes after them stay.
 [[nodiscard]] MemoryWrite WriteMemoryImage(ProgrammerLink& link, const DeviceEntry& chip,
                                            Memory memory, const TransferImage& image,
                                            bool eraseFirst, const OperationProgress& progress);

@@ -3,8 +3,8 @@
 
 // What both front ends say about an operation, written once in English. The windows show each
 // through their translator (the context is the main window's), the command line prints it as it
-// is, so a script sees what a window user sees. "%1" (and "%2") stand for what the text names:
-// the windows fill them with QString::arg, the command line with FillText.
+// is, so a script sees what a window user sees. "%1" (and "%2", "%3") stand for what the text
+// names: the windows fill them with QString::arg, the command line with FillText.
 //
 // The marker is only a label for the translation tools, which are told to read it as Qt's
 // QT_TRANSLATE_NOOP; it leaves the text as it is.
@@ -30,6 +30,22 @@ inline constexpr char kNoAnswer[] =
     QUINTAREL_TEXT("quintarel::TForm1", "The controller does not answer");
 inline constexpr char kDisconnected[] =
     QUINTAREL_TEXT("quintarel::TForm1", "The programmer was disconnected");
+
+// Before a write, the chip in the socket: %1 its name, %2 its signature, %3 the chosen device.
+inline constexpr char kOtherChip[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "The attached chip is an %1 (%2), not the chosen %3");
+inline constexpr char kOtherChipWrite[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "The attached chip is an %1 (%2), not the chosen %3. Write anyway?");
+// A signature of no device of the table: %1 the signature, %2 the chosen device.
+inline constexpr char kUnknownChip[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "The attached chip is an unknown chip, signature %1, not the chosen %2");
+inline constexpr char kUnknownChipWrite[] =
+    QUINTAREL_TEXT("quintarel::TForm1",
+                   "The attached chip is an unknown chip, signature %1, not the chosen %2. "
+                   "Write anyway?");
+// Lock mode 2 or 3: the chip ignores the write. %1 the lock byte.
+inline constexpr char kChipLocked[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "The chip is locked (LB=%1): erase it first");
 
 inline constexpr char kVerified[] = QUINTAREL_TEXT("quintarel::TForm1", "Verification successful");
 inline constexpr char kVerifyFailedLockBits[] =

@@ -253,7 +253,7 @@ void TForm1::WriteFuseClick() {
   RunOperation(link_, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
     FuseBytes readBack;
-    if (chip == nullptr ||
+    if (chip == nullptr || !ClearedForWrite(*chip, PlannedWrite::Fuses, nullptr) ||
         !ConfirmConfigWrite(*chip, ConfigByte::LF, {*low, *high, *extended, 0xFF})) {
       return;
     }
@@ -284,7 +284,8 @@ void TForm1::WriteLockClick() {
   RunOperation(link_, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
     std::uint8_t readBack = 0xFF;
-    if (chip == nullptr || !ConfirmConfigWrite(*chip, ConfigByte::LB, {0xFF, 0xFF, 0xFF, *lock})) {
+    if (chip == nullptr || !ClearedForWrite(*chip, PlannedWrite::Lock, nullptr) ||
+        !ConfirmConfigWrite(*chip, ConfigByte::LB, {0xFF, 0xFF, 0xFF, *lock})) {
       return;
     }
     if (const LinkResult result =

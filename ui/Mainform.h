@@ -13,6 +13,7 @@
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
 #include "operations/MemoryOperations.h"
+#include "operations/WriteGuard.h"
 #include "ui/ContentHost.h"
 #include "ui/Dialogs.h"
 #include "ui/Edition.h"
@@ -88,6 +89,11 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   // cancelled operation says what it leaves, cancelledText (a source text; none for a read).
   // True when the cause was one of these.
   bool ReportLinkFailure(LinkResult result, const char* cancelledText = nullptr);
+  // Inside a write, before anything is written: the chip must be the chosen one (or the user
+  // says to write all the same) and not locked against the write. False, with the reason told
+  // (failedText where the link gives no better one; a fuse or lock write, whose failed
+  // transfers show nothing, gives none), when the write is not to go on.
+  bool ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText);
   // Runs a handler as the operation a user started: off the window's thread where it talks to
   // the programmer, with a Cancel button beside the progress bar, Esc and the close box
   // stopping it at the next frame.

@@ -102,7 +102,7 @@ void TForm1::BindMemory() {
 void TForm1::EraseClick() {
   RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
-    if (chip == nullptr) {
+    if (chip == nullptr || !ClearedForWrite(*chip, PlannedWrite::Erase, text::kEraseFailed)) {
       return;
     }
     if (const LinkResult erased = OffWindowThread([&] { return EraseChip(link_, *chip); });
@@ -172,7 +172,9 @@ void TForm1::VerifyEEPClick() {
 void TForm1::WriteFromFile(const QString& name, Memory memory, bool eraseFirst) {
   const DeviceEntry* chip = CurrentChip();
   const std::optional<TransferImage> image = LoadForTransfer(dialogs_, name, chip, memory);
-  if (image && chip != nullptr) {
+  const PlannedWrite planned =
+      memory == Memory::Flash && eraseFirst ? PlannedWrite::MemoryAfterErase : PlannedWrite::Memory;
+  if (image && chip != nullptr && ClearedForWrite(*chip, planned, TextsOf(memory).writeFailed)) {
     const MemoryWrite write = OffWindowThread(
         [&] { return WriteMemoryImage(link_, *chip, memory, *image, eraseFirst, BarProgress()); });
     if (write.result == kDone) {

@@ -8,23 +8,22 @@
 namespace quintarel {
 namespace {
 
-TEST(TransferRules, WriteLengthsRoundUpToWholePagesAndProgressRoundsDown) {
+TEST(TransferRules, FlashWriteLengthsRoundUpToWholePagesAndProgressRoundsDown) {
   const struct {
     std::int32_t length;
     std::int32_t pageSize;  // flash: words; EEPROM: bytes
-    std::int32_t flashLength, flashMax, eepromLength, eepromMax;
+    std::int32_t flashLength, flashMax, eepromMax;
   } cases[] = {
-      {16, 64, 128, 0, 128, 0},                             // one short record fills one flash page
-      {10, 4, 16, 1, 16, 2},                                // EEPROM rounds to twice its page size
-      {128, 64, 128, 1, 128, 2},                            // already whole
-      {129, 64, 256, 1, 256, 2}, {100, 0, 100, 0, 100, 0},  // no device: no page size, no division
-      {0, 32, 0, 0, 0, 0},       {-8, 32, 0, 0, 0, 0},      // data beyond 2 GB
+      {16, 64, 128, 0, 0},                        // one short record fills one flash page
+      {10, 4, 16, 1, 2},                          // EEPROM steps a page at a time
+      {128, 64, 128, 1, 2},                       // already whole
+      {129, 64, 256, 1, 2}, {100, 0, 100, 0, 0},  // no device: no page size, no division
+      {0, 32, 0, 0, 0},     {-8, 32, 0, 0, 0},    // data beyond 2 GB
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.length << " over " << c.pageSize);
     EXPECT_EQ(FlashWriteLength(c.length, c.pageSize), c.flashLength);
     EXPECT_EQ(FlashProgressMax(c.length, c.pageSize), c.flashMax);
-    EXPECT_EQ(EepromWriteLength(c.length, c.pageSize), c.eepromLength);
     EXPECT_EQ(EepromProgressMax(c.length, c.pageSize), c.eepromMax);
   }
 }

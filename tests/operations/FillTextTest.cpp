@@ -28,6 +28,7 @@ TEST(FillText, ReplacesEveryMarkerAndLeavesTheRestAsItIs) {
   for (const auto& c : cases) {
     EXPECT_EQ(FillText(c.text, c.argument, c.second), c.filled) << c.text;
   }
+  EXPECT_EQ(FillText("%3, %1 and %2; %4", "a", "b", "c"), "c, a and b; %4");
 }
 
 }  // namespace

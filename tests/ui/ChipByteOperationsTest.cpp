@@ -18,6 +18,9 @@ const Lines kEntry = {"break set", "break clear", "AC 53 00 00"};
 const Lines kFuseReads = {"58 08 00 00", "50 00 00 00", "50 08 00 00"};
 const Lines kFuseReadsWithoutExtended = {"58 08 00 00", "50 00 00 00"};
 const Lines kLockRead = {"58 00 00 00"};
+// Before every write: the chip's signature, as the chosen device's is compared with it.
+const Lines kSignatureCheck = Joined(
+    {{"break set", "break clear", "AC 53 00 00"}, {"30 00 00 00", "30 00 01 00", "30 00 02 00"}});
 const Lines kEnd = {"break set", "close"};
 
 // One operation of its own on the line: opened, entered, the frames, break and closed.
@@ -229,8 +232,12 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
   } cases[] = {
       {"fuses low, high, extended", "E1", "D9", "FF", "FF", "WriteFuse",
        "Fuses are written successfully",
-       // What the chip holds first, for the question a clock change asks.
+       // The chip's signature and lock byte, then what it holds, for the question a clock
+       // change asks.
        Joined({{"open"},
+               kSignatureCheck,
+               kEntry,
+               kLockRead,
                kEntry,
                kFuseReadsWithoutExtended,
                kEntry,
@@ -240,7 +247,15 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
                kEnd}),
        0xE1, 0xD9, 0xFF},
       {"lock byte", "E4", "C9", "FF", "FC", "WriteLock", "Lock bits are written successfully",
-       Joined({{"open"}, kEntry, kLockRead, kEntry, {"AC E0 00 FC"}, kEntry, kLockRead, kEnd}),
+       Joined({{"open"},
+               kSignatureCheck,
+               kEntry,
+               kLockRead,
+               kEntry,
+               {"AC E0 00 FC"},
+               kEntry,
+               kLockRead,
+               kEnd}),
        0xE1, 0xD9, 0xFC},
   };
   Choose("ATMega8");
@@ -281,10 +296,12 @@ class LineMarkingDialogs : public RecordingDialogs {
 };
 
 TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) {
-  // A locked chip keeps its fuses and cannot be unlocked but by an erase.
+  // Fuses that the chip does not keep (the low fuse is back at E4 when it is read back), and
+  // lock bits that cannot be unprogrammed but by an erase.
   const struct {
     const char* name;
     const char* button;
+    Lines checked;  // what the write reads before it writes
     Lines written;
     Lines reads;
     const char* message;
@@ -292,12 +309,14 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
   } cases[] = {
       {"fuses",
        "WriteFuse",
+       Joined({kSignatureCheck, kEntry, kLockRead, kEntry, kFuseReadsWithoutExtended}),
        {"AC A0 00 E1", "AC A8 00 D9"},  // the chosen device's defaults
        kFuseReadsWithoutExtended,
        "Writing failed. Lock bits may be set",
-       {{ConfigByte::LF, 0xE4}, {ConfigByte::HF, 0xC9}, {ConfigByte::EF, 0xFF}}},
+       {{ConfigByte::LF, 0xE4}, {ConfigByte::HF, 0xD9}, {ConfigByte::EF, 0xFF}}},
       {"lock byte",
        "WriteLock",
+       Joined({kSignatureCheck, kEntry, kLockRead}),
        {"AC E0 00 FF"},
        kLockRead,
        "Writing failed. Lock bits may be already set",
@@ -306,18 +325,28 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
   LineMarkingDialogs marking([this] { return Script(); });
   TForm1 window{{marking, programmer, clock, EnglishEdition()}};
   quintarel::Choose(window, "ATMega8");
-  Chip().lockByte = 0xFC;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     marking.messages.clear();
     marking.scriptAtMessage.clear();
     programmer.Log().Clear();
+    Chip().lowFuse = 0xE4;
+    Chip().highFuse = 0xD9;
+    Chip().lockByte = c.button == std::string_view("WriteLock") ? 0xFC : 0xFF;
+    // The fuse write's read-back finds the low fuse as it was: the chip is changed as the
+    // read-back's Programming Enable arrives.
+    const auto frames = [](const Lines& lines) {
+      return int(std::count_if(lines.begin(), lines.end(),
+                               [](const std::string& line) { return !line.starts_with("break"); }));
+    };
+    const int readBack = programmer.FramesSeen() + frames(c.checked) + 1 + frames(c.written) + 1;
+    programmer.Faults().actionAtFrame = c.button == std::string_view("WriteFuse") ? readBack : 0;
+    programmer.Faults().action = [this] { Chip().lowFuse = 0xE4; };
 
     marking.AnswerQuestions({true});  // the clock of the fuses changes
     quintarel::Press(window, c.button);
 
-    const Lines beforeMessage =
-        Joined({{"open"}, kEntry, c.reads, kEntry, c.written, kEntry, c.reads});
+    const Lines beforeMessage = Joined({{"open"}, c.checked, kEntry, c.written, kEntry, c.reads});
     EXPECT_EQ(marking.messages, QStringList{QString::fromLatin1(c.message)});
     EXPECT_EQ(marking.scriptAtMessage, std::vector<Lines>{beforeMessage});
     // The first read uses and closes the port that the write opened; the second opens anew.
@@ -327,6 +356,20 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
     }
     EXPECT_FALSE(programmer.LineOpen());
   }
+  programmer.Faults().actionAtFrame = 0;
+}
+
+TEST_F(ChipByteOperationsTest, ALockedChipsFusesAreNotWrittenButTheUserIsToldToEraseIt) {
+  Choose("ATMega8");
+  Chip().lockByte = 0xFC;
+  dialogs.messages.clear();
+  programmer.Log().Clear();
+
+  Press("WriteFuse");
+
+  EXPECT_EQ(dialogs.messages, QStringList{"The chip is locked (LB=FC): erase it first"});
+  EXPECT_EQ(Script(), Joined({{"open"}, kSignatureCheck, kEntry, kLockRead, kEnd}));
+  EXPECT_EQ(Chip().lowFuse, 0xE4);
 }
 
 TEST_F(ChipByteOperationsTest, AWriteOfAnUnreadableTextIsNotSent) {

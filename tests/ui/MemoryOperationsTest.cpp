@@ -423,8 +423,10 @@ TEST(MemoryOperations, ProgressRunsToTheOperationsMaximumAndBackToZero) {
   }
 }
 
-// Write lengths are whole pages, programmed from the image's 0xFF fill past the file's end.
-TEST(MemoryOperations, WritesRoundTheLengthUpToWholePages) {
+// Flash write lengths are whole pages, programmed from the image's 0xFF fill past the file's
+// end, which leaves the chip's bits as they are; EEPROM bytes past the file's end are the
+// chip's, and stay so.
+TEST(MemoryOperations, FlashWritesWholePagesAndEepromOnlyTheFilesBytes) {
   Bench bench("ATMega8");
   bench.TypeFileName(
       "FlashFile",
@@ -435,15 +437,17 @@ TEST(MemoryOperations, WritesRoundTheLengthUpToWholePages) {
 
   bench.TypeFileName("EEPFile",
                      bench.WriteFile("ten.eep", ":0A00000000010203040506070809C9\n:00000001FF\n"));
-  // Bytes that already hold their value are only read; none of these does, the fill included.
+  // Bytes that already hold their value are only read; none of these does.
   std::fill(bench.Chip().eeprom.begin(), bench.Chip().eeprom.end(), 0xA5);
   bench.Run("WriteEEP");
-  EXPECT_EQ(bench.FramesOf(0xA0).size(), 16u);
+  EXPECT_EQ(bench.dialogs.messages.back(), QStringLiteral("EEPROM-memory is written successfully"));
   std::vector<Bytes> expected;
-  for (std::uint8_t address = 0; address < 16; ++address) {
-    expected.push_back({0xC0, 0x00, address, std::uint8_t(address < 10 ? address : 0xFF)});
+  for (std::uint8_t address = 0; address < 10; ++address) {
+    expected.push_back({0xC0, 0x00, address, address});
   }
   EXPECT_EQ(bench.FramesOf(0xC0), expected);
+  EXPECT_EQ(Bytes(bench.Chip().eeprom.begin(), bench.Chip().eeprom.begin() + 16),
+            Bytes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5}));
 }
 
 // Files that are refused are refused before anything is sent, the erase included.
@@ -576,8 +580,9 @@ TEST(MemoryOperations, FlashWriteErasesFirstOnlyWhenAsked) {
     Bench bench("ATMega8", c.hasCheckBox ? EnglishEdition() : withoutCheckBox);
     const Bytes blink = Fixture("blink.bin");
     bench.Chip().flash[0x1000] = 0x12;
-    // Frame 2 is the erase, after the first Programming Enable.
-    bench.programmer.Faults().noReplyAtFrame = c.eraseFails ? 2 : 0;
+    // Frame 6 is the erase: after the signature's check (Programming Enable and three reads)
+    // and the erase's own Programming Enable.
+    bench.programmer.Faults().noReplyAtFrame = c.eraseFails ? 6 : 0;
     if (c.hasCheckBox) {
       bench.Find<QCheckBox>("AutoEraseCheck")->setChecked(c.autoErase);
     }
