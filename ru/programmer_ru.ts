@@ -1021,5 +1021,25 @@
         <source>All files|*</source>
         <translation>Все файлы|*</translation>
     </message>
+    <message>
+        <source>The attached chip is an %1 (%2), not the chosen %3</source>
+        <translation>Подключена микросхема %1 (%2), а не выбранная %3</translation>
+    </message>
+    <message>
+        <source>The attached chip is an %1 (%2), not the chosen %3. Write anyway?</source>
+        <translation>Подключена микросхема %1 (%2), а не выбранная %3. Всё равно записать?</translation>
+    </message>
+    <message>
+        <source>The attached chip is an unknown chip, signature %1, not the chosen %2</source>
+        <translation>Подключена неизвестная микросхема с сигнатурой %1, а не выбранная %2</translation>
+    </message>
+    <message>
+        <source>The attached chip is an unknown chip, signature %1, not the chosen %2. Write anyway?</source>
+        <translation>Подключена неизвестная микросхема с сигнатурой %1, а не выбранная %2. Всё равно записать?</translation>
+    </message>
+    <message>
+        <source>The chip is locked (LB=%1): erase it first</source>
+        <translation>Микросхема защищена (LB=%1): сначала сотрите её</translation>
+    </message>
 </context>
 </TS>
