@@ -149,6 +149,7 @@ struct Programming {
   WriteTimes writeTimes;
   ClockScheme clockScheme;
   bool lockInSecondByte = false;  // the lock bits travel in the write's second byte
+  bool spienWritable = false;     // the fuse write changes SPIEN too
 };
 
 // The standard read and write instructions of each configuration byte, by ConfigByte.
@@ -224,6 +225,7 @@ constexpr DeviceEntry Device(std::string_view name, std::array<std::uint8_t, 3> 
   programming.busyPoll = facts.busyPoll;
   programming.writeTimes = facts.writeTimes;
   programming.clockScheme = facts.clockScheme;
+  programming.keyBits.spienWritable = facts.spienWritable;
   programming.config = {Instructions(ConfigByte::LF, lf.bits),
                         Instructions(ConfigByte::HF, hf.bits),
                         Instructions(ConfigByte::EF, ef.bits),
@@ -235,10 +237,19 @@ constexpr DeviceEntry Device(std::string_view name, std::array<std::uint8_t, 3> 
 }
 
 // Write times in microseconds: flash page (or byte), EEPROM byte, chip erase, fuse or lock byte.
-constexpr Programming kTiny12{
-    FlashWriting::ByteWise, false, {20000, 20000, 20000, 9000}, ClockScheme::Tiny12, true};
-constexpr Programming kTiny15{
-    FlashWriting::ByteWise, false, {4100, 8200, 8200, 9000}, ClockScheme::Tiny15, true};
+// The ATtiny12 and ATtiny15L data sheets list SPIEN among the bits Write Fuse Bits sets.
+constexpr Programming kTiny12{.flashWriting = FlashWriting::ByteWise,
+                              .busyPoll = false,
+                              .writeTimes = {20000, 20000, 20000, 9000},
+                              .clockScheme = ClockScheme::Tiny12,
+                              .lockInSecondByte = true,
+                              .spienWritable = true};
+constexpr Programming kTiny15{.flashWriting = FlashWriting::ByteWise,
+                              .busyPoll = false,
+                              .writeTimes = {4100, 8200, 8200, 9000},
+                              .clockScheme = ClockScheme::Tiny15,
+                              .lockInSecondByte = true,
+                              .spienWritable = true};
 constexpr Programming kTiny13{
     FlashWriting::Paged, true, {4500, 4000, 9000, 4500}, ClockScheme::Tiny13};
 constexpr Programming kTiny25{

@@ -714,6 +714,10 @@
         <translation>DWEN запрограммирован: debugWIRE занимает вывод RESET, и последовательное программирование больше невозможно (восстановить кристалл можно только высоковольтным программированием)</translation>
     </message>
     <message>
+        <source>SPIEN unprogrammed: the chip switches serial programming off, and it is no longer possible (only high-voltage programming recovers the chip)</source>
+        <translation>SPIEN не запрограммирован: кристалл отключает последовательное программирование, и оно больше невозможно (восстановить кристалл можно только высоковольтным программированием)</translation>
+    </message>
+    <message>
         <source>The new clock source is an external crystal or clock: the chip answers only with it present</source>
         <translation>Новый источник тактового сигнала — внешний кварц или генератор: кристалл отвечает только при его наличии</translation>
     </message>
