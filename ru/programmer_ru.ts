@@ -646,6 +646,10 @@
         <translation>SPIEN: последовательное программирование разрешено; через этот программатор не изменяется</translation>
     </message>
     <message>
+        <source>SPIEN: serial programming enabled; unprogrammed, it ends serial programming</source>
+        <translation>SPIEN: последовательное программирование разрешено; незапрограммированный SPIEN прекращает последовательное программирование</translation>
+    </message>
+    <message>
         <source>RSTDISBL: the RESET pin becomes an I/O pin, which ends serial programming</source>
         <translation>RSTDISBL: вывод RESET становится линией ввода-вывода, что прекращает последовательное программирование</translation>
     </message>
