@@ -28,6 +28,9 @@ std::string HazardLine(Hazard hazard) {
     case Hazard::DebugWireTakesReset:
       return "DWEN programmed: debugWIRE takes the RESET pin over, and serial programming is no "
              "longer possible (only high-voltage programming recovers the chip)";
+    case Hazard::SerialProgrammingOff:
+      return "SPIEN unprogrammed: the chip switches serial programming off, and it is no longer "
+             "possible (only high-voltage programming recovers the chip)";
     case Hazard::NeedsBoardClock:
       return "The new clock source is an external crystal or clock: the chip answers only with "
              "it present";

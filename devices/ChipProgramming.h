@@ -53,11 +53,14 @@ struct FuseBit {
 
 // The fuse bits that decide how a chip can still be reached and what an erase keeps.
 struct KeyFuseBits {
-  FuseBit spien;     // serial programming enabled; cannot be changed over the serial link
+  FuseBit spien;     // serial programming enabled
   FuseBit eesave;    // EEPROM kept through a chip erase
   FuseBit rstdisbl;  // RESET becomes an I/O pin: serial programming is gone
   FuseBit dwen;      // debugWIRE takes RESET over: serial programming is gone
   FuseBit ckdiv8;    // the system clock divided by 8
+  // Whether the fuse write changes SPIEN too (ATtiny12, ATtiny15L), so that unprogramming it
+  // ends serial programming; elsewhere the chip keeps it programmed whatever is sent.
+  bool spienWritable = false;
   friend bool operator==(const KeyFuseBits&, const KeyFuseBits&) = default;
 };
 

@@ -14,6 +14,10 @@ bool NewlyProgrammed(const FuseBit& bit, const ConfigBytes& current, const Confi
   return bit.ProgrammedIn(ByteOf(next, bit.byte)) && !bit.ProgrammedIn(ByteOf(current, bit.byte));
 }
 
+bool NewlyUnprogrammed(const FuseBit& bit, const ConfigBytes& current, const ConfigBytes& next) {
+  return NewlyProgrammed(bit, next, current);
+}
+
 // Lock bit 1 and 2 are the two lowest bits the lock byte has.
 struct LockBits {
   std::uint8_t lb1 = 0, lb2 = 0;
@@ -55,6 +59,10 @@ ConfigWriteReview ReviewConfigWrite(const DeviceEntry& chip, const ConfigBytes& 
   }
   if (NewlyProgrammed(keys.dwen, current, next)) {
     review.hazards.push_back(Hazard::DebugWireTakesReset);
+  }
+  // Elsewhere the chip keeps SPIEN programmed whatever the write says.
+  if (keys.spienWritable && NewlyUnprogrammed(keys.spien, current, next)) {
+    review.hazards.push_back(Hazard::SerialProgrammingOff);
   }
 
   const ClockSource before =

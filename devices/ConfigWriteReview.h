@@ -15,6 +15,7 @@ namespace quintarel {
 enum class Hazard {
   ResetPinDisabled,      // RSTDISBL programmed: no more serial programming
   DebugWireTakesReset,   // DWEN programmed: no more serial programming
+  SerialProgrammingOff,  // SPIEN unprogrammed where the chip lets it change: no more of it
   NeedsBoardClock,       // a crystal or clock on the board instead of the source used now
   SckTooFast,            // the new clock is below four times the SCK rate chosen now
   LockStopsProgramming,  // lock mode 2: flash and EEPROM can no longer be written

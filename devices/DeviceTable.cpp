@@ -50,13 +50,13 @@ struct FuseLayout {
 // Captions bit 7 first, four to a line; then a fuse layout's edit enabled state, and the
 // masks of the key bits in that byte.
 // clang-format off
-constexpr LowLayout kLfA{Bits({"BODLEVEL",   "BODEN",  Pin("SPIEN"), "RSTDISBL",
+constexpr LowLayout kLfA{Bits({"BODLEVEL",   "BODEN",  "SPIEN",      "RSTDISBL",
                                 "CKSEL3",     "CKSEL2", "CKSEL1",     "CKSEL0"}),
                 {.spien = 0x20, .rstdisbl = 0x10}};
 constexpr LowLayout kLfB{Bits({Pin("SPIEN"), "EESAVE", "WDTON",      "CKDIV8",
                                 "SUT1",       "SUT0",   "CKSEL1",     "CKSEL0"}),
                 {.spien = 0x80, .eesave = 0x40, .ckdiv8 = 0x10}};
-constexpr LowLayout kLfC{Bits({"BODLEVEL",   "BODEN",  Pin("SPIEN"), "RSTDISBL",
+constexpr LowLayout kLfC{Bits({"BODLEVEL",   "BODEN",  "SPIEN",      "RSTDISBL",
                                 "",           "",       "CKSEL1",     "CKSEL0"}),
                 {.spien = 0x20, .rstdisbl = 0x10}};
 constexpr LowLayout kLfD{Bits({"CKDIV8",     "CKOUT",  "SUT1",       "SUT0",
@@ -128,7 +128,6 @@ constexpr ByteLayout kLbC{Bits({"",              "",              "BOOTLOCKBIT12
 
 constexpr BitBox kLF2{ConfigByte::LF, 2};
 constexpr BitBox kLF3{ConfigByte::LF, 3};
-constexpr BitBox kLF5{ConfigByte::LF, 5};
 constexpr BitBox kLF7{ConfigByte::LF, 7};
 constexpr BitBox kHF3{ConfigByte::HF, 3};
 constexpr BitBox kHF5{ConfigByte::HF, 5};
@@ -149,6 +148,7 @@ struct Programming {
   WriteTimes writeTimes;
   ClockScheme clockScheme;
   bool lockInSecondByte = false;  // the lock bits travel in the write's second byte
+  bool spienWritable = false;     // the fuse write changes SPIEN too
 };
 
 // The standard read and write instructions of each configuration byte, by ConfigByte.
@@ -224,6 +224,7 @@ constexpr DeviceEntry Device(std::string_view name, std::array<std::uint8_t, 3> 
   programming.busyPoll = facts.busyPoll;
   programming.writeTimes = facts.writeTimes;
   programming.clockScheme = facts.clockScheme;
+  programming.keyBits.spienWritable = facts.spienWritable;
   programming.config = {Instructions(ConfigByte::LF, lf.bits),
                         Instructions(ConfigByte::HF, hf.bits),
                         Instructions(ConfigByte::EF, ef.bits),
@@ -235,10 +236,19 @@ constexpr DeviceEntry Device(std::string_view name, std::array<std::uint8_t, 3> 
 }
 
 // Write times in microseconds: flash page (or byte), EEPROM byte, chip erase, fuse or lock byte.
-constexpr Programming kTiny12{
-    FlashWriting::ByteWise, false, {20000, 20000, 20000, 9000}, ClockScheme::Tiny12, true};
-constexpr Programming kTiny15{
-    FlashWriting::ByteWise, false, {4100, 8200, 8200, 9000}, ClockScheme::Tiny15, true};
+// The ATtiny12 and ATtiny15L data sheets list SPIEN among the bits Write Fuse Bits sets.
+constexpr Programming kTiny12{.flashWriting = FlashWriting::ByteWise,
+                              .busyPoll = false,
+                              .writeTimes = {20000, 20000, 20000, 9000},
+                              .clockScheme = ClockScheme::Tiny12,
+                              .lockInSecondByte = true,
+                              .spienWritable = true};
+constexpr Programming kTiny15{.flashWriting = FlashWriting::ByteWise,
+                              .busyPoll = false,
+                              .writeTimes = {4100, 8200, 8200, 9000},
+                              .clockScheme = ClockScheme::Tiny15,
+                              .lockInSecondByte = true,
+                              .spienWritable = true};
 constexpr Programming kTiny13{
     FlashWriting::Paged, true, {4500, 4000, 9000, 4500}, ClockScheme::Tiny13};
 constexpr Programming kTiny25{
@@ -277,9 +287,9 @@ constexpr Programming kMega640{
 // clang-format off
 constexpr std::array kDevices{
     Device("ATTiny12",   {0x1E, 0x90, 0x05}, {  1024,  16,  32,   64, 4,  16, 1},
-           {"52", "FF", "FF"}, kLfA, kHfA, kEfA, kLbA, {kLF5}, kTiny12),
+           {"52", "FF", "FF"}, kLfA, kHfA, kEfA, kLbA, {}, kTiny12),
     Device("ATTiny15L",  {0x1E, 0x90, 0x06}, {  1024,  16,  32,   64, 4,  16, 1},
-           {"50", "FF", "FF"}, kLfC, kHfA, kEfA, kLbA, {kLF2, kLF3, kLF5}, kTiny15),
+           {"50", "FF", "FF"}, kLfC, kHfA, kEfA, kLbA, {kLF2, kLF3}, kTiny15),
     Device("ATTiny13",   {0x1E, 0x90, 0x07}, {  1024,  16,  32,   64, 4,  16, 2},
            {"6A", "FF", "FF"}, kLfB, kHfB, kEfA, kLbB, {kLF7}, kTiny13),
     Device("ATTiny25",   {0x1E, 0x91, 0x08}, {  2048,  16,  64,  128, 4,  32, 2},

@@ -242,9 +242,9 @@ void EmulatedChip::WriteConfig(ConfigByte byte, std::uint8_t value) {
   } else if (WritesLocked()) {
     return;  // the lock bits hold the fuses too
   } else {
-    // SPIEN cannot be changed in serial programming mode.
-    const FuseBit& spien = programming_.keyBits.spien;
-    const std::uint8_t fixed = spien.byte == byte ? spien.mask : 0;
+    // Most chips keep SPIEN in serial programming mode; the oldest tiny parts write it too.
+    const KeyFuseBits& keys = programming_.keyBits;
+    const std::uint8_t fixed = !keys.spienWritable && keys.spien.byte == byte ? keys.spien.mask : 0;
     current = std::uint8_t((value & ~fixed) | (current & fixed) | ~bits);
   }
   StartTask(Task::ConfigByte, programming_.writeTimes.configUs);

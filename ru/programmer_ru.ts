@@ -646,6 +646,10 @@
         <translation>SPIEN: последовательное программирование разрешено; через этот программатор не изменяется</translation>
     </message>
     <message>
+        <source>SPIEN: serial programming enabled; unprogrammed, it ends serial programming</source>
+        <translation>SPIEN: последовательное программирование разрешено; незапрограммированный SPIEN прекращает последовательное программирование</translation>
+    </message>
+    <message>
         <source>RSTDISBL: the RESET pin becomes an I/O pin, which ends serial programming</source>
         <translation>RSTDISBL: вывод RESET становится линией ввода-вывода, что прекращает последовательное программирование</translation>
     </message>
@@ -712,6 +716,10 @@
     <message>
         <source>DWEN programmed: debugWIRE takes the RESET pin over, and serial programming is no longer possible (only high-voltage programming recovers the chip)</source>
         <translation>DWEN запрограммирован: debugWIRE занимает вывод RESET, и последовательное программирование больше невозможно (восстановить кристалл можно только высоковольтным программированием)</translation>
+    </message>
+    <message>
+        <source>SPIEN unprogrammed: the chip switches serial programming off, and it is no longer possible (only high-voltage programming recovers the chip)</source>
+        <translation>SPIEN не запрограммирован: кристалл отключает последовательное программирование, и оно больше невозможно (восстановить кристалл можно только высоковольтным программированием)</translation>
     </message>
     <message>
         <source>The new clock source is an external crystal or clock: the chip answers only with it present</source>

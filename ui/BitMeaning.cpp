@@ -13,7 +13,7 @@ int TrailingDigit(std::string_view name) {
 
 }  // namespace
 
-QString BitMeaning(std::string_view name) {
+QString BitMeaning(std::string_view name, const KeyFuseBits& keys) {
   const int n = TrailingDigit(name);
   const auto is = [name](std::string_view whole) { return name == whole; };
   const auto numbered = [name](std::string_view stem) {
@@ -66,7 +66,12 @@ QString BitMeaning(std::string_view name) {
     return TForm1::tr("BODLEVEL: brown-out detection level");
   }
   if (is("SPIEN")) {
-    return TForm1::tr("SPIEN: serial programming enabled; it cannot be changed over this link");
+    return keys.spienWritable
+               ? TForm1::tr(
+                     "SPIEN: serial programming enabled; unprogrammed, it ends serial "
+                     "programming")
+               : TForm1::tr(
+                     "SPIEN: serial programming enabled; it cannot be changed over this link");
   }
   if (is("RSTDISBL")) {
     return TForm1::tr("RSTDISBL: the RESET pin becomes an I/O pin, which ends serial programming");

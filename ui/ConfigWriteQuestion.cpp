@@ -25,6 +25,10 @@ QString HazardText(Hazard hazard) {
       return TForm1::tr(
           "DWEN programmed: debugWIRE takes the RESET pin over, and serial programming is no "
           "longer possible (only high-voltage programming recovers the chip)");
+    case Hazard::SerialProgrammingOff:
+      return TForm1::tr(
+          "SPIEN unprogrammed: the chip switches serial programming off, and it is no longer "
+          "possible (only high-voltage programming recovers the chip)");
     case Hazard::NeedsBoardClock:
       return TForm1::tr(
           "The new clock source is an external crystal or clock: the chip answers only with it "

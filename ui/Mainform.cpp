@@ -258,7 +258,8 @@ QLineEdit* TForm1::Edit(ConfigByte byte) const {
 
 void TForm1::SetBoxCaption(BitBox box, std::string_view caption) {
   Box(box)->setText(FromView(caption));
-  Box(box)->setToolTip(BitMeaning(caption));
+  Box(box)->setToolTip(
+      BitMeaning(caption, chip_ != nullptr ? chip_->programming.keyBits : KeyFuseBits{}));
   // A screen reader says which bit a box is, not the group's name for all of them.
   Box(box)->setAccessibleName(
       caption.empty()

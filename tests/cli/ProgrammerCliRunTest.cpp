@@ -388,6 +388,29 @@ TEST_F(ProgrammerCliRun, LockOutWritesNeedForce) {
             "Lock bits are written successfully\nLB=FC\n", "");
 }
 
+// The ATtiny12's fuse write changes SPIEN too: unprogramming it ends serial programming from the
+// next reset, so it is refused without --force like RSTDISBL.
+TEST_F(ProgrammerCliRun, UnprogrammingSpienOfTheATtiny12NeedsForceAndLocksItOut) {
+  const auto run = [this](std::vector<std::string> args) {
+    args.insert(args.begin(), "--port=sim:ATTiny12:" + StateFile());
+    return RunProgrammerCli(args);
+  };
+  const std::string writeFuses = "programmer-cli: write-fuses: ";
+  ExpectRun(run({"write-fuses", "72"}), 1, "",
+            writeFuses + "The write is refused. It changes:\n" + writeFuses +
+                "  SPIEN (low fuse, bit 5): unprogrammed\n" + writeFuses + "Dangerous:\n" +
+                writeFuses +
+                "  SPIEN unprogrammed: the chip switches serial programming off, and it is no "
+                "longer possible (only high-voltage programming recovers the chip)\n" +
+                writeFuses + "Give --force to write it anyway.\n");
+  ExpectRun(run({"read-fuses"}), 0, "LF=52\n", "");  // nothing was written
+  // The read-back enters programming mode anew, and the chip, reset, no longer answers.
+  ExpectRun(run({"--force", "write-fuses", "72"}), 4, "",
+            writeFuses + "The controller does not answer\n");
+  ExpectRun(run({"read-fuses"}), 4, "",
+            "programmer-cli: read-fuses: The controller does not answer\n");
+}
+
 // The ATMega8 on its factory 1 MHz RC cannot follow an SCK of 1 MHz: --sck auto tries the
 // fastest first and keeps the first rate the chip answers at.
 TEST_F(ProgrammerCliRun, SckAutoFindsTheRateTheChipAnswersAtAndExplainSaysTheClock) {

@@ -84,10 +84,10 @@ class ApplyDeviceProfileTest : public ::testing::Test {
 TEST_F(ApplyDeviceProfileTest, RunsItsStepsInOrderAndDefaultTextsOverwritePinToggles) {
   Apply("ATTiny15L");
 
-  EXPECT_EQ(KindRuns(), Words("check toggle check toggle check toggle enable caption text"));
+  EXPECT_EQ(KindRuns(), Words("check toggle check toggle enable caption text"));
   // Each pin is a change from unchecked, so its toggle rule rewrites the LF text.
-  EXPECT_EQ(LoggedOf("check"), Words("LF2 LF3 LF5"));
-  EXPECT_EQ(LoggedOf("toggle"), Words("LF=FB LF=F3 LF=D3"));
+  EXPECT_EQ(LoggedOf("check"), Words("LF2 LF3"));
+  EXPECT_EQ(LoggedOf("toggle"), Words("LF=FB LF=F3"));
   EXPECT_EQ(WithoutValues(LoggedOf("enable")),
             Words("HF HF0 HF1 HF2 HF3 HF4 HF5 HF6 HF7 EF EF0 EF1 EF2 EF3 EF4 EF5 EF6 EF7 "
                   "LF LF0 LF1 LF2 LF3 LF4 LF5 LF6 LF7 LB0 LB1 LB2 LB3 LB4 LB5 LB6 LB7"));
@@ -161,7 +161,8 @@ TEST_F(ApplyDeviceProfileTest, BoxesTakeTheEntrysCaptionsEnablesAndPins) {
       {"ATTiny13", "LF7", {"SPIEN", false, true}},
       {"ATTiny13", "EF0", {"", false, false}},
       {"ATTiny13", "EF7", {"", false, false}},
-      {"ATTiny12", "LF5", {"SPIEN", false, true}},
+      {"ATTiny12", "LF5", {"SPIEN", true, false}},
+      {"ATTiny15L", "LF5", {"SPIEN", true, false}},
       {"ATTiny12", "HF0", {"", false, false}},
       {"ATTiny12", "LB0", {"", false, false}},
       {"ATTiny12", "LB2", {"LOCKBIT2", true, false}},

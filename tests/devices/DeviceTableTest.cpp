@@ -42,7 +42,10 @@ TEST(DeviceTable, FamilyByteIsTheBinaryLogarithmOfTheFlashKilobytes) {
   }
 }
 
-TEST(DeviceTable, EachEntryHasExactlyOneSpienBoxAndPinsIt) {
+// The box is pinned where the chip keeps SPIEN whatever the fuse write says, and open to the
+// user on the two chips whose fuse write changes it.
+TEST(DeviceTable, EachEntryHasExactlyOneSpienBoxPinnedUnlessTheChipWritesIt) {
+  std::vector<std::string_view> writable;
   for (const DeviceEntry& entry : DeviceTable()) {
     SCOPED_TRACE(std::string(entry.name));
     std::vector<BitBox> spien;
@@ -54,15 +57,22 @@ TEST(DeviceTable, EachEntryHasExactlyOneSpienBoxAndPinsIt) {
       }
     }
     ASSERT_EQ(spien.size(), 1u);
-    EXPECT_TRUE(IsPinned(entry, spien[0]));
+    const KeyFuseBits& keys = entry.programming.keyBits;
+    EXPECT_EQ(keys.spien, (FuseBit{spien[0].byte, std::uint8_t(1 << spien[0].bit)}));
+    EXPECT_EQ(IsPinned(entry, spien[0]), !keys.spienWritable);
+    EXPECT_EQ(entry.Layout(spien[0].byte).Enabled(spien[0].bit), keys.spienWritable);
+    if (keys.spienWritable) {
+      writable.push_back(entry.name);
+    }
   }
+  EXPECT_EQ(writable, (std::vector<std::string_view>{"ATTiny12", "ATTiny15L"}));
 }
 
 TEST(DeviceTable, BoxIsEnabledExactlyWhenCaptionedUnlessPinned) {
   std::vector<std::string> uncaptionedPinned;
   for (const DeviceEntry& entry : DeviceTable()) {
     SCOPED_TRACE(std::string(entry.name));
-    ASSERT_GE(entry.pinnedCount, 1);
+    ASSERT_GE(entry.pinnedCount, 0);
     ASSERT_LE(entry.pinnedCount, int(entry.pinned.size()));
     for (const ConfigByte byte : kConfigBytes) {
       const ByteLayout& layout = entry.Layout(byte);

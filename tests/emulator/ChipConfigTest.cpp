@@ -69,7 +69,8 @@ TEST(ChipFuses, StartAtTheDeviceDefaultsWithTheBitsTheChipLacksAtOne) {
   }
 }
 
-TEST(ChipFuses, UnusedBitsReadOneAndSpienStaysProgrammed) {
+// SPIEN stays programmed but on the ATtiny12 and ATtiny15L, whose fuse write changes it.
+TEST(ChipFuses, UnusedBitsReadOneAndSpienStaysProgrammedWhereTheChipKeepsIt) {
   const struct {
     const char* device;
     std::uint8_t writeCommand;
@@ -83,6 +84,8 @@ TEST(ChipFuses, UnusedBitsReadOneAndSpienStaysProgrammed) {
       {"ATMega8", 0xA8, 0xFF, kReadHigh, 0xDF},        // SPIEN is high fuse bit 5
       {"ATMega162", 0xA4, 0x00, kReadExtended, 0xE1},  // bits 4..1 in use
       {"ATTiny15L", 0xA0, 0x00, kReadLow, 0x0C},       // bits 3 and 2 unused
+      {"ATTiny12", 0xA0, 0xFF, kReadLow, 0xFF},        // SPIEN, low fuse bit 5, written
+      {"ATTiny15L", 0xA0, 0x70, kReadLow, 0x7C},       // SPIEN, low fuse bit 5, written
   };
   for (const auto& c : cases) {
     EmulatorFixture emulator(c.device);

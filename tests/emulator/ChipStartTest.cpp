@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint8_t kSck1MHz = 0x00, kSck250kHz = 0x02, kSck50kHz = 0x0A, kSck10kHz = 0x32,
                        kSck2kHz = 0xFA;
 
-TEST(ChipStart, ResetDisabledOrDebugWireLocksSerialProgrammingOutFromTheNextReset) {
+TEST(ChipStart, ResetDisabledDebugWireOrSpienOffLocksSerialProgrammingOutFromTheNextReset) {
   const struct {
     const char* device;
     Bytes fuseWrite;
@@ -21,6 +21,8 @@ TEST(ChipStart, ResetDisabledOrDebugWireLocksSerialProgrammingOutFromTheNextRese
       {"ATTiny13", {0xAC, 0xA8, 0x00, 0xFE}, "RSTDISBL, high fuse bit 0"},
       {"ATTiny13", {0xAC, 0xA8, 0x00, 0xF7}, "DWEN, high fuse bit 3"},
       {"ATTiny12", {0xAC, 0xA0, 0x00, 0x42}, "RSTDISBL, low fuse bit 4"},
+      {"ATTiny12", {0xAC, 0xA0, 0x00, 0x72}, "SPIEN unprogrammed, low fuse bit 5"},
+      {"ATTiny15L", {0xAC, 0xA0, 0x00, 0x70}, "SPIEN unprogrammed, low fuse bit 5"},
       {"ATMega325", {0xAC, 0xA4, 0x00, 0xFE}, "RSTDISBL, extended fuse bit 0"},
   };
   for (const auto& c : cases) {
@@ -45,6 +47,24 @@ TEST(ChipStart, ChipWithSerialProgrammingDisabledNeverEntersIt) {
   EmulatorFixture emulator("ATMega8");
   emulator.Chip().highFuse = 0xF9;  // SPIEN, high fuse bit 5, unprogrammed
   EXPECT_FALSE(emulator.Syncs());
+}
+
+// Where the chip keeps SPIEN, a write that unprograms it changes nothing after the reset.
+TEST(ChipStart, SpienWriteTheChipIgnoresLeavesSerialProgrammingOn) {
+  const struct {
+    const char* device;
+    Bytes fuseWrite;
+  } cases[] = {
+      {"ATTiny13", {0xAC, 0xA0, 0x00, 0xEA}},  // low fuse bit 7
+      {"ATMega8", {0xAC, 0xA8, 0x00, 0xF9}},   // high fuse bit 5
+  };
+  for (const auto& c : cases) {
+    EmulatorFixture emulator(c.device);
+    ASSERT_TRUE(emulator.Syncs()) << c.device;
+    emulator.Frame(c.fuseWrite);
+    emulator.WaitOut(&WriteTimes::configUs);
+    EXPECT_TRUE(emulator.Syncs()) << c.device;
+  }
 }
 
 TEST(ChipStart, ClockSourceTheBoardLacksStopsTheChip) {

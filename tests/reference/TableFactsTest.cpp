@@ -2,6 +2,7 @@
 #include <string>
 
 #include "tests/reference/ChipReferenceFixture.h"
+#include "tests/reference/FrameDescription.h"
 #include "tests/reference/ReferenceComparison.h"
 
 namespace quintarel {
@@ -83,6 +84,25 @@ TEST_P(TableFacts, WriteTimesCoverTheReferenceDelays) {
       CheckTime(comparison, "config write time", ours.configUs, config->maxWriteDelay, memory);
     }
   }
+}
+
+// Where our table lets SPIEN change, the reference's write of its fuse byte must carry the bit.
+// The reference carries SPIEN as data on the newer parts too, whose data sheets say the chip
+// keeps it in serial programming mode, so it can confirm a writable SPIEN but not a pinned one.
+TEST_P(TableFacts, WritableSpienTravelsInTheReferenceFuseWrite) {
+  const FuseBit& spien = Chip().programming.keyBits.spien;
+  if (!Chip().programming.keyBits.spienWritable) {
+    return;
+  }
+  ReferenceComparison comparison(Chip().name);
+  const std::string memory(ReferenceMemoryName(Reference(), spien.byte));
+  const PartMemory* fuse = Reference().Memory(memory);
+  const PartPattern* write = fuse != nullptr ? fuse->Instruction("write") : nullptr;
+  comparison.Check("SPIEN write", write != nullptr && (write->InputBits() & spien.mask) != 0,
+                   write == nullptr
+                       ? "the reference has no " + memory + " write"
+                       : "\"" + write->Text() + "\" takes data bits " + Hex(write->InputBits()) +
+                             ", not SPIEN " + Hex(spien.mask));
 }
 
 INSTANTIATE_TEST_SUITE_P(OurChips, TableFacts, ::testing::ValuesIn(OurChipNames()), ChipTestName);

@@ -251,5 +251,31 @@ TEST_F(ByteEditorTest, AnAppliedDeviceShowsItsBitsAndPinsSpien) {
   EXPECT_EQ(Edit(ConfigByte::LF)->text(), QStringLiteral("7F"));
 }
 
+// The ATtiny12 and ATtiny15L write SPIEN with their other fuse bits: the box follows the text.
+TEST_F(ByteEditorTest, SpienOfTheChipsThatWriteItIsNotPinned) {
+  const struct {
+    const char* device;
+    const char* typed;
+    const char* committed;
+  } cases[] = {
+      {"ATTiny12", "FF", "FF"},
+      {"ATTiny15L", "FF", "F3"},  // its bits 3 and 2 stay pinned, SPIEN does not
+  };
+  ShowActive();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    ChooseWithoutWire(c.device);
+    QCheckBox* spien = Box({ConfigByte::LF, 5});
+    EXPECT_EQ(spien->text(), QStringLiteral("SPIEN"));
+    EXPECT_TRUE(spien->isEnabled());
+    EXPECT_TRUE(spien->isChecked());
+    EXPECT_FALSE(spien->toolTip().contains(QStringLiteral("cannot be changed")));
+    Type(Edit(ConfigByte::LF), c.typed);
+    QTest::keyClick(Edit(ConfigByte::LF), Qt::Key_Return);
+    EXPECT_EQ(Edit(ConfigByte::LF)->text(), QString::fromLatin1(c.committed));
+    EXPECT_FALSE(spien->isChecked());
+  }
+}
+
 }  // namespace
 }  // namespace quintarel

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -115,6 +116,42 @@ TEST_F(ConfigWriteConfirmationTest, AClockChangeAsksAndSaysBothClocks) {
       "The clock: Internal RC oscillator 8 MHz, instead of Internal RC oscillator 1 MHz")))
       << dialogs.questions[0].toStdString();
   EXPECT_FALSE(dialogs.questions[0].contains(QStringLiteral("Dangerous")));
+}
+
+// An ATtiny12, whose fuse write changes SPIEN: its box is the user's to clear, and writing it
+// asks first, since the chip then leaves serial programming for good.
+class SpienWriteConfirmationTest : public FormFixture {
+ protected:
+  SpienWriteConfirmationTest() : FormFixture("ATTiny12") {
+    ChooseWithoutWire("ATTiny12");
+    Button("WriteFuse")->setEnabled(true);
+  }
+};
+
+TEST_F(SpienWriteConfirmationTest, ClearingTheSpienBoxAsksBeforeTheWrite) {
+  QCheckBox* spien = Box({ConfigByte::LF, 5});
+  ASSERT_TRUE(spien->isEnabled());
+  ASSERT_TRUE(spien->isChecked());
+  spien->click();
+  EXPECT_EQ(Edit(ConfigByte::LF)->text(), QStringLiteral("72"));
+
+  for (const bool write : {false, true}) {
+    SCOPED_TRACE(write ? "Write" : "Cancel");
+    dialogs.questions.clear();
+    dialogs.AnswerQuestions({write});
+    Press("WriteFuse");
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(dialogs.questions[0].toStdString(),
+              "This write changes:\n"
+              "  SPIEN (low fuse, bit 5): unprogrammed\n"
+              "\n"
+              "Dangerous:\n"
+              "  SPIEN unprogrammed: the chip switches serial programming off, and it is no longer "
+              "possible (only high-voltage programming recovers the chip)\n"
+              "\n"
+              "Write anyway?");
+    EXPECT_EQ(programmer.Chip()->lowFuse, write ? 0x72 : 0x52);
+  }
 }
 
 }  // namespace
