@@ -70,6 +70,8 @@ std::string RefusalText(const HexLoadResult& loaded, std::string_view file) {
       return text::kFileEmpty;
     case HexRefusal::InvalidLine:
       return FillText(text::kInvalidLine, line);
+    case HexRefusal::NotARecord:
+      return FillText(text::kNotHexRecord, line);
     case HexRefusal::WrongChecksum:
       return FillText(text::kWrongChecksum, line);
     case HexRefusal::NoEndRecord:

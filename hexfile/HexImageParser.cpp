@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 
 #include "hexfile/HexPairRun.h"
 
@@ -30,34 +29,10 @@ bool IsLineEnd(char c) {
   return c == '\n' || c == '\r';
 }
 
-// The next line end at or after a place in the text. Each of CR and LF is searched for with
-// memchr, and searched again only once the reading has passed where it was last found, so that
-// a text that has no LF (CR-only lines) is searched for one once, not once per line.
-class LineEnds {
- public:
-  LineEnds(const char* begin, const char* end)
-      : end_(end), nextLf_(Find(begin, '\n')), nextCr_(Find(begin, '\r')) {}
-
-  const char* From(const char* place) {
-    if (nextLf_ < place) {
-      nextLf_ = Find(place, '\n');
-    }
-    if (nextCr_ < place) {
-      nextCr_ = Find(place, '\r');
-    }
-    return std::min(nextLf_, nextCr_);
-  }
-
- private:
-  const char* Find(const char* from, char wanted) const {
-    const void* found = std::memchr(from, wanted, std::size_t(end_ - from));
-    return found != nullptr ? static_cast<const char*>(found) : end_;
-  }
-
-  const char* end_;
-  const char* nextLf_;
-  const char* nextCr_;
-};
+// Whether the characters from `place` to `end` are blanks and line ends only.
+bool BlankToTheEnd(const char* place, const char* end) {
+  return std::all_of(place, end, [](char c) { return c == ' ' || c == '\t' || IsLineEnd(c); });
+}
 
 }  // namespace
 
@@ -67,31 +42,30 @@ HexImageParser::HexImageParser(std::uint8_t* image, std::int64_t capacity)
 }
 
 void HexImageParser::Read(std::string_view text) {
-  // An empty view may have no storage at all, which memchr must not be given.
-  if (text.empty()) {
-    return;
-  }
   const char* place = text.data();
   const char* const end = place + text.size();
-  LineEnds lineEnds(place, end);
+  // Every line is empty or a record that ends at its checksum, so the line end is always where
+  // the reading stands: no line is searched for its end.
   while (place != end) {
     ++lineNumber_;
-    while (place != end && (*place == ' ' || *place == '\t')) {
-      ++place;
-    }
-    if (place != end && *place == ':') {
+    if (*place == ':') {
       place = ReadRecord(place + 1, end);
-      if (place == nullptr) {
+      if (place == nullptr || place == end) {
         return;
       }
-    }
-    // A record's line usually ends right after its checksum.
-    const char* lineEnd = place != end && IsLineEnd(*place) ? place : lineEnds.From(place);
-    if (lineEnd == end) {
+      if (!IsLineEnd(*place)) {
+        Refuse(HexRefusal::InvalidLine);
+        return;
+      }
+    } else if (!IsLineEnd(*place)) {
+      // A text of blanks alone holds nothing to refuse: it is empty.
+      if (recordSeen_ || !BlankToTheEnd(place, end)) {
+        Refuse(HexRefusal::NotARecord);
+      }
       return;
     }
-    const bool crLf = *lineEnd == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n';
-    place = lineEnd + (crLf ? 2 : 1);
+    const bool crLf = *place == '\r' && place + 1 != end && place[1] == '\n';
+    place += crLf ? 2 : 1;
   }
 }
 

@@ -17,9 +17,12 @@ class HexImageParser {
   HexImageParser(std::uint8_t* image, std::int64_t capacity);
 
   // Reads the lines of `text`, which end at CR, LF or CR LF, up to the end record or the first
-  // refused record: the lines after it are not read. Blanks may stand before the colon; a line
-  // that then does not start with one is no record and is passed over, and so is what follows a
-  // record's checksum on its line.
+  // refused line: the lines after it are not read. Each line is empty or a record from its colon
+  // in the first column to its checksum at the line's end, as avr-objcopy takes them; any other
+  // line refuses the text (NotARecord), and so does anything after a checksum (InvalidLine), so
+  // that no data goes unread. Empty lines may come before the first record too, which
+  // avr-objcopy refuses and DetectImageFormat passes over. A text of blanks and line ends alone
+  // is empty.
   void Read(std::string_view text);
 
   HexLoadResult Result() const;

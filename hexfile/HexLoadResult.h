@@ -18,8 +18,14 @@ enum class HexRefusal {
   TooLarge,  // more text than kLargestImageText
   ReadFailed,
   // Its text.
-  Empty,          // not a single record
-  InvalidLine,    // invalidLine is not a well-formed record
+  Empty,  // not a single record: no text, or blanks and line ends alone
+  // invalidLine starts with ':' but is not a well-formed record: a field is missing or holds no
+  // hexadecimal digits, or anything (a blank too) follows the checksum on its line, so that no
+  // byte the line holds is passed over unread.
+  InvalidLine,
+  // invalidLine is neither empty nor a record, as it does not start with ':': a remark, blanks
+  // before the colon or a line of blanks among records, or text of another kind altogether.
+  NotARecord,
   WrongChecksum,  // invalidLine's checksum does not match its bytes
   NoEndRecord,    // records without the end record: the file may have been cut short
   // The other formats (ImageFormats.h); NoEndRecord and Empty say of an S-record what they
@@ -42,8 +48,8 @@ struct HexLoadResult {
   // beyond the memory, so that the file is refused as too large. Only 1 to capacity is a
   // length to use, and only without a refusal.
   std::int64_t length = 0;
-  // The 1-based number of the line that InvalidLine or WrongChecksum refuses, or their
-  // S-record twins and SRecordWrongCount; else 0. Lines end at CR, LF or CR LF.
+  // The 1-based number of the line that InvalidLine, NotARecord or WrongChecksum refuses, or
+  // the S-record twins and SRecordWrongCount; else 0. Lines end at CR, LF or CR LF.
   std::int64_t invalidLine = 0;
   // The image of a refused file is not to be used.
   HexRefusal refusal = HexRefusal::None;

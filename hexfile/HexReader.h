@@ -26,7 +26,9 @@ inline constexpr std::size_t kLargestImageText = 4 * 1024 * 1024;
                                          std::int64_t capacity);
 
 // The same reading rules over a text held in memory: an optional UTF-8 byte-order mark, then
-// lines that end at CR, LF or CR LF, each checksum verified.
+// lines that end at CR, LF or CR LF, each empty or a record with its checksum verified
+// (HexImageParser.h). The mark, which no editor shows, is taken as DetectImageFormat takes it,
+// where avr-objcopy refuses the file.
 [[nodiscard]] HexLoadResult ParseHexImage(std::string_view text, std::uint8_t* image,
                                           std::int64_t capacity);
 

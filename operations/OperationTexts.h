@@ -100,6 +100,8 @@ inline constexpr char kFileNotWritten[] =
     QUINTAREL_TEXT("quintarel::TForm1", "The file could not be written");
 inline constexpr char kInvalidLine[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Line %1 of the file is not a valid Intel HEX record");
+inline constexpr char kNotHexRecord[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Line %1 of the file is not an Intel HEX record");
 inline constexpr char kWrongChecksum[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Line %1 of the file has a wrong checksum");
 inline constexpr char kNoEndRecord[] =

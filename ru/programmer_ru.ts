@@ -174,6 +174,10 @@
         <translation>Строка %1 файла не является записью Intel HEX</translation>
     </message>
     <message>
+        <source>Line %1 of the file is not an Intel HEX record</source>
+        <translation>Строка %1 файла не содержит записи Intel HEX</translation>
+    </message>
+    <message>
         <source>The file could not be written</source>
         <translation>Не удалось записать файл</translation>
     </message>

@@ -33,6 +33,8 @@ QString RefusalMessage(const HexLoadResult& loaded, const QString& name) {
       return TForm1::tr(text::kFileEmpty);
     case HexRefusal::InvalidLine:
       return TForm1::tr(text::kInvalidLine).arg(loaded.invalidLine);
+    case HexRefusal::NotARecord:
+      return TForm1::tr(text::kNotHexRecord).arg(loaded.invalidLine);
     case HexRefusal::WrongChecksum:
       return TForm1::tr(text::kWrongChecksum).arg(loaded.invalidLine);
     case HexRefusal::NoEndRecord:

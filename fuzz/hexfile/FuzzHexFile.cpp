@@ -43,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const HexLoadResult result = quintarel::ParseHexImage(text, image.get(), capacity);
     // A refusal names a line exactly when it refuses one, and an image to use has a length.
     const bool namesLine = result.refusal == quintarel::HexRefusal::InvalidLine ||
+                           result.refusal == quintarel::HexRefusal::NotARecord ||
                            result.refusal == quintarel::HexRefusal::WrongChecksum;
     Require(namesLine == (result.invalidLine > 0));
     Require(result.length >= 0);

@@ -166,6 +166,7 @@ TEST_F(ProgrammerCliRun, FlashWriteErasesTheChipFirstUnlessTold) {
 
 TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsNamingTheCommandAndFile) {
   std::ofstream(In("broken.hex")) << ":0400000001020304F2\n:04000400GG060708D6\n:00000001FF\n";
+  std::ofstream(In("remark.hex")) << ":0400000001020304F2\n; boot\n:00000001FF\n";
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -199,6 +200,10 @@ TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsNamingTheCommandAndFile) {
        1,
        "programmer-cli: verify-eeprom " + In("broken.hex") +
            ": Line 2 of the file is not a valid Intel HEX record\n"},
+      {{"write-flash", In("remark.hex")},
+       1,
+       "programmer-cli: write-flash " + In("remark.hex") +
+           ": Line 2 of the file is not an Intel HEX record\n"},
       {{"write-flash", In("missing.hex")},
        1,
        "programmer-cli: write-flash " + In("missing.hex") + ": Cannot open file " +

@@ -228,6 +228,8 @@ TEST(RussianTexts, EveryMessageOfTheOperationsHasItsRussianText) {
       {"The file could not be written", "Не удалось записать файл"},
       {"Line %1 of the file is not a valid Intel HEX record",
        "Строка %1 файла не является записью Intel HEX"},
+      {"Line %1 of the file is not an Intel HEX record",
+       "Строка %1 файла не содержит записи Intel HEX"},
       {"Line %1 of the file has a wrong checksum",
        "Строка %1 файла имеет неверную контрольную сумму"},
       {"The file has no end record and may be incomplete",

@@ -33,8 +33,8 @@ struct AwkwardFile {
   std::string text;
   // A refused file's message, the file's name for %1; empty for a file that is programmed.
   QString refusal;
-  // What avr-objcopy, which refuses a byte-order mark and blanks around records, is given for
-  // the same records; empty for the text itself.
+  // What avr-objcopy, which refuses a byte-order mark, is given for the same records; empty for
+  // the text itself.
   std::string plainText = {};
   // For a refused text: avr-objcopy refuses it too.
   bool toolRefuses = false;
@@ -86,11 +86,24 @@ std::vector<AwkwardFile> AwkwardFiles() {
        {}},
       {"segment record", Made::Text, first + Rec("020000020010") + first + kEnd, {}},
       {"byte-order mark", Made::Text, "\xEF\xBB\xBF" + first + kEnd, {}, first + kEnd},
-      {"blanks before the colon and after the checksum",
+      {"remark line before the records",
        Made::Text,
-       " \t" + first.substr(0, 43) + " \t\n  " + kEnd,
+       "; build 7\n" + first + kEnd,
+       QStringLiteral("Line 1 of the file is not an Intel HEX record"),
        {},
-       first + kEnd},
+       true},
+      {"blanks before the colon",
+       Made::Text,
+       first + " \t" + Rec("10001000" + kData) + kEnd,
+       QStringLiteral("Line 2 of the file is not an Intel HEX record"),
+       {},
+       true},
+      {"text after the checksum",
+       Made::Text,
+       first.substr(0, 43) + " \t; boot\n" + kEnd,
+       QStringLiteral("Line 1 of the file is not a valid Intel HEX record"),
+       {},
+       true},
       {"CR line ends",
        Made::Text,
        WithLineEnds(first + Rec("10001000" + kData) + kEnd, {"\r"}),
