@@ -178,10 +178,6 @@
         <translation>Не удалось записать файл</translation>
     </message>
     <message>
-        <source>Illegal number format</source>
-        <translation>Неверный формат числа</translation>
-    </message>
-    <message>
         <source>No controller</source>
         <translation>Контроллер отсутствует</translation>
     </message>
@@ -1020,6 +1016,22 @@
     <message>
         <source>All files|*</source>
         <translation>Все файлы|*</translation>
+    </message>
+    <message>
+        <source>%1: type two hexadecimal digits, such as %2</source>
+        <translation>%1: введите две шестнадцатеричные цифры, например %2</translation>
+    </message>
+    <message>
+        <source>Low fuse</source>
+        <translation>Младший конфигурационный байт</translation>
+    </message>
+    <message>
+        <source>High fuse</source>
+        <translation>Старший конфигурационный байт</translation>
+    </message>
+    <message>
+        <source>Extended fuse</source>
+        <translation>Дополнительный конфигурационный байт</translation>
     </message>
 </context>
 </TS>
