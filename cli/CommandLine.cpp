@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/FuseArguments.h"
 #include "devices/DeviceTable.h"
-#include "hexfile/HexPair.h"
 
 namespace quintarel {
 namespace {
@@ -55,14 +55,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
-std::optional<std::uint8_t> ParseByteWord(std::string_view word) {
-  const int value = word.size() == 2 ? HexPairValue(word, 0) : -1;
-  if (value < 0) {
-    return std::nullopt;
-  }
-  return std::uint8_t(value);
-}
-
 bool IsElfName(std::string_view word) {
   return word.size() > 4 && EqualsIgnoringCase(word.substr(word.size() - 4), ".elf");
 }
@@ -71,6 +63,9 @@ const CommandWord* FindCommandWord(std::string_view word) {
   const auto found = std::ranges::find(kCommands, word, &CommandWord::word);
   return found == kCommands.end() ? nullptr : &*found;
 }
+
+// The fuse bytes by their index in FuseArguments.
+constexpr std::array<ConfigByte, 3> kFuseOrder{ConfigByte::LF, ConfigByte::HF, ConfigByte::EF};
 
 // "lf", "hf", "ef" in any letter case: the fuse byte's index in FuseArguments.
 std::optional<std::size_t> FuseIndex(std::string_view name) {
@@ -282,11 +277,10 @@ class Parser {
           Fail(std::string(word) + " needs the lock byte LB");
           return;
         }
-        if (auto value = ParseByteWord(args_[next_])) {
-          command.lock = *value;
+        if (const ByteArgument lock = ReadByteArgument(ConfigByte::LB, args_[next_]); lock.value) {
+          command.lock = *lock.value;
         } else {
-          Fail(std::string(word) + ": " + std::string(args_[next_]) +
-               " is not a byte of two hexadecimal digits");
+          Fail(std::string(word) + ": " + lock.problem);
         }
         ++next_;
         break;
@@ -328,10 +322,10 @@ class Parser {
         }
       }
       const std::string_view byteWord = named ? argument.substr(equals + 1) : argument;
-      if (auto value = ParseByteWord(byteWord)) {
-        fuses.bytes[*index] = *value;
+      if (const ByteArgument fuse = ReadByteArgument(kFuseOrder[*index], byteWord); fuse.value) {
+        fuses.bytes[*index] = *fuse.value;
       } else {
-        Fail(command + ": " + std::string(byteWord) + " is not a byte of two hexadecimal digits");
+        Fail(command + ": " + fuse.problem);
       }
       ++taken;
     }

@@ -1,24 +1,57 @@
 // SPDX-License-Identifier: MIT
 #include "cli/FuseArguments.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
+
+#include "operations/HexText.h"
 
 namespace quintarel {
 namespace {
 
-// By the index of FuseArguments::bytes.
-struct FuseByte {
+// The fuse bytes by the index of FuseArguments::bytes, then the lock byte; the examples are
+// those the windows give where no device is chosen.
+struct ByteWords {
   ConfigByte byte;
   std::string_view name;
   std::string_view word;
+  std::string_view example;
 };
-constexpr std::array<FuseByte, 3> kFuseBytes{{
-    {ConfigByte::LF, "low fuse byte", "LF"},
-    {ConfigByte::HF, "high fuse byte", "HF"},
-    {ConfigByte::EF, "extended fuse byte", "EF"},
+constexpr std::array<ByteWords, 4> kConfigByteWords{{
+    {ConfigByte::LF, "low fuse byte", "LF", "E1"},
+    {ConfigByte::HF, "high fuse byte", "HF", "D9"},
+    {ConfigByte::EF, "extended fuse byte", "EF", "FF"},
+    {ConfigByte::LB, "lock byte", "LB", "FF"},
 }};
+constexpr std::span<const ByteWords, 3> kFuseBytes{kConfigByteWords.data(), 3};
+
+std::string ProblemWords(ByteTextProblem problem, std::string_view text) {
+  switch (problem) {
+    case ByteTextProblem::Empty:
+      return "nothing is given";
+    case ByteTextProblem::NotHexDigit:
+      return std::string(text) + " holds a character that is no hexadecimal digit";
+    case ByteTextProblem::OneDigit:
+      return std::string(text) + " has one digit only";
+    case ByteTextProblem::TooManyDigits:
+      return std::string(text) + " has more than two digits";
+  }
+  return {};
+}
 
 }  // namespace
+
+ByteArgument ReadByteArgument(ConfigByte byte, std::string_view text) {
+  const ByteTextReading reading = ReadByteText(text);
+  if (reading.value) {
+    return {reading.value, {}};
+  }
+  const ByteWords& words = *std::ranges::find(kConfigByteWords, byte, &ByteWords::byte);
+  return {std::nullopt, std::string(words.name) + " " + std::string(words.word) + ": " +
+                            ProblemWords(reading.problem, text) +
+                            "; give two hexadecimal digits, as " + std::string(words.example)};
+}
 
 std::string FuseArgumentsProblem(const DeviceEntry& chip, const FuseArguments& given,
                                  std::string_view verb) {
@@ -26,7 +59,7 @@ std::string FuseArgumentsProblem(const DeviceEntry& chip, const FuseArguments& g
   std::size_t count = 0;
   bool notGiven = false;
   for (std::size_t i = 0; i < kFuseBytes.size(); ++i) {
-    const FuseByte& fuse = kFuseBytes[i];
+    const ByteWords& fuse = kFuseBytes[i];
     const bool chipHas = chip.programming.Has(fuse.byte);
     if (given.bytes[i] && !chipHas) {
       return std::string(chip.name) + " has no " + std::string(fuse.name) + " " +

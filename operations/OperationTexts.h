@@ -61,6 +61,14 @@ inline constexpr char kLockWritten[] =
 inline constexpr char kLockWriteFailed[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Writing failed. Lock bits may be already set");
 
+// A fuse or lock byte's text refused: %1 is the edit's name below, %2 an example byte.
+inline constexpr char kByteTextRefused[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "%1: type two hexadecimal digits, such as %2");
+inline constexpr char kLowFuseEdit[] = QUINTAREL_TEXT("quintarel::TForm1", "Low fuse");
+inline constexpr char kHighFuseEdit[] = QUINTAREL_TEXT("quintarel::TForm1", "High fuse");
+inline constexpr char kExtendedFuseEdit[] = QUINTAREL_TEXT("quintarel::TForm1", "Extended fuse");
+inline constexpr char kLockBitsEdit[] = QUINTAREL_TEXT("quintarel::TForm1", "Lock bits");
+
 inline constexpr char kErased[] = QUINTAREL_TEXT("quintarel::TForm1", "Chip erased successfully");
 inline constexpr char kEraseFailed[] = QUINTAREL_TEXT("quintarel::TForm1", "Chip erasing failed");
 inline constexpr char kReadFailed[] =

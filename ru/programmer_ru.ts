@@ -182,10 +182,6 @@
         <translation>Не удалось записать файл</translation>
     </message>
     <message>
-        <source>Illegal number format</source>
-        <translation>Неверный формат числа</translation>
-    </message>
-    <message>
         <source>No controller</source>
         <translation>Контроллер отсутствует</translation>
     </message>
@@ -1052,6 +1048,22 @@
     <message>
         <source>The chip is locked (LB=%1): erase it first</source>
         <translation>Микросхема защищена (LB=%1): сначала сотрите её</translation>
+    </message>
+    <message>
+        <source>%1: type two hexadecimal digits, such as %2</source>
+        <translation>%1: введите две шестнадцатеричные цифры, например %2</translation>
+    </message>
+    <message>
+        <source>Low fuse</source>
+        <translation>Младший конфигурационный байт</translation>
+    </message>
+    <message>
+        <source>High fuse</source>
+        <translation>Старший конфигурационный байт</translation>
+    </message>
+    <message>
+        <source>Extended fuse</source>
+        <translation>Дополнительный конфигурационный байт</translation>
     </message>
 </context>
 </TS>

@@ -3,20 +3,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace quintarel {
-
-// A byte read from its text: the value, and whether both digits were valid (255 when not).
-struct HexByteReading {
-  std::uint8_t value;
-  bool valid;
-};
-
-// The first two characters as upper-case hexadecimal digits, the second judged first;
-// characters after the second are ignored.
-HexByteReading ReadHexByte(std::string_view text);
 
 // One bit box of the editor; a checked box is a 0 bit.
 struct BoxState {

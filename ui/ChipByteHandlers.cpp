@@ -18,7 +18,6 @@
 #include "operations/ConfigWriteCheck.h"
 #include "operations/HexText.h"
 #include "operations/OperationTexts.h"
-#include "ui/ByteEditorRules.h"
 #include "ui/ConfigWriteQuestion.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
@@ -48,9 +47,8 @@ void ShowBitsOf(ByteEditor& editor, ConfigByte byte, std::uint8_t value) {
 
 // Whether the edit shows the byte read, in the bits the chip has.
 bool Shows(const Edits& edits, const DeviceEntry& chip, ConfigByte byte, std::uint8_t value) {
-  const std::string text = edits[int(byte)]->text().toStdString();
-  const HexByteReading shown = ReadHexByte(text);
-  return text.size() == 2 && shown.valid && ConfigAgrees(chip, byte, shown.value, value);
+  const std::optional<std::uint8_t> shown = TypedByteOf(edits[int(byte)]->text());
+  return shown && ConfigAgrees(chip, byte, *shown, value);
 }
 
 bool ShowsFuses(const Edits& edits, const DeviceEntry& chip, const FuseBytes& fuses) {
@@ -181,6 +179,10 @@ void TForm1::ReadLockClick() {
 }
 
 void TForm1::VerifyFuseClick() {
+  // A text that is no byte cannot match: it is told as such, not as a chip that differs.
+  if (!TypedFuses()) {
+    return;
+  }
   RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::array<std::uint8_t, 3> read{};
@@ -200,6 +202,9 @@ void TForm1::VerifyFuseClick() {
 }
 
 void TForm1::VerifyLockClick() {
+  if (!TypedByte(ConfigByte::LB)) {
+    return;
+  }
   RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
     std::uint8_t lock = 0xFF;
@@ -217,12 +222,27 @@ void TForm1::VerifyLockClick() {
 }
 
 std::optional<std::uint8_t> TForm1::TypedByte(ConfigByte byte) {
-  const QString text = Edit(byte)->text();
-  const std::uint8_t value = ParseHexByte(text);
-  if (!ReadHexByte(text.left(2).toLatin1().toStdString()).valid) {
-    return std::nullopt;
+  const std::optional<std::uint8_t> value = TypedByteOf(Edit(byte)->text());
+  if (!value) {
+    ReportBadByteText(byte);
   }
   return value;
+}
+
+std::optional<FuseBytes> TForm1::TypedFuses() {
+  const std::optional<std::uint8_t> low = TypedByte(ConfigByte::LF);
+  if (!low) {
+    return std::nullopt;
+  }
+  const std::optional<std::uint8_t> high = TypedByte(ConfigByte::HF);
+  if (!high) {
+    return std::nullopt;
+  }
+  const std::optional<std::uint8_t> extended = TypedByte(ConfigByte::EF);
+  if (!extended) {
+    return std::nullopt;
+  }
+  return FuseBytes{.high = *high, .low = *low, .extended = *extended};
 }
 
 bool TForm1::ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written,
@@ -244,23 +264,20 @@ bool TForm1::ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written,
 }
 
 void TForm1::WriteFuseClick() {
-  const std::optional<std::uint8_t> low = TypedByte(ConfigByte::LF);
-  const std::optional<std::uint8_t> high = TypedByte(ConfigByte::HF);
-  const std::optional<std::uint8_t> extended = TypedByte(ConfigByte::EF);
-  if (!low || !high || !extended) {
+  const std::optional<FuseBytes> typed = TypedFuses();
+  if (!typed) {
     return;
   }
   RunOperation(link_, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
     FuseBytes readBack;
     if (chip == nullptr || !ClearedForWrite(*chip, PlannedWrite::Fuses, nullptr) ||
-        !ConfirmConfigWrite(*chip, ConfigByte::LF, {*low, *high, *extended, 0xFF})) {
+        !ConfirmConfigWrite(*chip, ConfigByte::LF,
+                            {typed->low, typed->high, typed->extended, 0xFF})) {
       return;
     }
-    if (const LinkResult result = OffWindowThread([&] {
-          return WriteFusesAndReadBack(
-              link_, *chip, {.high = *high, .low = *low, .extended = *extended}, readBack);
-        });
+    if (const LinkResult result =
+            OffWindowThread([&] { return WriteFusesAndReadBack(link_, *chip, *typed, readBack); });
         result != kDone) {
       ReportLinkFailure(result, text::kFusesPartlyWritten);
       return;

@@ -18,6 +18,7 @@
 #include "ui/About.h"
 #include "ui/BitMeaning.h"
 #include "ui/ByteEditorRules.h"
+#include "ui/ByteTextRefusal.h"
 #include "ui/CommitEvents.h"
 #include "ui/ConfigWriteQuestion.h"
 #include "ui/FileDrops.h"
@@ -133,13 +134,13 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::ShowClockOfFuses() {
   const DeviceEntry* chip = CurrentChip();
-  const HexByteReading low = ReadHexByte(Edit(ConfigByte::LF)->text().toLatin1().toStdString());
-  const HexByteReading high = ReadHexByte(Edit(ConfigByte::HF)->text().toLatin1().toStdString());
-  if (chip == nullptr || !low.valid || !high.valid) {
+  const std::optional<std::uint8_t> low = TypedByteOf(Edit(ConfigByte::LF)->text());
+  const std::optional<std::uint8_t> high = TypedByteOf(Edit(ConfigByte::HF)->text());
+  if (chip == nullptr || !low || !high) {
     fuseGroup_->setToolTip(fuseGroupHint_);
     return;
   }
-  fuseGroup_->setToolTip(fuseGroupHint_ + u'\n' + ClockText(ClockOf(*chip, low.value, high.value)));
+  fuseGroup_->setToolTip(fuseGroupHint_ + u'\n' + ClockText(ClockOf(*chip, *low, *high)));
 }
 
 OperationProgress TForm1::BarProgress() {
@@ -201,38 +202,30 @@ bool TForm1::ReportLinkFailure(LinkResult result, const char* cancelledText) {
   return false;
 }
 
-std::uint8_t TForm1::ParseHexByte(const QString& text) {
-  const HexByteReading reading = ReadHexByte(text.left(2).toLatin1().toStdString());
-  // Inside a commit, the boxes that it changes read the same text again; it was already
-  // reported once.
-  if (!reading.valid && !committing_) {
-    dialogs_.ShowMessage(tr("Illegal number format"));
-    // A press that moved the focus out of the edit started this commit, and the button takes
-    // that press only once the message is gone, its release long past: it would stay drawn
-    // pressed. Once the press is through, it is let up again, unclicked.
-    QTimer::singleShot(0, this, [this] {
-      for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
-        if (button->isDown()) {
-          button->setDown(false);
-        }
+void TForm1::ReportBadByteText(ConfigByte byte) {
+  dialogs_.ShowMessage(ByteTextRefusal(byte, chip_));
+  // A press that moved the focus out of the edit started this commit, and the button takes
+  // that press only once the message is gone, its release long past: it would stay drawn
+  // pressed. Once the press is through, it is let up again, unclicked.
+  QTimer::singleShot(0, this, [this] {
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+      if (button->isDown()) {
+        button->setDown(false);
       }
-    });
-  }
-  return reading.value;
+    }
+  });
 }
 
 void TForm1::CommitByte(ConfigByte byte) {
-  const std::uint8_t typed = ParseHexByte(Edit(byte)->text());
-  committing_ = true;
-  ByteBoxes boxes;
-  for (int bit = 0; bit < 8; ++bit) {
-    boxes[bit] = {Box({byte, bit})->isChecked(), Box({byte, bit})->isEnabled()};
+  const std::optional<std::uint8_t> typed = TypedByteOf(Edit(byte)->text());
+  if (!typed) {
+    ReportBadByteText(byte);
+    return;
   }
-  const ByteBoxes committed = CommittedBoxes(boxes, typed);
+  const ByteBoxes committed = CommittedBoxes(BoxStates(byte), *typed);
   for (int bit = 7; bit >= 0; --bit) {
     Box({byte, bit})->setChecked(committed[bit].checked);
   }
-  committing_ = false;
   Edit(byte)->setText(HexByteQString(ByteFromBoxes(committed)));
 }
 
@@ -244,8 +237,18 @@ void TForm1::CommitAllBytes() {
 
 void TForm1::ToggleBox(BitBox box) {
   QLineEdit* edit = Edit(box.byte);
-  const std::uint8_t value = ParseHexByte(edit->text());
-  edit->setText(HexByteQString(ToggledByte(value, box.bit, Box(box)->isChecked())));
+  const std::optional<std::uint8_t> typed = TypedByteOf(edit->text());
+  // A text that is no byte has no bit to flip; the boxes, this one changed, are what is meant.
+  edit->setText(HexByteQString(typed ? ToggledByte(*typed, box.bit, Box(box)->isChecked())
+                                     : ByteFromBoxes(BoxStates(box.byte))));
+}
+
+ByteBoxes TForm1::BoxStates(ConfigByte byte) const {
+  ByteBoxes boxes;
+  for (int bit = 0; bit < 8; ++bit) {
+    boxes[bit] = {Box({byte, bit})->isChecked(), Box({byte, bit})->isEnabled()};
+  }
+  return boxes;
 }
 
 QCheckBox* TForm1::Box(BitBox box) const {

@@ -10,10 +10,12 @@
 #include "devices/ByteEditor.h"
 #include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
+#include "link/FuseOrder.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
 #include "operations/MemoryOperations.h"
 #include "operations/WriteGuard.h"
+#include "ui/ByteEditorRules.h"
 #include "ui/ContentHost.h"
 #include "ui/Dialogs.h"
 #include "ui/Edition.h"
@@ -103,15 +105,17 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
 
   // The fuse and lock byte editor (Mainform.cpp).
   void BindEditor();
-  // The byte of a text's first two digits; a bad digit shows "Illegal number format" (once)
-  // and reads as 255.
-  std::uint8_t ParseHexByte(const QString& text);
+  // Says that an edit's text is not a byte, naming the edit and the form it takes.
+  void ReportBadByteText(ConfigByte byte);
   // The commit rule of one byte (HFExit, and HFKeyUp with Enter; likewise LF, EF and LB):
-  // enabled boxes follow the edit's byte, then the edit shows the byte of all eight boxes.
+  // enabled boxes follow the edit's byte, then the edit shows the byte of all eight boxes. A
+  // text that is not a byte is reported and left as typed, the boxes as they were.
   void CommitByte(ConfigByte byte);
   void CommitAllBytes();
-  // The toggle rule of one box (HF7Click ... LB0Click): its byte's text flips that bit.
+  // The toggle rule of one box (HF7Click ... LB0Click): its byte's text flips that bit; a text
+  // that is not a byte gives way to the byte of the boxes.
   void ToggleBox(BitBox box);
+  ByteBoxes BoxStates(ConfigByte byte) const;
   QCheckBox* Box(BitBox box) const;
   QLineEdit* Edit(ConfigByte byte) const;
   // The fuse group's tool tip: its hint, then the clock the low fuse's text selects.
@@ -147,10 +151,13 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   // .fuse and .lock): asks whether to write them too, and if so shows them in the editor and
   // writes them as the Write buttons do, each an operation of its own.
   void OfferConfigOfFile(const ImageConfigBytes& config);
-  // The byte that an edit's text names, or none when the text is not two valid digits; the
-  // user has then been told. A bad text is never written to the chip as 255: a low fuse of FF
-  // selects an external clock, which can leave the chip unreachable.
+  // The byte that an edit's text names, or none when the text is not a byte; the user has
+  // then been told. A bad text is never written to the chip as 255 or as its first two
+  // characters: a low fuse of FF selects an external clock, which can leave the chip
+  // unreachable.
   std::optional<std::uint8_t> TypedByte(ConfigByte byte);
+  // The three fuse bytes typed, or none when one is not a byte: only the first such is told.
+  std::optional<FuseBytes> TypedFuses();
   // Inside a fuse or lock write: reads what the chip holds and, when writing next would change
   // its clock or can put it out of reach, asks first. False when the user cancelled or the chip
   // could not be read (said so where the cause is known).
@@ -255,7 +262,6 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   // The byte editor's edits by ConfigByte, and its boxes by ConfigByte, then by bit number.
   std::array<QLineEdit*, 4> edits_{};
   std::array<std::array<QCheckBox*, 8>, 4> boxes_{};
-  bool committing_ = false;
 
   // Made with the first operation: the window the user starts with has only its designed
   // controls.

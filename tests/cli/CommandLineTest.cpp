@@ -60,7 +60,8 @@ TEST(CommandLine, GoodLinesGiveTheirOptionsAndCommandsInOrder) {
       {{"-v", "read-id", "--no-verify"},
        With([](CliOptions& o) { o.verbose = o.noVerify = true; }),
        {kReadId}},
-      {{"write-fuses", "e1", "D9", "fF", "verify-lock", "3c", "erase"},
+      // Blanks around a byte are dropped, as the windows drop them.
+      {{"write-fuses", "e1", " D9", "fF\t", "verify-lock", " 3c ", "erase"},
        Defaults(),
        {{CommandKind::WriteFuses, {}, {{0xE1, 0xD9, 0xFF}}},
         {CommandKind::VerifyLock, {}, {}, 0x3C},
@@ -145,7 +146,14 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
        "write-fuses: give the fuse bytes in order or by name, not both"},
       {{"write-fuses", "lb=FF"}, "write-fuses: lb is not a fuse byte (lf, hf or ef)"},
       {{"write-fuses", "hf=D9", "HF=D8"}, "write-fuses: HF is given twice"},
-      {{"write-fuses", "hf=D"}, "write-fuses: D is not a byte of two hexadecimal digits"},
+      {{"write-fuses", "hf=D"},
+       "write-fuses: high fuse byte HF: D has one digit only; give two hexadecimal digits, as D9"},
+      {{"write-fuses", "hf=1FF"},
+       "write-fuses: high fuse byte HF: 1FF has more than two digits; give two hexadecimal "
+       "digits, as D9"},
+      {{"write-fuses", "lf=0xE1"},
+       "write-fuses: low fuse byte LF: 0xE1 holds a character that is no hexadecimal digit"},
+      {{"verify-fuses", "ef="}, "verify-fuses: extended fuse byte EF: nothing is given"},
       {{"--json", "read-flash", "-"},
        "--json and read-flash - would both write to standard output"},
       {{"write-lock"}, "write-lock needs the lock byte LB"},
@@ -153,9 +161,10 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
       {{"read-flash"}, "read-flash needs a file name"},
       {{"write-eeprom", ""}, "write-eeprom needs a file name"},
       {{"write-fuses", "E1", "D9", "G0"},
-       "write-fuses: G0 is not a byte of two hexadecimal digits"},
-      {{"verify-lock", "F"}, "verify-lock: F is not a byte of two hexadecimal digits"},
-      {{"write-lock", "0FF"}, "write-lock: 0FF is not a byte of two hexadecimal digits"},
+       "write-fuses: extended fuse byte EF: G0 holds a character that is no hexadecimal digit"},
+      {{"verify-lock", "F"}, "verify-lock: lock byte LB: F has one digit only"},
+      {{"write-lock", "0FF"}, "write-lock: lock byte LB: 0FF has more than two digits"},
+      {{"write-lock", "7Fabzzq"}, "write-lock: lock byte LB: 7Fabzzq holds a character"},
   };
   for (const BadLine& line : lines) {
     const ParsedCommandLine parsed = Parse(line.args);

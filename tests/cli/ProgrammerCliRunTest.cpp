@@ -463,6 +463,10 @@ TEST(ProgrammerCliUsage, UsageErrorsExitWithTwoAndPointToTheHelp) {
       {{"write-fuses", "E1", "hf=D9"},
        "write-fuses: give the fuse bytes in order or by name, not both"},
       {{"--voltage", "12", "read-id"}, "--voltage takes 3.3 or 5, not 12"},
+      // Refused whole, as the windows refuse it, not written as 1F.
+      {{"--port", "sim:ATMega8", "write-fuses", "hf=1FF"},
+       "write-fuses: high fuse byte HF: 1FF has more than two digits; give two hexadecimal "
+       "digits, as D9"},
   };
   for (const Case& c : cases) {
     ExpectRun(

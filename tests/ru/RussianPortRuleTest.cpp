@@ -151,11 +151,20 @@ TEST(RussianPortRule, TheATMega328SignaturesNameNoDevice) {
   }
 }
 
+// Refused where it is committed and again at the Write, which sends nothing.
 TEST(RussianPortRule, ABadByteTextIsReportedInRussian) {
   RussianForm w;
-  w.Commit(ConfigByte::HF, QStringLiteral("7f"));
-  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Неверный формат числа")});
-  EXPECT_EQ(w.Edit(ConfigByte::HF)->text(), QStringLiteral("FF"));
+  w.ChooseWithoutWire("ATMega8");
+  const QString refused =
+      Ru("Старший конфигурационный байт: введите две шестнадцатеричные цифры, например D9");
+  w.Commit(ConfigByte::HF, QStringLiteral("1FF"));
+  EXPECT_EQ(w.dialogs.messages, QStringList{refused});
+  EXPECT_EQ(w.Edit(ConfigByte::HF)->text(), QStringLiteral("1FF"));
+
+  w.dialogs.messages.clear();
+  w.Press("WriteFuse");
+  EXPECT_EQ(w.dialogs.messages, QStringList{refused});
+  EXPECT_TRUE(w.programmer.Log().Events().empty());
 }
 
 struct FlashWriteCase {

@@ -189,7 +189,12 @@ TEST(RussianTexts, EveryMessageOfTheOperationsHasItsRussianText) {
     const char* russian;
   };
   const Message messages[] = {
-      {"Illegal number format", "Неверный формат числа"},
+      {"%1: type two hexadecimal digits, such as %2",
+       "%1: введите две шестнадцатеричные цифры, например %2"},
+      {"Low fuse", "Младший конфигурационный байт"},
+      {"High fuse", "Старший конфигурационный байт"},
+      {"Extended fuse", "Дополнительный конфигурационный байт"},
+      {"Lock bits", "Биты защиты"},
       {"Device is not recognized", "Устройство не опознано"},
       {"Device is not recognized, select from the list please",
        "Устройство не опознано, выберите из списка"},

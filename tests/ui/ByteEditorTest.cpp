@@ -63,25 +63,38 @@ struct CommitCase {
   Qt::Key key;
   const char* textAfter;
   std::uint8_t checkedAfter;
-  int messages;
+  const char* message = nullptr;  // none for a text that is a byte
 };
 
+// Without a device, the examples are the ATMega8's defaults.
+constexpr const char* kHighFuseRefused = "High fuse: type two hexadecimal digits, such as D9";
+constexpr const char* kLowFuseRefused = "Low fuse: type two hexadecimal digits, such as E1";
+
+// A text that is not a byte is refused whole, never cut to its first two characters: it stays as
+// typed and the boxes as they were.
 TEST_F(ByteEditorTest, EnterCommitsTheTypedByteAndOtherKeysDoNothing) {
   using B = ConfigByte;
   const CommitCase cases[] = {
-      {"7F", B::HF, 0x00, 0x00, "7F", Qt::Key_Return, "7F", 0x80, 0},
-      {"keypad Enter", B::HF, 0x00, 0x00, "7F", Qt::Key_Enter, "7F", 0x80, 0},
-      {"all bits programmed", B::LB, 0x00, 0x00, "00", Qt::Key_Return, "00", 0xFF, 0},
-      {"extended fuse", B::EF, 0x00, 0x00, "C3", Qt::Key_Return, "C3", 0x3C, 0},
-      {"third character ignored", B::HF, 0x00, 0x00, "1FX", Qt::Key_Return, "1F", 0xE0, 0},
-      {"lower case", B::HF, 0x08, 0x00, "7f", Qt::Key_Return, "FF", 0x00, 1},
-      {"one character", B::HF, 0x00, 0x00, "5", Qt::Key_Return, "FF", 0x00, 1},
-      {"empty", B::LF, 0x00, 0x00, "", Qt::Key_Return, "FF", 0x00, 1},
-      {"disabled unchecked bit stays 1", B::HF, 0x00, 0x80, "25", Qt::Key_Return, "A5", 0x5A, 0},
-      {"disabled checked bit stays 0", B::LF, 0x20, 0x20, "FF", Qt::Key_Return, "DF", 0x20, 0},
-      {"bad text keeps the pinned bit", B::LF, 0x21, 0x20, "zz", Qt::Key_Return, "DF", 0x20, 1},
-      {"Escape", B::HF, 0x08, 0x00, "7F", Qt::Key_Escape, "7F", 0x08, 0},
-      {"arrow", B::EF, 0x00, 0x00, "00", Qt::Key_Right, "00", 0x00, 0},
+      {"7F", B::HF, 0x00, 0x00, "7F", Qt::Key_Return, "7F", 0x80},
+      {"keypad Enter", B::HF, 0x00, 0x00, "7F", Qt::Key_Enter, "7F", 0x80},
+      {"all bits programmed", B::LB, 0x00, 0x00, "00", Qt::Key_Return, "00", 0xFF},
+      {"extended fuse", B::EF, 0x00, 0x00, "C3", Qt::Key_Return, "C3", 0x3C},
+      {"lower case", B::HF, 0x08, 0x00, "7f", Qt::Key_Return, "7F", 0x80},
+      {"blanks around", B::HF, 0x00, 0x00, " d9 ", Qt::Key_Return, "D9", 0x26},
+      {"three digits", B::HF, 0x08, 0x00, "1FF", Qt::Key_Return, "1FF", 0x08, kHighFuseRefused},
+      {"letters after two digits", B::HF, 0x00, 0x00, "7Fabzzq", Qt::Key_Return, "7Fabzzq", 0x00,
+       kHighFuseRefused},
+      {"third character", B::HF, 0x00, 0x00, "1FX", Qt::Key_Return, "1FX", 0x00, kHighFuseRefused},
+      {"one character", B::HF, 0x00, 0x00, "5", Qt::Key_Return, "5", 0x00, kHighFuseRefused},
+      {"empty", B::LF, 0x01, 0x00, "", Qt::Key_Return, "", 0x01, kLowFuseRefused},
+      {"lock bits", B::LB, 0x00, 0x00, "0x", Qt::Key_Return, "0x", 0x00,
+       "Lock bits: type two hexadecimal digits, such as FF"},
+      {"disabled unchecked bit stays 1", B::HF, 0x00, 0x80, "25", Qt::Key_Return, "A5", 0x5A},
+      {"disabled checked bit stays 0", B::LF, 0x20, 0x20, "FF", Qt::Key_Return, "DF", 0x20},
+      {"bad text leaves the boxes", B::LF, 0x21, 0x20, "zz", Qt::Key_Return, "zz", 0x21,
+       kLowFuseRefused},
+      {"Escape", B::HF, 0x08, 0x00, "7F", Qt::Key_Escape, "7F", 0x08},
+      {"arrow", B::EF, 0x00, 0x00, "00", Qt::Key_Right, "00", 0x00},
   };
   ShowActive();
   for (const CommitCase& c : cases) {
@@ -93,8 +106,10 @@ TEST_F(ByteEditorTest, EnterCommitsTheTypedByteAndOtherKeysDoNothing) {
     QTest::keyClick(edit, c.key);
     EXPECT_EQ(edit->text().toStdString(), c.textAfter);
     EXPECT_EQ(CheckedMask(form, c.byte), c.checkedAfter);
-    EXPECT_EQ(dialogs.messages, QStringList(c.messages, QStringLiteral("Illegal number format")));
+    EXPECT_EQ(dialogs.messages,
+              c.message != nullptr ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
     SetBoxes(form, c.byte, 0x00, 0x00);
+    edit->setText(QStringLiteral("FF"));
     QTest::keyClick(edit, Qt::Key_Return);
   }
 }
@@ -109,11 +124,11 @@ struct LeaveCase {
 
 TEST_F(ByteEditorTest, LeavingTheEditForAnotherControlCommits) {
   const LeaveCase cases[] = {
-      {"Tab", "1FX", [](TForm1& f) { QTest::keyClick(EditOf(f, ConfigByte::HF), Qt::Key_Tab); },
+      {"Tab", "1f", [](TForm1& f) { QTest::keyClick(EditOf(f, ConfigByte::HF), Qt::Key_Tab); },
        "1F", 0xE0},
-      {"Backtab", "1FX",
+      {"Backtab", "1f",
        [](TForm1& f) { QTest::keyClick(EditOf(f, ConfigByte::HF), Qt::Key_Backtab); }, "1F", 0xE0},
-      {"click on another edit", "1FX",
+      {"click on another edit", "1f",
        [](TForm1& f) { QTest::mouseClick(EditOf(f, ConfigByte::LF), Qt::LeftButton); }, "1F", 0xE0},
       // The commit runs before the click toggles the box.
       {"click on one of its boxes", "00",
@@ -137,12 +152,12 @@ TEST_F(ByteEditorTest, LeavingTheEditForAnotherControlCommits) {
 
 TEST_F(ByteEditorTest, AMessageBoxTakingTheFocusCommitsNothing) {
   ShowActive();
-  Type(Edit(ConfigByte::HF), "1FX");
+  Type(Edit(ConfigByte::HF), "1f");
   bool focusLeft = false;
   AcceptModalWhenActive(&focusLeft, Edit(ConfigByte::HF));
   QMessageBox::information(&form, QStringLiteral("title"), QStringLiteral("another window"));
   EXPECT_TRUE(focusLeft);
-  EXPECT_EQ(Edit(ConfigByte::HF)->text(), QStringLiteral("1FX"));
+  EXPECT_EQ(Edit(ConfigByte::HF)->text(), QStringLiteral("1f"));
   EXPECT_EQ(CheckedMask(form, ConfigByte::HF), 0x00);
   QTest::keyClick(Edit(ConfigByte::HF), Qt::Key_Return);
   EXPECT_EQ(Edit(ConfigByte::HF)->text(), QStringLiteral("1F"));
@@ -168,15 +183,16 @@ TEST(ByteEditorMessageTest, ABadTextIsReportedOnceInARealMessageBox) {
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   BoxOf(form, {ConfigByte::HF, 3})->setChecked(true);
-  Type(EditOf(form, ConfigByte::HF), "7f");
+  Type(EditOf(form, ConfigByte::HF), "1FF");
   QTest::keyClick(EditOf(form, ConfigByte::HF), Qt::Key_Return);
-  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
-  EXPECT_EQ(EditOf(form, ConfigByte::HF)->text(), QStringLiteral("FF"));
-  EXPECT_EQ(CheckedMask(form, ConfigByte::HF), 0x00);
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(kHighFuseRefused)});
+  EXPECT_EQ(EditOf(form, ConfigByte::HF)->text(), QStringLiteral("1FF"));
+  EXPECT_EQ(CheckedMask(form, ConfigByte::HF), 0x08);
 }
 
 // The press on a button commits the edit it takes the focus from; the message box of a bad text
-// takes the release, and the button must not stay drawn pressed.
+// takes the release, and the button must not stay drawn pressed. The Write it would have
+// started says nothing more and sends nothing.
 TEST(ByteEditorMessageTest, AButtonPressedIntoABadTextDoesNotStayPressed) {
   VirtualClock clock;
   EmulatedProgrammer programmer{clock, nullptr};
@@ -192,10 +208,12 @@ TEST(ByteEditorMessageTest, AButtonPressedIntoABadTextDoesNotStayPressed) {
   QTest::mousePress(ButtonOf(form, "WriteFuse"), Qt::LeftButton);
   QCoreApplication::processEvents();
 
-  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(kHighFuseRefused)});
   EXPECT_FALSE(ButtonOf(form, "WriteFuse")->isDown());
   QTest::mouseRelease(ButtonOf(form, "WriteFuse"), Qt::LeftButton);
   EXPECT_FALSE(ButtonOf(form, "WriteFuse")->isDown());
+  EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(kHighFuseRefused)});
+  EXPECT_TRUE(programmer.Log().Events().empty());
 }
 
 struct ToggleCase {
@@ -226,6 +244,14 @@ TEST_F(ByteEditorTest, EveryChangeOfABoxFromCodeOrUserFlipsItsBitInTheText) {
     EXPECT_EQ(Edit(c.byte)->text().toStdString(), c.textAfter);
     SetBoxes(form, c.byte, 0x00, 0x00);
   }
+}
+
+// A text that is not a byte has no bit to flip: the edit shows the byte of the boxes, unasked.
+TEST_F(ByteEditorTest, ABoxChangedUnderABadTextShowsTheByteOfTheBoxes) {
+  Edit(ConfigByte::HF)->setText(QStringLiteral("1FF"));
+  Box({ConfigByte::HF, 3})->setChecked(true);
+  EXPECT_EQ(Edit(ConfigByte::HF)->text(), QStringLiteral("F7"));
+  EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(ByteEditorTest, SettingABoxToTheStateItHasRunsNothing) {

@@ -372,28 +372,42 @@ TEST_F(ChipByteOperationsTest, ALockedChipsFusesAreNotWrittenButTheUserIsToldToE
   EXPECT_EQ(Chip().lowFuse, 0xE4);
 }
 
-TEST_F(ChipByteOperationsTest, AWriteOfAnUnreadableTextIsNotSent) {
+// The edit's text as typed, refused whole before anything is sent: never cut to its first two
+// characters, nor read as FF. The examples are the chosen ATMega8's defaults.
+TEST_F(ChipByteOperationsTest, AWriteOrVerifyOfATextThatIsNoByteSendsNothing) {
   const struct {
     const char* name;
     ConfigByte byte;
     const char* text;
     const char* button;
+    const char* message;
   } cases[] = {
-      {"high fuse", ConfigByte::HF, "zz", "WriteFuse"},
-      {"extended fuse, empty", ConfigByte::EF, "", "WriteFuse"},
-      {"lower case lock", ConfigByte::LB, "fc", "WriteLock"},
+      {"three digits", ConfigByte::HF, "1FF", "WriteFuse",
+       "High fuse: type two hexadecimal digits, such as D9"},
+      {"letters after two digits", ConfigByte::LB, "7Fabzzq", "WriteLock",
+       "Lock bits: type two hexadecimal digits, such as FF"},
+      {"a prefix", ConfigByte::LF, "0x", "WriteFuse",
+       "Low fuse: type two hexadecimal digits, such as E1"},
+      {"extended fuse, empty", ConfigByte::EF, "", "WriteFuse",
+       "Extended fuse: type two hexadecimal digits, such as FF"},
+      {"verify", ConfigByte::HF, "G0", "VerifyFuse",
+       "High fuse: type two hexadecimal digits, such as D9"},
+      {"verify lock", ConfigByte::LB, "D", "VerifyLock",
+       "Lock bits: type two hexadecimal digits, such as FF"},
   };
   Choose("ATMega8");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Edit(c.byte)->setText(QString::fromLatin1(c.text));
+    Edit(c.byte)->clear();
+    QTest::keyClicks(Edit(c.byte), QString::fromLatin1(c.text));
     dialogs.messages.clear();
     programmer.Log().Clear();
 
     Press(c.button);
 
-    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Illegal number format")});
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromLatin1(c.message)});
     EXPECT_TRUE(programmer.Log().Events().empty());
+    EXPECT_EQ(Edit(c.byte)->text(), QString::fromLatin1(c.text));
     Edit(c.byte)->setText(QStringLiteral("FF"));
   }
   EXPECT_EQ(Chip().lowFuse, 0xE4);
@@ -444,6 +458,22 @@ TEST_F(Mega88ByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
     EXPECT_EQ(StateOf(form), before);
     EXPECT_EQ(Script(), Operation(c.reads));
   }
+}
+
+// One message for a Write, naming the first edit that is no byte; the example is the chosen
+// device's default.
+TEST_F(Mega88ByteOperationsTest, AWriteWithTwoBadTextsNamesTheFirstOnce) {
+  Choose("ATMega88");
+  Edit(ConfigByte::LF)->setText(QStringLiteral("1FF"));
+  Edit(ConfigByte::HF)->setText(QStringLiteral("zz"));
+  dialogs.messages.clear();
+  programmer.Log().Clear();
+
+  Press("WriteFuse");
+
+  EXPECT_EQ(dialogs.messages,
+            QStringList{QStringLiteral("Low fuse: type two hexadecimal digits, such as 62")});
+  EXPECT_TRUE(programmer.Log().Events().empty());
 }
 
 TEST_F(ChipByteOperationsTest, AFailedTransferChangesNothingAndShowsNothing) {
