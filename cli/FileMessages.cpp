@@ -5,6 +5,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/CommandLine.h"
+#include "operations/FileWriteText.h"
 #include "operations/FillText.h"
 #include "operations/OperationTexts.h"
 
@@ -94,8 +95,9 @@ std::string RefusalText(const HexLoadResult& loaded, std::string_view file) {
   return {};
 }
 
-std::string NotRegularTargetText(std::string_view file) {
-  return FillText(text::kNotRegularTarget, file);
+std::string FileWriteFailureLine(std::string_view file, ReplacementProblem problem, int error) {
+  const FileWriteText words = FileWriteFailureText(problem, error);
+  return FillText(words.text, file, words.reason != nullptr ? words.reason : "");
 }
 
 }  // namespace quintarel

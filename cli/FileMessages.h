@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "hexfile/HexLoadResult.h"
+#include "hexfile/ReplacementTarget.h"
 
 namespace quintarel {
 
@@ -13,7 +14,8 @@ namespace quintarel {
 // for a file that was not refused.
 std::string RefusalText(const HexLoadResult& loaded, std::string_view file);
 
-// "Cannot write file X: not a regular file".
-std::string NotRegularTargetText(std::string_view file);
+// Why a file could not be written, in the windows' words: "Cannot write file X: not a regular
+// file", "Cannot write file X: permission denied".
+std::string FileWriteFailureLine(std::string_view file, ReplacementProblem problem, int error);
 
 }  // namespace quintarel

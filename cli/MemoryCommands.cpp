@@ -13,6 +13,7 @@
 #include "operations/FillText.h"
 #include "operations/MemoryOperations.h"
 #include "operations/OperationTexts.h"
+#include "operations/ReadTarget.h"
 
 namespace quintarel {
 
@@ -173,15 +174,19 @@ bool ChipSession::VerifyMemory(Memory memory, const std::string& file) {
 bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
   // The file is made ready before the chip is read, so that a target that cannot take the
   // result costs no read.
+  // A file named on the command line is replaced without a question, as cp replaces one.
   const bool toStandardOutput = file == kStandardStreamFile;
   std::optional<FileReplacement> replacement;
   if (!toStandardOutput) {
+    if (const ReadTarget target = CheckReadTarget(file);
+        target.state == ReadTarget::State::Refused) {
+      return Fail(
+          {FailureKind::Operation, FileWriteFailureLine(file, target.problem, target.error)});
+    }
     replacement.emplace(file);
     if (!replacement->Ready()) {
-      return Fail(
-          {FailureKind::Operation, replacement->Problem() == ReplacementProblem::NotRegularFile
-                                       ? NotRegularTargetText(file)
-                                       : std::string(text::kFileNotWritten)});
+      return Fail({FailureKind::Operation,
+                   FileWriteFailureLine(file, replacement->Problem(), replacement->Error())});
     }
   }
   std::vector<std::uint8_t> image;
@@ -200,9 +205,11 @@ bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
   const ImageFormat format =
       options_.format.value_or(toStandardOutput ? ImageFormat::IntelHex : FormatFromName(file));
   const std::string text = WriteImageText(format, image.data(), std::int64_t(image.size()));
-  const bool written = toStandardOutput ? output_.Content(text) : replacement->Commit(text);
-  if (!written) {
-    return Fail({FailureKind::Operation, text::kFileNotWritten});
+  if (toStandardOutput ? !output_.Content(text) : !replacement->Commit(text)) {
+    return Fail({FailureKind::Operation,
+                 toStandardOutput
+                     ? std::string(text::kFileNotWritten)
+                     : FileWriteFailureLine(file, replacement->Problem(), replacement->Error())});
   }
   // On standard output the text is the result; a message after it would become part of it.
   if (!toStandardOutput) {

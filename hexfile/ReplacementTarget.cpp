@@ -2,6 +2,7 @@
 #include "hexfile/ReplacementTarget.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
@@ -58,6 +59,11 @@ ReplacementTarget ResolveReplacementTarget(const std::filesystem::path& named) {
     }
     path = link.is_absolute() ? link : path.parent_path() / link;
   }
+  // As the user, not as the rename would allow: a file the user may not write is not replaced,
+  // though its folder would let the new one take its place.
+  if (exists && ::access(path.c_str(), W_OK) != 0) {
+    return Refused(ReplacementProblem::NotWritable, errno);
+  }
   ReplacementTarget target{.path = path, .exists = exists};
   if (exists) {
     target.mode = followed.st_mode & 07777;
@@ -65,6 +71,11 @@ ReplacementTarget ResolveReplacementTarget(const std::filesystem::path& named) {
     target.group = followed.st_gid;
   }
   return target;
+}
+
+int FolderRefusalOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  return ::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 }  // namespace quintarel

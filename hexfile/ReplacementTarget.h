@@ -14,6 +14,7 @@ enum class ReplacementProblem {
   NotRegularFile,  // a folder, a device, a FIFO: a file put in its place would not be what the
                    // user meant
   CannotCreate,    // no file can be made beside it
+  NotWritable,     // it exists and the user may not write it: as cp, it is not replaced
   NotWritten,      // the new content could not be written whole
 };
 
@@ -22,7 +23,7 @@ enum class ReplacementProblem {
 // existing file, to be kept.
 struct ReplacementTarget {
   ReplacementProblem problem = ReplacementProblem::None;
-  int error = 0;  // the system's errno for CannotCreate, where it gave one
+  int error = 0;  // the system's errno for CannotCreate and NotWritable, where it gave one
   std::filesystem::path path{};
   bool exists = false;
   mode_t mode = 0;  // permission bits
@@ -33,5 +34,10 @@ struct ReplacementTarget {
 
 // A dangling link resolves to the name it points at, where the file is then made.
 ReplacementTarget ResolveReplacementTarget(const std::filesystem::path& named);
+
+// Why the folder of a resolved target lets the user make no file in it (the new content is
+// written beside the target first), as the system's errno: ENOENT for a missing folder, EACCES
+// for one the user may not write; 0 when it takes one.
+int FolderRefusalOf(const std::filesystem::path& file);
 
 }  // namespace quintarel

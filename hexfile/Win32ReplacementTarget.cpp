@@ -66,8 +66,25 @@ ReplacementTarget ResolveReplacementTarget(const std::filesystem::path& named) {
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return Refused(ReplacementProblem::NotRegularFile, 0);
   }
-  target.mode = (attributes & FILE_ATTRIBUTE_READONLY) != 0 ? 0444 : 0666;
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return Refused(ReplacementProblem::NotWritable, EACCES);
+  }
+  target.mode = 0666;
   return target;
+}
+
+// A folder's read-only attribute does not keep files out of it: only a missing folder, or a
+// file in its place, refuses the file; any other refusal comes when the file is made.
+int FolderRefusalOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) {
+    return 0;
+  }
+  const DWORD attributes = GetFileAttributesW(folder.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    return ErrnoOfWin32Error(GetLastError());
+  }
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 0 : ENOTDIR;
 }
 
 }  // namespace quintarel

@@ -23,6 +23,7 @@ bool ConnectProg(ProgrammerLink& link) {
     return true;
   }
   link.lastOpenFailure = reason.empty() ? "cannot be opened" : reason;
+  ++link.failedOpenings;
   if (link.reportOpenFailure) {
     std::cerr << "programmer port " << name << ": " << link.lastOpenFailure << '\n';
   }

@@ -30,6 +30,7 @@ struct ProgrammerLink {
   Clock& clock;
   PortPolicy policy = PortPolicy::ClosePerOperation;
   std::string lastOpenFailure;  // why the last opening found no port; empty after a success
+  int failedOpenings = 0;       // how many openings found no port, so far in the run
   bool lineLost = false;        // KeepOpen: the held line vanished and was closed
   // ConnectProg writes why an opening failed to standard error; a front end that says it in
   // its own words clears this.

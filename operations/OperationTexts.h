@@ -140,5 +140,40 @@ inline constexpr char kElfUnavailable[] =
     QUINTAREL_TEXT("quintarel::TForm1", "ELF files cannot be read by this build");
 inline constexpr char kNotRegularTarget[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Cannot write file %1: not a regular file");
+// %2 is one of the reasons below.
+inline constexpr char kCannotWriteFile[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Cannot write file %1: %2");
+inline constexpr char kCannotWriteFileNoReason[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Cannot write file %1");
+inline constexpr char kReplaceFile[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "File %1 exists. Replace it?");
+
+// The system's reasons (errno) in our words: why a file could not be written, why a port could
+// not be opened.
+inline constexpr char kReasonNoFolder[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "its folder does not exist");
+inline constexpr char kReasonPermissionDenied[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "permission denied");
+inline constexpr char kReasonNotPermitted[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "the operation is not permitted");
+inline constexpr char kReasonFolder[] = QUINTAREL_TEXT("quintarel::TForm1", "it is a folder");
+inline constexpr char kReasonPathNotFolder[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "a part of its path is not a folder");
+inline constexpr char kReasonLinkLoop[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "its links run in a circle");
+inline constexpr char kReasonNameTooLong[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "its name is too long");
+inline constexpr char kReasonReadOnlyFileSystem[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "it is on a read-only file system");
+inline constexpr char kReasonTooManyFiles[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "too many files are open");
+inline constexpr char kReasonDiskFull[] = QUINTAREL_TEXT("quintarel::TForm1", "the disk is full");
+inline constexpr char kReasonQuota[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "the disk quota is used up");
+inline constexpr char kReasonFileTooLarge[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "the file would be larger than the system allows");
+inline constexpr char kReasonDiskError[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "the disk reported an input/output error");
+inline constexpr char kReasonBusy[] = QUINTAREL_TEXT("quintarel::TForm1", "it is in use");
 
 }  // namespace quintarel::operation_text

@@ -80,6 +80,7 @@ void TForm1::ConnectContrClick() {
     // The lines after the first say why, so that a user can mend it (plug in, join a group,
     // close the other program).
     dialogs_.ShowMessage(NotConnectedText(link_));
+    notConnectedSaid_ = true;
   } else {
     const int chosenSck = sckChoice_->currentIndex();
     const Detection detection =
@@ -112,6 +113,9 @@ void TForm1::ConnectContrClick() {
     } else if (const QString several = SeveralPortsText(link_); !several.isEmpty()) {
       // Of several devices, the one used may not be the programmer.
       dialogs_.ShowMessage(several);
+    } else {
+      // Unless it was cancelled or the programmer vanished, which say that instead.
+      ReportLinkFailure(kNoAnswer);
     }
   }
 
@@ -145,6 +149,8 @@ void TForm1::ConnectContrClick() {
 }
 
 void TForm1::ManualChange() {
+  // The device is applied with a programmer or without one, and the choice needs none.
+  notConnectedSaid_ = true;
   chip_ = FindDeviceByName(deviceChoice_->currentText().toStdString());
   EnableOperationButtons();
   for (ConfigByte byte : kConfigBytes) {

@@ -79,20 +79,15 @@ void TFlashForm::SaveClick() {
   if (!name.endsWith(extension, Qt::CaseInsensitive)) {
     name += extension;
   }
-  switch (SaveMemoFile(name, text_->toPlainText())) {
-    case MemoFileSave::CannotCreate:
-      dialogs_.ShowMessage(tr("Cannot create file \"%1\"").arg(name));
-      return;
-    case MemoFileSave::NotRegularFile:
-      dialogs_.ShowMessage(NotRegularTargetMessage(name));
-      return;
-    case MemoFileSave::NotWritten:
-      dialogs_.ShowMessage(FileNotWrittenMessage());
-      return;
-    case MemoFileSave::Done:
-      host_.SetFileName(mode_, name);
-      return;
+  if (!MayWriteTarget(dialogs_, name)) {
+    return;
   }
+  if (const MemoFileSave saved = SaveMemoFile(name, text_->toPlainText());
+      saved.problem != ReplacementProblem::None) {
+    dialogs_.ShowMessage(FileWriteFailureMessage(name, saved.problem, saved.error));
+    return;
+  }
+  host_.SetFileName(mode_, name);
 }
 
 void TFlashForm::OpenClick() {

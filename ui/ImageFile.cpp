@@ -3,7 +3,9 @@
 
 #include <QFile>
 
+#include "operations/FileWriteText.h"
 #include "operations/OperationTexts.h"
+#include "operations/ReadTarget.h"
 #include "ui/Mainform.h"
 
 namespace quintarel {
@@ -57,12 +59,25 @@ QString RefusalMessage(const HexLoadResult& loaded, const QString& name) {
   return {};
 }
 
-QString NotRegularTargetMessage(const QString& name) {
-  return TForm1::tr(text::kNotRegularTarget).arg(name);
+QString FileWriteFailureMessage(const QString& name, ReplacementProblem problem, int error) {
+  const FileWriteText words = FileWriteFailureText(problem, error);
+  const QString text = TForm1::tr(words.text);
+  // In one step, so that a name holding "%2" stays as it is.
+  return words.reason == nullptr ? text.arg(name) : text.arg(name, TForm1::tr(words.reason));
 }
 
-QString FileNotWrittenMessage() {
-  return TForm1::tr(text::kFileNotWritten);
+bool MayWriteTarget(Dialogs& dialogs, const QString& name) {
+  const ReadTarget target = CheckReadTarget(FilePath(name));
+  switch (target.state) {
+    case ReadTarget::State::Ready:
+      return true;
+    case ReadTarget::State::Exists:
+      return dialogs.Confirm(TForm1::tr(text::kReplaceFile).arg(name), TForm1::tr("Replace"));
+    case ReadTarget::State::Refused:
+      dialogs.ShowMessage(FileWriteFailureMessage(name, target.problem, target.error));
+      return false;
+  }
+  return false;
 }
 
 }  // namespace quintarel

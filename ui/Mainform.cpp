@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 #include "link/ResultCodes.h"
 #include "operations/OperationTexts.h"
@@ -25,6 +26,7 @@
 #include "ui/Flash.h"
 #include "ui/OffWindowThread.h"
 #include "ui/OperationGuard.h"
+#include "ui/PortChoiceText.h"
 #include "ui/QtText.h"
 #include "ui/TProgressBar.h"
 #include "ui/WindowLook.h"
@@ -168,10 +170,18 @@ void TForm1::RunUserOperation(void (TForm1::*handler)()) {
                                progressBar_->height() + 4);
     progressLabel_->hide();
   }
+  const int failedOpenings = link_.failedOpenings;
+  if (outermost) {
+    notConnectedSaid_ = false;
+  }
   guard_->Begin();
   (this->*handler)();
   guard_->End();
   if (outermost) {
+    // Nested operations (the reads after an erase or a detection) each found none: said once.
+    if (link_.failedOpenings != failedOpenings && !notConnectedSaid_) {
+      dialogs_.ShowMessage(NotConnectedText(link_));
+    }
     progressLabel_->show();
     if (guard_->CloseAfter()) {
       QTimer::singleShot(0, this, &QWidget::close);
@@ -188,7 +198,9 @@ bool TForm1::ReportLinkFailure(LinkResult result, const char* cancelledText) {
   }
   // Only a port kept open can be missing here: its programmer could not be opened again.
   if (link_.port.lastFailure == TransferFailure::NoPort) {
-    dialogs_.ShowMessage(tr(operation_text::kNotConnected));
+    if (!std::exchange(notConnectedSaid_, true)) {
+      dialogs_.ShowMessage(NotConnectedText(link_));
+    }
     return true;
   }
   if (link_.port.lastFailure == TransferFailure::Vanished) {

@@ -98,7 +98,8 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   bool ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText);
   // Runs a handler as the operation a user started: off the window's thread where it talks to
   // the programmer, with a Cancel button beside the progress bar, Esc and the close box
-  // stopping it at the next frame.
+  // stopping it at the next frame. When it found no programmer, the outermost says so once,
+  // with the reason, unless the handler said it already (notConnectedSaid_).
   void RunUserOperation(void (TForm1::*handler)());
   // Connects a button to its handler as an operation the user starts.
   void BindOperation(QPushButton* button, void (TForm1::*handler)());
@@ -206,6 +207,9 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   ProgrammerLink link_;
   // The table entry of the current device; null while none has been chosen.
   const DeviceEntry* chip_ = nullptr;
+  // Set by a handler of a user's operation that said it found no programmer, or that needs
+  // none to say it (a manual device choice); cleared as the next one starts.
+  bool notConnectedSaid_ = false;
   bool controllerRecognised_ = false;
   bool controllerIdentified_ = false;
   // The file dialogs of the flash and EEPROM groups.

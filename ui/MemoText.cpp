@@ -47,16 +47,12 @@ MemoFileRead ReadMemoFile(const QString& path, QString& text) {
 
 MemoFileSave SaveMemoFile(const QString& path, const QString& text) {
   FileReplacement replacement(FilePath(path));
-  if (!replacement.Ready()) {
-    return replacement.Problem() == ReplacementProblem::NotRegularFile
-               ? MemoFileSave::NotRegularFile
-               : MemoFileSave::CannotCreate;
-  }
   const QByteArray bytes = FileTextOfMemo(text);
-  if (!replacement.Commit(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
-    return MemoFileSave::NotWritten;
+  if (replacement.Ready() &&
+      replacement.Commit(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
+    return {};
   }
-  return MemoFileSave::Done;
+  return {replacement.Problem(), replacement.Error()};
 }
 
 }  // namespace quintarel

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "hexfile/ReplacementTarget.h"
+
 namespace quintarel {
 
 // The content window's memo holds its lines separated by LF, the last line ending as its
@@ -26,7 +28,11 @@ enum class MemoFileRead { Done, CannotOpen, TooLarge };
 // Reads the named file's text for the memo; what is no regular file cannot be opened.
 MemoFileRead ReadMemoFile(const QString& path, QString& text);
 
-enum class MemoFileSave { Done, CannotCreate, NotRegularFile, NotWritten };
+// Why a save failed (None: it did not), with the system's errno where it gave one.
+struct MemoFileSave {
+  ReplacementProblem problem = ReplacementProblem::None;
+  int error = 0;
+};
 // Saves the memo's text under the name, whole or not at all, as FileReplacement replaces a
 // file: a file of that name keeps its content unless the new text was written completely, and
 // what is no regular file is left alone.

@@ -216,14 +216,14 @@ void TForm1::VerifyWithFile(const QString& name, Memory memory) {
 // The new content goes to a file beside the target, which replaces it only once the chip was
 // read and the file written whole: a failed read or write leaves the target as it was.
 void TForm1::ReadToFile(const QString& name, Memory memory) {
+  // An empty name: nothing to read into, and nothing to say.
+  if (name.isEmpty() || !MayWriteTarget(dialogs_, name)) {
+    return;
+  }
   const std::filesystem::path path = FilePath(name);
   FileReplacement file(path);
-  // A device, a FIFO or a folder is never replaced by a file, and the user is told; an empty
-  // name or a folder that takes no file: nothing to read into, and nothing to say.
   if (!file.Ready()) {
-    if (file.Problem() == ReplacementProblem::NotRegularFile) {
-      dialogs_.ShowMessage(NotRegularTargetMessage(name));
-    }
+    dialogs_.ShowMessage(FileWriteFailureMessage(name, file.Problem(), file.Error()));
     return;
   }
   std::vector<std::uint8_t> image;
@@ -235,7 +235,7 @@ void TForm1::ReadToFile(const QString& name, Memory memory) {
       dialogs_.ShowMessage(tr(text::kReadFailed));
     }
   } else if (!WriteWhole(file, path, image)) {
-    dialogs_.ShowMessage(FileNotWrittenMessage());
+    dialogs_.ShowMessage(FileWriteFailureMessage(name, file.Problem(), file.Error()));
   } else {
     dialogs_.ShowMessage(tr(TextsOf(memory).read));
   }

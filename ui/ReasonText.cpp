@@ -6,26 +6,28 @@
 #include <cerrno>
 #include <cstring>
 
+#include "operations/OperationTexts.h"
+
 namespace quintarel {
 namespace {
 
 constexpr const char* kContext = "quintarel::TForm1";
 
-// The system's own words for an error, and ours.
+// The system's own words for an error, and ours: a port's, where they differ from a file's.
 struct SystemReason {
   int error;
   const char* text;
 };
 constexpr SystemReason kSystemReasons[] = {
-    {EISDIR, QT_TRANSLATE_NOOP("quintarel::TForm1", "it is a folder")},
-    {ENOTDIR, QT_TRANSLATE_NOOP("quintarel::TForm1", "a part of its path is not a folder")},
+    {EISDIR, operation_text::kReasonFolder},
+    {ENOTDIR, operation_text::kReasonPathNotFolder},
     {ENOTTY, QT_TRANSLATE_NOOP("quintarel::TForm1", "it is not a serial line")},
     {EIO, QT_TRANSLATE_NOOP("quintarel::TForm1", "the device does not answer")},
-    {ELOOP, QT_TRANSLATE_NOOP("quintarel::TForm1", "its links run in a circle")},
-    {ENAMETOOLONG, QT_TRANSLATE_NOOP("quintarel::TForm1", "its name is too long")},
-    {EROFS, QT_TRANSLATE_NOOP("quintarel::TForm1", "it is on a read-only file system")},
-    {EMFILE, QT_TRANSLATE_NOOP("quintarel::TForm1", "too many files are open")},
-    {ENFILE, QT_TRANSLATE_NOOP("quintarel::TForm1", "too many files are open")},
+    {ELOOP, operation_text::kReasonLinkLoop},
+    {ENAMETOOLONG, operation_text::kReasonNameTooLong},
+    {EROFS, operation_text::kReasonReadOnlyFileSystem},
+    {EMFILE, operation_text::kReasonTooManyFiles},
+    {ENFILE, operation_text::kReasonTooManyFiles},
     {EINVAL, QT_TRANSLATE_NOOP("quintarel::TForm1", "it cannot be used as a serial line")},
 };
 

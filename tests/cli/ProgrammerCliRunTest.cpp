@@ -214,8 +214,8 @@ TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsNamingTheCommandAndFile) {
            "/far.hex: The file size exceeds the volume of Flash-memory of the controller\n"},
       {{"read-eeprom", In("no-folder/out.eep")},
        1,
-       "programmer-cli: read-eeprom " + In("no-folder/out.eep") +
-           ": The file could not be written\n"},
+       "programmer-cli: read-eeprom " + In("no-folder/out.eep") + ": Cannot write file " +
+           In("no-folder/out.eep") + ": its folder does not exist\n"},
       // The first failure ends the run: the read after it never happens.
       {{"verify-lock", "00", "read-id"},
        5,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -63,9 +64,10 @@ TEST_F(Win32FileTest, ReplacementRefusesWhatItCannotReplaceAndLeavesItAlone) {
   SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY);
   {
     FileReplacement replacement(readOnly);
-    ASSERT_TRUE(replacement.Ready());
+    EXPECT_FALSE(replacement.Ready());
     EXPECT_FALSE(replacement.Commit("new"));
-    EXPECT_EQ(replacement.Problem(), ReplacementProblem::NotWritten);
+    EXPECT_EQ(replacement.Problem(), ReplacementProblem::NotWritable);
+    EXPECT_EQ(replacement.Error(), EACCES);
   }
   EXPECT_EQ(Content(readOnly), "old");
   EXPECT_EQ(FilesIn(folder_.path()), 1u);

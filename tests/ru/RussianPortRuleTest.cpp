@@ -105,7 +105,11 @@ TEST(RussianPortRule, AnUnpluggedProgrammerIsOpenedAgainAtTheNextOperation) {
 
   w.dialogs.messages.clear();
   w.Press("ReadFuse");
-  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Контроллер не подключен")}) << "still unplugged";
+  // With the reason, as Autodetect gives it.
+  EXPECT_EQ(w.dialogs.messages,
+            QStringList{Ru("Контроллер не подключен\n"
+                           "Порт программатора не существует: подключён ли программатор?")})
+      << "still unplugged";
 
   w.programmer.PlugIn();
   w.dialogs.messages.clear();

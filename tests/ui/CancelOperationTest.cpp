@@ -155,6 +155,9 @@ TEST_F(CancelOperationTest, EachLongOperationStopsAtTheNextFrame) {
     SCOPED_TRACE(c.name);
     c.file->setText(c.fileName);
     dialogs.messages.clear();
+    if (c.button == Button("ReadFlash") || c.button == Button("ReadEEP")) {
+      dialogs.AnswerQuestions({true});  // a read replaces its target once the user agreed
+    }
     memo->setPlainText(QStringLiteral("as before"));
     const int at = c.button == Button("Erase") ? 6 : 40;
 
@@ -180,6 +183,7 @@ TEST_F(CancelOperationTest, EachLongOperationStopsAtTheNextFrame) {
 // The close box stops the operation and closes the window once it has ended.
 TEST_F(CancelOperationTest, CloseBoxStopsTheOperationThenClosesTheWindow) {
   TypeFileName("FlashFile", WriteFile("target.hex", ":00000001FF\n"));
+  dialogs.AnswerQuestions({true});
   PressAndStop(Button("ReadFlash"), 40, Stop::CloseBox);
   ExpectStoppedAt(40);
   EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -194,6 +198,7 @@ TEST_F(CancelOperationTest, OtherInputIsLostWhileAnOperationRuns) {
   programmer.Faults().action = [&] { OnWindowThread(&form, [&] { Press("ReadID"); }); };
   programmer.Log().Clear();
   dialogs.messages.clear();
+  dialogs.AnswerQuestions({true});
   Press("ReadEEP");
   programmer.Faults().actionAtFrame = 0;
   EXPECT_EQ(dialogs.messages, QStringList{"EEPROM-memory is read successfully"});

@@ -508,7 +508,7 @@ TEST_F(ChipByteOperationsTest, AFailedTransferChangesNothingAndShowsNothing) {
   }
 }
 
-TEST_F(ChipByteOperationsTest, WithoutAProgrammerNoButtonSendsOrShowsAnything) {
+TEST_F(ChipByteOperationsTest, WithoutAProgrammerNoButtonSendsAnythingAndEachSaysWhy) {
   Choose("ATMega8");
   programmer.Faults().noPort = true;
   const WindowState before = StateOf(form);
@@ -518,7 +518,7 @@ TEST_F(ChipByteOperationsTest, WithoutAProgrammerNoButtonSendsOrShowsAnything) {
     Press(button);
   }
   EXPECT_EQ(StateOf(form), before);
-  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(dialogs.messages, QStringList(std::size(buttons), kNoProgrammerMessage));
   EXPECT_EQ(Script(), Lines(8, "open refused"));
 }
 

@@ -174,8 +174,7 @@ TEST_F(ContentWindowTest, AFailedReadTellsSoAndLeavesTheWindowAsItWas) {
   EXPECT_EQ(Edit("EEPFile")->text(), QString());
 }
 
-TEST_F(ContentWindowTest,
-       WithoutAProgrammerTheReadsShowNothingButReadFromMemoryStillEmptiesTheEdit) {
+TEST_F(ContentWindowTest, WithoutAProgrammerTheReadsSaySoAndReadFromMemoryStillEmptiesTheEdit) {
   ChooseDevice();
   programmer.Faults().noPort = true;
   TypeFileName("EEPFile", QStringLiteral("a.eep"));
@@ -187,7 +186,7 @@ TEST_F(ContentWindowTest,
   PressContent("Button4");
   EXPECT_TRUE(window.isHidden());
   EXPECT_EQ(Edit("EEPFile")->text(), QString());
-  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(dialogs.messages, QStringList(3, kNoProgrammerMessage));
 }
 
 TEST_F(ContentWindowTest, BeforeAnyDeviceReadFromMemoryListsOnlyTheEndRecord) {
@@ -280,7 +279,10 @@ TEST_F(ContentWindowTest, SaveReplacesAnExistingFileAndKeepsTheLineEndsOfAnOpene
   TypeFileName("FlashFile", WriteFile("s.hex", "one\ntwo"));
   Press("ShowFlash");
   dialogs.AnswerFileDialogs({target});
+  dialogs.AnswerQuestions({true});
   PressContent("Button1");
+  EXPECT_EQ(dialogs.questions,
+            QStringList{QStringLiteral("File %1 exists. Replace it?").arg(target)});
   EXPECT_EQ(FileBytes(target), QByteArray("one\r\ntwo"));
   EXPECT_EQ(Edit("FlashFile")->text(), target);
 }
@@ -294,8 +296,10 @@ TEST_F(ContentWindowTest, SaveCancelledOrRefusedChangesNothing) {
   const QString unreachable = Path(QStringLiteral("no-such-folder/x.hex"));
   dialogs.AnswerFileDialogs({unreachable});
   PressContent("Button1");
-  EXPECT_EQ(dialogs.messages,
-            QStringList{QStringLiteral("Cannot create file \"%1\"").arg(unreachable)});
+  EXPECT_EQ(
+      dialogs.messages,
+      QStringList{
+          QStringLiteral("Cannot write file %1: its folder does not exist").arg(unreachable)});
   EXPECT_EQ(Edit("FlashFile")->text(), QStringLiteral("before.hex"));
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "emulator/ProgrammerLineOpener.h"
 #include "tests/link/FakePortFinder.h"
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/WireScript.h"
@@ -76,7 +77,7 @@ TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
       {"no chip",
        nullptr,
        [](Window&) {},
-       {},
+       {"The controller does not answer"},
        Joined({{"open"},
                TenTries(),
                {"EE 02"},
@@ -91,7 +92,7 @@ TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
       {"signature transfer fails",
        "ATMega8",
        [](Window& w) { w.programmer.Faults().shortReplyAtFrame = 2; },
-       {},
+       {"The controller does not answer"},
        {"open", "break set", "break clear", "AC 53 00 00", "30 00 00 00", "break set", "close"}},
   };
   for (const auto& c : cases) {
@@ -112,6 +113,30 @@ TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
     w.ExpectManualChoosable(true);
     EXPECT_EQ(w.List("Manual")->currentIndex(), -1);
     EXPECT_FALSE(w.programmer.LineOpen());
+  }
+}
+
+// As the program opens its port: "sim:none" is a programmer without a chip, a path where no
+// device is no programmer at all. Each operation says which, once.
+TEST(Autodetect, SaysWhyThroughTheProgramsOwnPortOpener) {
+  const struct {
+    const char* port;
+    const char* button;
+    QStringList messages;
+  } cases[] = {
+      {"sim:none", "ConnectContr", {"The controller does not answer"}},
+      {"/nonexistent/ttyACM9", "ConnectContr", {kNotConnectedNoDevice}},
+      {"/nonexistent/ttyACM9", "ReadFuse", {kNotConnectedNoDevice}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.port) + " " + c.button);
+    VirtualClock clock;
+    ProgrammerLineOpener opener(clock);
+    RecordingDialogs dialogs;
+    TForm1 form({dialogs, opener, clock, EnglishEdition(), c.port});
+    FormProbe(form).ChooseWithoutWire("ATMega8");
+    Press(form, c.button);
+    EXPECT_EQ(dialogs.messages, c.messages);
   }
 }
 

@@ -195,6 +195,10 @@ TEST_P(FileTarget, ReadToFileAndSaveReplaceOnlyWhatTheUserMeant) {
     const fs::file_status linkBefore = fs::symlink_status(named);
     const fs::file_status fileBefore = fs::status(named);
     std::string expected;
+    dialogs.questions.clear();
+    if (c.outcome != Outcome::Refused) {
+      dialogs.AnswerQuestions({true});  // each of these replaces an existing file
+    }
     {
       std::optional<FileSizeLimit> limit;
       if (c.target == Target::FullDisk) {
@@ -219,10 +223,14 @@ TEST_P(FileTarget, ReadToFileAndSaveReplaceOnlyWhatTheUserMeant) {
         EXPECT_TRUE(programmer.Log().SentFrames().empty());
         break;
       case Outcome::NotWritten:
-        EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The file could not be written")});
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("Cannot write file %1: the file would be larger "
+                                             "than the system allows")
+                                  .arg(name)});
         EXPECT_EQ(Content(replaced), "old");
         break;
     }
+    EXPECT_EQ(dialogs.questions.size(), c.outcome == Outcome::Refused ? 0 : 1);
     EXPECT_EQ(fs::symlink_status(named).type(), linkBefore.type());
     EXPECT_EQ(fs::status(named).type(), fileBefore.type());
     if (c.target == Target::PrivateFile) {
@@ -244,6 +252,65 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"Folder", Target::Folder, Outcome::Refused},
                       TargetCase{"FullDisk", Target::FullDisk, Outcome::NotWritten}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// The file just chosen for a write is often the one a read names: it is replaced only when the
+// user says so, and the default answer leaves it byte for byte and reads nothing.
+TEST_F(FileTarget, AnExistingFileIsReplacedOnlyWhenTheUserSaysYes) {
+  const std::string old("old\r\n\0\xFF", 7);
+  for (const Writer writer :
+       {Writer::ReadFlashToFile, Writer::ReadEepromToFile, Writer::SaveContent}) {
+    for (const bool yes : {false, true}) {
+      SCOPED_TRACE(std::to_string(int(writer)) + (yes ? " yes" : " no"));
+      const fs::path target = In("chosen.hex");
+      std::ofstream(target, std::ios::binary) << old;
+      const QString name = QString::fromStdString(target);
+      dialogs.questions.clear();
+      dialogs.AnswerQuestions({yes});
+      const std::string expected = Write(writer, name);
+      EXPECT_EQ(dialogs.questions,
+                QStringList{QStringLiteral("File %1 exists. Replace it?").arg(name)});
+      EXPECT_EQ(Content(target), yes ? expected : old);
+      if (!yes) {
+        EXPECT_TRUE(programmer.Log().SentFrames().empty());
+        EXPECT_EQ(dialogs.messages, QStringList());
+      }
+      EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+    }
+  }
+}
+
+// A new file needs no question; one the folder cannot take says why, and nothing is read.
+TEST_F(FileTarget, AFolderThatTakesNoFileSaysWhy) {
+  fs::create_directory(In("sealed"));
+  const struct {
+    const char* what;
+    fs::path target;
+    QString reason;  // empty: written
+  } cases[] = {
+      {"new file", In("new.hex"), {}},
+      {"missing folder", In("missing/new.hex"), QStringLiteral("its folder does not exist")},
+      {"a file for a folder", In("new.hex/inner.hex"),
+       QStringLiteral("a part of its path is not a folder")},
+  };
+  for (const Writer writer :
+       {Writer::ReadFlashToFile, Writer::ReadEepromToFile, Writer::SaveContent}) {
+    fs::remove(In("new.hex"));
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(int(writer)) + " " + c.what);
+      const QString name = QString::fromStdString(c.target);
+      dialogs.questions.clear();
+      const std::string expected = Write(writer, name);
+      EXPECT_EQ(dialogs.questions, QStringList());
+      if (c.reason.isEmpty()) {
+        EXPECT_EQ(Content(c.target), expected);
+      } else {
+        EXPECT_EQ(dialogs.messages,
+                  QStringList{QStringLiteral("Cannot write file %1: %2").arg(name, c.reason)});
+        EXPECT_TRUE(programmer.Log().SentFrames().empty());
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace quintarel

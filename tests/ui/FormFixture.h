@@ -19,6 +19,12 @@
 
 namespace quintarel {
 
+// What the window says of an operation that found no programmer: the emulated programmer's
+// missing port is a missing device.
+inline const QString kNoProgrammerMessage = QStringLiteral(
+    "Controlles is not connected\n"
+    "The programmer's port does not exist: is the programmer plugged in?");
+
 // A control of a window by its object name; the test fails where there is none.
 template <class Control>
 Control* Find(const QWidget& window, const QString& name) {

@@ -55,6 +55,7 @@ TEST(LinkFailureMessage, EveryOperationNamesTheRealCause) {
       Desk desk;
       SCOPED_TRACE(std::string(c.name) + ", operation " + std::to_string(i));
       c.fault(desk.programmer);
+      desk.dialogs.AnswerQuestions({true});  // a read may replace its target
       desk.Press(operation);
       EXPECT_EQ(desk.dialogs.messages.join('|').toStdString(), c.message.toStdString());
       EXPECT_FALSE(desk.programmer.LineOpen());

@@ -358,6 +358,7 @@ TEST(MemoryOperations, ReadToFileNeverDamagesTheTarget) {
     }
     bench.programmer.Faults().noReplyAtFrame = c.noReplyAtFrame;
     bench.TypeFileName("FlashFile", target);
+    bench.dialogs.AnswerQuestions({c.existing});
     bench.Run("ReadFlash");
     EXPECT_EQ(bench.dialogs.messages, Named(c.messages, target));
     EXPECT_EQ(QDir(bench.folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -369,12 +370,22 @@ TEST(MemoryOperations, ReadToFileNeverDamagesTheTarget) {
   }
 }
 
-TEST(MemoryOperations, ReadToAFileThatCannotBeCreatedDoesNothing) {
+// No name is nothing to read into; a name in a missing folder says so.
+TEST(MemoryOperations, ReadToAFileThatCannotBeCreatedReadsNothing) {
   Bench bench("ATMega8");
-  for (const QString& name : {QString(), bench.File("missing/target.hex")}) {
-    bench.TypeFileName("FlashFile", name);
+  const QString missing = bench.File("missing/target.hex");
+  const struct {
+    QString name;
+    QStringList messages;
+  } cases[] = {
+      {QString(), {}},
+      {missing, {QStringLiteral("Cannot write file %1: its folder does not exist").arg(missing)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name.toStdString());
+    bench.TypeFileName("FlashFile", c.name);
     bench.Run("ReadFlash");
-    EXPECT_TRUE(bench.dialogs.messages.isEmpty());
+    EXPECT_EQ(bench.dialogs.messages, c.messages);
     EXPECT_EQ(bench.WorkFrames(), 0u);
     EXPECT_FALSE(bench.programmer.LineOpen());
   }
@@ -633,7 +644,8 @@ TEST(MemoryOperations, EraseReadsTheChipsBytesTwiceAfterSuccess) {
   }
 }
 
-TEST(MemoryOperations, WithoutAProgrammerNothingIsShown) {
+// Each says so once, also an erase, whose reads after it would each find none.
+TEST(MemoryOperations, WithoutAProgrammerEachOperationSaysSoOnce) {
   Bench bench("ATMega8");
   bench.programmer.Faults().noPort = true;
   bench.TypeFileName("FlashFile", FixturePath("blink.hex"));
@@ -641,7 +653,7 @@ TEST(MemoryOperations, WithoutAProgrammerNothingIsShown) {
   for (Handler handler :
        {"Erase", "ReadFlash", "ReadEEP", "WriteFlash", "WriteEEP", "VerifyFlash", "VerifyEEP"}) {
     bench.Run(handler);
-    EXPECT_TRUE(bench.dialogs.messages.isEmpty());
+    EXPECT_EQ(bench.dialogs.messages, QStringList{kNoProgrammerMessage}) << handler;
     EXPECT_TRUE(bench.Frames().empty());
   }
   EXPECT_FALSE(QFile::exists(bench.File("new.eep")));

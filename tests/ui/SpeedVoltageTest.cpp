@@ -56,12 +56,13 @@ TEST_F(SpeedVoltageTest, FailedCommandIsReportedAndTheSelectionStays) {
   }
 }
 
-TEST_F(SpeedVoltageTest, WithoutProgrammerNothingIsSentOrShown) {
+// The choices stay, for the next programmer found; each says that none was.
+TEST_F(SpeedVoltageTest, WithoutProgrammerNothingIsSentAndEachChoiceSaysSo) {
   programmer.Faults().noPort = true;
   Pick("SCK", QStringLiteral("2 kHz"));
   Pick("Voltage", QStringLiteral("3.3 V"));
   EXPECT_EQ(WireScript(programmer), (Script{"open refused", "open refused"}));
-  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(dialogs.messages, QStringList(2, kNoProgrammerMessage));
   EXPECT_EQ(List("SCK")->currentText(), QStringLiteral("2 kHz"));
   EXPECT_EQ(List("Voltage")->currentText(), QStringLiteral("3.3 V"));
   EXPECT_FALSE(programmer.SckValue().has_value());

@@ -20,9 +20,9 @@ QString Fixture(const char* name) {
 std::vector<Bytes> Writes(EmulatedProgrammer& programmer) {
   std::vector<Bytes> writes;
   for (const Bytes& frame : programmer.Log().SentFrames()) {
-    const bool programs = frame.size() == 4 && ((frame[0] == 0xAC && frame[1] != 0x53) ||
-                                                frame[0] == 0x40 || frame[0] == 0x48 ||
-                                                frame[0] == 0x4C || frame[0] == 0xC0);
+    const bool programs =
+        frame.size() == 4 && ((frame[0] == 0xAC && frame[1] != 0x53) || frame[0] == 0x40 ||
+                              frame[0] == 0x48 || frame[0] == 0x4C || frame[0] == 0xC0);
     if (programs) {
       writes.push_back(frame);
     }
