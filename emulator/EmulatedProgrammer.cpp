@@ -73,6 +73,7 @@ struct EmulatedProgrammer::State {
   std::optional<std::uint8_t> sck;
   std::optional<std::uint8_t> voltage;
   int framesSeen = 0;
+  std::uint64_t pluggingIn = 1;  // counts the times it was plugged in: the lines' instance
   bool unplugged = false;
   bool logging = true;
   EmulatedLine* line = nullptr;
@@ -84,7 +85,10 @@ struct EmulatedProgrammer::State {
 // One opening of the programmer's port. The programmer outlives or detaches it.
 class EmulatedLine final : public SerialLine {
  public:
-  explicit EmulatedLine(EmulatedProgrammer::State& state) : state_(&state) { state.line = this; }
+  explicit EmulatedLine(EmulatedProgrammer::State& state)
+      : state_(&state), pluggingIn_(state.pluggingIn) {
+    state.line = this;
+  }
   ~EmulatedLine() override {
     if (state_ != nullptr) {
       state_->Record(WireEvent::Kind::Close);
@@ -93,6 +97,8 @@ class EmulatedLine final : public SerialLine {
   }
 
   void Detach() { state_ = nullptr; }
+  // Its programmer was unplugged while it was open.
+  void Die() { dead_ = true; }
 
   std::size_t Write(const std::uint8_t* data, std::size_t n) override {
     if (state_ == nullptr || n == 0) {
@@ -130,6 +136,9 @@ class EmulatedLine final : public SerialLine {
       event.reply.clear();
     }
     pending_.insert(pending_.end(), event.reply.begin(), event.reply.end());
+    if (number == faults.repeatedReplyAtFrame) {
+      pending_.insert(pending_.end(), event.reply.begin(), event.reply.end());
+    }
     if (number == faults.strayBytesAfterFrame) {
       pending_.insert(pending_.end(), std::size_t(faults.strayByteCount), 0xA5);
     }
@@ -152,8 +161,17 @@ class EmulatedLine final : public SerialLine {
   void SetBreak() override { ChangeBreak(true); }
   void ClearBreak() override { ChangeBreak(false); }
   void DiscardInput() override { pending_.clear(); }
+  // A late reply has come by the time the next frame is about to go.
+  bool InputWaiting() override {
+    pending_.insert(pending_.end(), late_.begin(), late_.end());
+    late_.clear();
+    return !pending_.empty();
+  }
   // A line whose programmer was unplugged never answers again.
   bool Vanished() const override { return state_ == nullptr || dead_ || state_->unplugged; }
+  std::optional<LineInstance> Instance() const override {
+    return LineInstance{.node = pluggingIn_};
+  }
 
  private:
   using State = EmulatedProgrammer::State;
@@ -163,12 +181,13 @@ class EmulatedLine final : public SerialLine {
       return;
     }
     state_->Record(set ? WireEvent::Kind::SetBreak : WireEvent::Kind::ClearBreak);
-    if (state_->chip != nullptr && !state_->unplugged) {
+    if (state_->chip != nullptr && !state_->unplugged && !dead_) {
       state_->chip->SetResetHeld(!set);
     }
   }
 
   State* state_;
+  std::uint64_t pluggingIn_;
   std::deque<std::uint8_t> pending_;
   std::vector<std::uint8_t> late_;  // a reply past its deadline, still on its way
   bool dead_ = false;               // its programmer was unplugged while it was open
@@ -224,8 +243,18 @@ bool EmulatedProgrammer::LineOpen() const {
   return state_->line != nullptr;
 }
 void EmulatedProgrammer::PlugIn() {
-  state_->unplugged = false;
-  state_->faults.unplugAtFrame = 0;
+  State& state = *state_;
+  state.unplugged = false;
+  state.faults.unplugAtFrame = 0;
+  ++state.pluggingIn;
+  state.sck.reset();
+  state.voltage.reset();
+}
+void EmulatedProgrammer::Replug() {
+  if (state_->line != nullptr) {
+    state_->line->Die();
+  }
+  PlugIn();
 }
 void EmulatedProgrammer::SetLogging(bool on) {
   state_->logging = on;

@@ -27,6 +27,7 @@ struct EmulatorFaults {
   int garbageAtFrame = 0;        // that frame's reply is bytes no chip shifts out
   int strayBytesAfterFrame = 0;  // after that frame's reply, strayByteCount more bytes come
   int strayByteCount = 1;
+  int repeatedReplyAtFrame = 0;  // that frame's reply is sent twice
   // Someone acts while that frame is on the wire (a user pressing Cancel, say): called once
   // the frame has arrived, before its reply goes back.
   int actionAtFrame = 0;
@@ -35,7 +36,8 @@ struct EmulatorFaults {
 
 // The programmer with an emulated chip behind it (or none: every reply byte 0xFF).
 // It is a LineOpener: every opening gives a line to the same programmer and chip, which
-// keep their state (SCK and voltage values, memories, fuses) across openings.
+// keep their state (SCK and voltage values, memories, fuses) across openings while it stays
+// plugged in. Its lines tell the plugging-in they are open on as their instance.
 class EmulatedProgrammer final : public LineOpener {
  public:
   // chip: the attached device, or null for a programmer without a chip; board: the clock
@@ -53,9 +55,13 @@ class EmulatedProgrammer final : public LineOpener {
   bool LineOpen() const;
   // The frames of the whole run so far, as the fault frame numbers count them.
   int FramesSeen() const;
-  // Plugged in again after an unplug: it opens and answers anew; a line held from before
-  // stays dead, as a tty of a device that went away does.
+  // Plugged in again after an unplug: it opens and answers anew, as a new line instance, and
+  // has forgotten its SCK and voltage values as at power-up; a line held from before stays
+  // dead, as a tty of a device that went away does.
   void PlugIn();
+  // Unplugged and plugged in again at once: a line held now is dead, and the programmer is
+  // plugged in again as PlugIn has it.
+  void Replug();
 
   // Log pauses of a VirtualClock into the wire log. The clock must outlive the programmer.
   void LogPausesOf(class VirtualClock& clock);

@@ -21,7 +21,9 @@ class ForwardingLine : public SerialLine {
   void SetBreak() override { line_->SetBreak(); }
   void ClearBreak() override { line_->ClearBreak(); }
   void DiscardInput() override { line_->DiscardInput(); }
+  bool InputWaiting() override { return line_->InputWaiting(); }
   bool Vanished() const override { return line_->Vanished(); }
+  std::optional<LineInstance> Instance() const override { return line_->Instance(); }
 
  protected:
   // Closes the wrapped line now, for a wrapper whose own work at its end comes after the close.

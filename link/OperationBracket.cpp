@@ -20,6 +20,7 @@ bool ConnectProg(ProgrammerLink& link) {
   port.openedOnDemand = port.handle != nullptr;
   if (port.handle) {
     link.lastOpenFailure.clear();
+    NoteLineOpened(port.settings, *port.handle);
     return true;
   }
   link.lastOpenFailure = reason.empty() ? "cannot be opened" : reason;

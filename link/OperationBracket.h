@@ -12,10 +12,12 @@ enum class FinalBreak { No, Yes };
 
 // Opens the programmer's line by the link's port name through the link's opener; with a port
 // finder, by the name it chooses now. On success the
-// port is held and the opened-on-demand flag set; otherwise no port is held, failedOpenings
-// counts one more, the reason is kept in lastOpenFailure and written to standard error
-// unless the link's reportOpenFailure is clear. Shows nothing. Under KeepOpen a line already
-// held stays in use. True when a port is held afterwards.
+// port is held and the opened-on-demand flag set, and a line on another plugging-in of the
+// programmer than the last settings were sent over owes them again (ProgrammerSettings);
+// otherwise no port is held, failedOpenings counts one more, the reason is kept in
+// lastOpenFailure and written to standard error unless the link's reportOpenFailure is clear.
+// Shows nothing. Under KeepOpen a line already held stays in use. True when a port is held
+// afterwards.
 bool ConnectProg(ProgrammerLink& link);
 
 // The bracket around every operation that talks to the programmer.

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -110,6 +111,25 @@ std::size_t PosixSerialLine::Read(std::uint8_t* data, std::size_t n, millisecond
 
 void PosixSerialLine::DiscardInput() {
   tcflush(fd_, TCIFLUSH);
+}
+
+bool PosixSerialLine::InputWaiting() {
+  int count = 0;
+  if (ioctl(fd_, FIONREAD, &count) != 0) {
+    vanished_ = vanished_ || IsGone(errno);
+    return false;
+  }
+  return count > 0;
+}
+
+std::optional<LineInstance> PosixSerialLine::Instance() const {
+  struct stat node {};
+  if (fstat(fd_, &node) != 0) {
+    return std::nullopt;
+  }
+  return LineInstance{.fileSystem = std::uint64_t(node.st_dev),
+                      .node = std::uint64_t(node.st_ino),
+                      .device = std::uint64_t(node.st_rdev)};
 }
 
 void PosixSerialLine::SetBreak() {

@@ -24,7 +24,11 @@ class PosixSerialLine final : public SerialLine {
   void SetBreak() override;
   void ClearBreak() override;
   void DiscardInput() override;
+  bool InputWaiting() override;
   bool Vanished() const override { return vanished_; }
+  // The opened node's (st_dev, st_ino, st_rdev): a USB device plugged in again gets its node
+  // created anew.
+  std::optional<LineInstance> Instance() const override;
 
  private:
   int fd_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "link/ProgrammerCommands.h"
 
+#include "link/ProgrammerSettings.h"
 #include "link/ResultCodes.h"
 
 namespace quintarel {
@@ -9,17 +10,21 @@ namespace {
 LinkResult SendCommand(ProgrammerPort& port, std::uint8_t command, std::uint8_t value) {
   port.frame[0] = command;
   port.frame[1] = value;
-  return TransferFrame(port, 2) ? kDone : kTransferFailed;
+  if (!TransferFrame(port, 2)) {
+    return kTransferFailed;
+  }
+  NoteSettingSent(port.settings, command, value, *port.handle);
+  return kDone;
 }
 
 }  // namespace
 
 LinkResult SendSckCommand(ProgrammerLink& link, std::uint8_t value) {
-  return SendCommand(link.port, 0xEE, value);
+  return SendCommand(link.port, kSckCommand, value);
 }
 
 LinkResult SendVoltageCommand(ProgrammerLink& link, std::uint8_t value) {
-  return SendCommand(link.port, 0xEF, value);
+  return SendCommand(link.port, kVoltageCommand, value);
 }
 
 }  // namespace quintarel

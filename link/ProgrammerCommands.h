@@ -11,7 +11,8 @@ namespace quintarel {
 
 // The programmer's own two-byte commands: EE value sets the SCK rate, EF value the target's
 // supply voltage. Neither touches the break or the chip. kDone, or kTransferFailed when fewer
-// than two bytes came back.
+// than two bytes came back. A value answered is kept in the port's settings, to be sent again
+// to a programmer plugged in again.
 [[nodiscard]] LinkResult SendSckCommand(ProgrammerLink& link, std::uint8_t value);
 
 // The programmer's SCK rates, fastest first, each with its command value: 500 divided by the

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "link/ProgrammerSettings.h"
 #include "link/SerialLine.h"
 
 namespace quintarel {
@@ -15,12 +16,14 @@ namespace quintarel {
 // Why the last transfer failed.
 enum class TransferFailure {
   None,
-  NoPort,     // no port is held
-  NoReply,    // not one byte came back within the deadline
-  Short,      // fewer bytes came back than were sent
-  NoEcho,     // a four-byte reply without the chip's echo of the first two bytes
-  Vanished,   // the programmer is gone
-  Cancelled,  // the user stopped the operation; nothing more is sent until it is cleared
+  NoPort,      // no port is held
+  NoReply,     // not one byte came back within the deadline
+  Short,       // fewer bytes came back than were sent
+  NoEcho,      // a four-byte reply without the chip's echo of the first two bytes
+  Vanished,    // the programmer is gone
+  Cancelled,   // the user stopped the operation; nothing more is sent until it is cleared
+  StrayInput,  // bytes were waiting before the frame was sent: a reply sent twice, or noise
+  SettingsNotRestored,  // a programmer plugged in again did not take its SCK or voltage again
 };
 
 // The one record through which everything reaches the programmer.
@@ -34,6 +37,7 @@ struct ProgrammerPort {
   // clears it as the user starts the next operation.
   std::atomic<bool> cancelRequested{false};
   std::uint64_t framesSent = 0;  // every frame written, for a front end that tells the count
+  ProgrammerSettings settings;   // kept across openings, to be sent again after a re-plug
 };
 
 // How long a frame's reply may take before the transfer counts as failed.
@@ -43,8 +47,12 @@ inline constexpr std::chrono::milliseconds kReplyDeadline{1000};
 // the same bytes. True exactly when n bytes came back and, for a four-byte instruction, the
 // second and third of them echo the first and second sent, as the chip shifts them out; a
 // failed reply leaves what arrived. Fails without a port, for n beyond the buffer and, sending
-// nothing, once a cancel was requested. Each frame written counts in framesSent. After a failure
-// the line's unread input is discarded and lastFailure says why.
+// nothing, once a cancel was requested. Fails too, sending nothing, when input was waiting
+// before the frame (StrayInput), so that no reply ever answers a later frame. A four-byte frame
+// is preceded by the SCK and voltage commands the programmer owes (settings); when one of them
+// fails, so does the transfer (SettingsNotRestored, or Vanished), the instruction unsent and
+// still in the buffer. Each frame written counts in framesSent. After a failure the line's
+// unread input is discarded and lastFailure says why.
 bool TransferFrame(ProgrammerPort& port, std::size_t n);
 
 // Break set releases the target's RESET, break cleared holds it. Without a port they do nothing.

@@ -45,7 +45,8 @@ SyncResult ResetAndSync(ProgrammerLink& link) {
     if (link.port.lastFailure == TransferFailure::NoReply ||
         link.port.lastFailure == TransferFailure::Vanished ||
         link.port.lastFailure == TransferFailure::NoPort ||
-        link.port.lastFailure == TransferFailure::Cancelled) {
+        link.port.lastFailure == TransferFailure::Cancelled ||
+        link.port.lastFailure == TransferFailure::SettingsNotRestored) {
       break;
     }
   }

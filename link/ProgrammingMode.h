@@ -11,7 +11,8 @@ namespace quintarel {
 
 // Break pulses and Programming Enable (AC 53 00 00) until the chip echoes 0x53 in the third
 // reply byte, at most 10 tries; a try that gets no byte back at all, or a programmer that is
-// gone, ends them at once, since nothing is there to answer the next. kInSync or kNotInSync;
+// gone, ends them at once, since nothing is there to answer the next, and so does one whose
+// re-plugged programmer did not take its settings again. kInSync or kNotInSync;
 // the break is left cleared either way.
 [[nodiscard]] SyncResult ResetAndSync(ProgrammerLink& link);
 

@@ -5,9 +5,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quintarel {
+
+// Which plugging-in of a device a line is open on: two openings of a device that stayed plugged
+// in give equal values, a device unplugged and plugged in again gives another. On a POSIX system
+// the opened device node's file system, inode and device number.
+struct LineInstance {
+  std::uint64_t fileSystem = 0;
+  std::uint64_t node = 0;
+  std::uint64_t device = 0;
+  friend bool operator==(const LineInstance&, const LineInstance&) = default;
+};
 
 // An open byte line to the programmer. Destroying it closes the line.
 class SerialLine {
@@ -24,8 +35,12 @@ class SerialLine {
   // Drops whatever arrived and was not read, so that a late reply can never pass for the
   // answer to a later frame.
   virtual void DiscardInput() = 0;
+  // Whether bytes arrived that no read has taken yet; never waits.
+  virtual bool InputWaiting() = 0;
   // Whether the programmer is gone (unplugged): nothing will come from this line again.
   virtual bool Vanished() const = 0;
+  // The device instance this line is open on; none where the system cannot tell it.
+  virtual std::optional<LineInstance> Instance() const = 0;
 };
 
 // Opens a line by its name: a device path for the POSIX tty, "sim:..." for the emulator.

@@ -170,6 +170,16 @@ void Win32SerialLine::DiscardInput() {
   PurgeComm(PortOf(handle_), PURGE_RXCLEAR);
 }
 
+bool Win32SerialLine::InputWaiting() {
+  DWORD errors = 0;
+  COMSTAT status{};
+  if (!ClearCommError(PortOf(handle_), &errors, &status)) {
+    vanished_ = vanished_ || Win32ErrorMeansGone(GetLastError());
+    return false;
+  }
+  return status.cbInQue > 0;
+}
+
 void Win32SerialLine::SetBreak() {
   EscapeCommFunction(PortOf(handle_), SETBREAK);
 }

@@ -26,7 +26,11 @@ class Win32SerialLine final : public SerialLine {
   void SetBreak() override;
   void ClearBreak() override;
   void DiscardInput() override;
+  bool InputWaiting() override;
   bool Vanished() const override { return vanished_; }
+  // A COM port's name stays when its device is plugged in again, and nothing of the handle
+  // tells the plugging-in apart: every opening counts as a new one.
+  std::optional<LineInstance> Instance() const override { return std::nullopt; }
 
  private:
   bool SetReadTimeout(std::chrono::milliseconds timeout);

@@ -30,6 +30,7 @@ TEST(Programmer, KeepsItsSettingsAndTheChipAcrossOpenings) {
   emulator.Enter();
   emulator.Frame({0xC0, 0x00, 0x07, 0x5A});
   emulator.clock.Sleep(9);
+  const std::optional<LineInstance> instance = emulator.line->Instance();
   emulator.line.reset();
   EXPECT_FALSE(emulator.programmer.LineOpen());
 
@@ -37,8 +38,33 @@ TEST(Programmer, KeepsItsSettingsAndTheChipAcrossOpenings) {
   emulator.line = emulator.programmer.Open("sim", reason);
   ASSERT_NE(emulator.line, nullptr) << reason;
   EXPECT_TRUE(emulator.programmer.LineOpen());
+  EXPECT_EQ(emulator.line->Instance(), instance) << "the same plugging-in";
   EXPECT_EQ(emulator.programmer.SckValue(), 0x0A);
   EXPECT_EQ(emulator.programmer.VoltageValue(), 0x01);
+  emulator.Enter();
+  EXPECT_EQ(emulator.Data({0xA0, 0x00, 0x07, 0x00}), 0x5A);
+}
+
+// A programmer powered up anew has forgotten its settings; the chip keeps its memories.
+TEST(Programmer, ReplugIsANewLineInstanceWithoutTheSettings) {
+  EmulatorFixture emulator("ATMega8");
+  emulator.Frame({0xEE, 0x0A});
+  emulator.Frame({0xEF, 0x01});
+  emulator.Enter();
+  emulator.Frame({0xC0, 0x00, 0x07, 0x5A});
+  emulator.clock.Sleep(9);
+  const std::optional<LineInstance> before = emulator.line->Instance();
+
+  emulator.programmer.Replug();
+  EXPECT_TRUE(emulator.line->Vanished()) << "the line held across it is dead";
+  EXPECT_EQ(emulator.Frame({0xEE, 0x02}).size(), 0u);
+  emulator.line.reset();
+  std::string reason;
+  emulator.line = emulator.programmer.Open("sim", reason);
+  ASSERT_NE(emulator.line, nullptr) << reason;
+  EXPECT_NE(emulator.line->Instance(), before);
+  EXPECT_FALSE(emulator.programmer.SckValue().has_value());
+  EXPECT_FALSE(emulator.programmer.VoltageValue().has_value());
   emulator.Enter();
   EXPECT_EQ(emulator.Data({0xA0, 0x00, 0x07, 0x00}), 0x5A);
 }
@@ -91,6 +117,24 @@ TEST(ProgrammerFaults, ShortAndMissingReplyHitOnlyTheirFrame) {
   EXPECT_EQ(emulator.Frame(kEnable).size(), 0u);
   EXPECT_EQ(emulator.Frame(kEnable).size(), 4u);
   EXPECT_EQ(emulator.programmer.Log().Lines()[4], "AC 53 00 00 -> nothing");
+}
+
+// Nothing takes more than a frame asks for, so the copy waits whole on the line until it is read
+// or discarded.
+TEST(ProgrammerFaults, RepeatedReplyWaitsOnTheLine) {
+  EmulatorFixture emulator("ATMega8");
+  emulator.programmer.Faults().repeatedReplyAtFrame = 2;
+  emulator.Enter();
+  EXPECT_FALSE(emulator.line->InputWaiting());
+  const Bytes reply = emulator.Frame(kReadSignature0);
+  ASSERT_TRUE(emulator.line->InputWaiting());
+  Bytes copy(4);
+  EXPECT_EQ(emulator.line->Read(copy.data(), copy.size(), milliseconds(0)), 4u);
+  EXPECT_EQ(copy, reply);
+  EXPECT_FALSE(emulator.line->InputWaiting());
+
+  emulator.Frame(kReadSignature0);
+  EXPECT_FALSE(emulator.line->InputWaiting()) << "only that frame's reply";
 }
 
 TEST(ProgrammerFaults, UnplugEndsEveryReplyAndEveryOpening) {

@@ -123,6 +123,8 @@ std::vector<Fault> Faults() {
          f.programmer.Faults().strayBytesAfterFrame = k;
          f.programmer.Faults().strayByteCount = 3;
        }},
+      {"reply sent twice",
+       [](LinkFixture& f, int k) { f.programmer.Faults().repeatedReplyAtFrame = k; }},
       {"garbage", [](LinkFixture& f, int k) { f.programmer.Faults().garbageAtFrame = k; }},
       {"late reply", [](LinkFixture& f, int k) { f.programmer.Faults().lateReplyAtFrame = k; }},
       {"unplugged", [](LinkFixture& f, int k) { f.programmer.Faults().unplugAtFrame = k; }},

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 
 #include "link/PortLocation.h"
 #include "link/PosixSerialLine.h"
@@ -83,6 +84,43 @@ TEST(PosixSerialLine, ShortReplyFailsAtTheDeadlineAndKeepsWhatArrived) {
   port.frame = {0xAC, 0x53, 0x00, 0x00};
   EXPECT_FALSE(TransferFrame(port, 4));
   EXPECT_EQ(port.frame, (std::array<std::uint8_t, 4>{0x11, 0x22, 0x33, 0x00}));
+}
+
+TEST(PosixSerialLine, InputWaitingTellsUnreadBytesWithoutTakingThem) {
+  PtyPair pty;
+  auto line = OpenLine(pty.Path());
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(line->InputWaiting());
+  pty.StartPeer([](PtyPair& peer) {
+    peer.Receive(4);
+    peer.Send({0x01, 0x02, 0x03, 0x04, 0x05, 0x06});
+  });
+
+  const std::uint8_t frame[4] = {0x30, 0x00, 0x00, 0x00};
+  line->Write(frame, 4);
+  std::uint8_t reply[4] = {};
+  ASSERT_EQ(line->Read(reply, 4, std::chrono::seconds(1)), 4u);
+  pty.JoinPeer();
+  EXPECT_TRUE(line->InputWaiting());
+  EXPECT_TRUE(line->InputWaiting()) << "asking takes nothing";
+  EXPECT_EQ(line->Read(reply, 4, std::chrono::milliseconds(0)), 2u);
+  EXPECT_EQ(reply[0], 0x05);
+  EXPECT_FALSE(line->InputWaiting());
+}
+
+// devpts gives a new pair the number, and so the node, of a pair closed before it; a device
+// node made anew while the old one is still there, as udev makes one, has its own.
+TEST(PosixSerialLine, InstanceIsTheDeviceNodeTheLineIsOpenOn) {
+  const auto instanceOf = [](const std::string& path) {
+    const std::unique_ptr<SerialLine> line = OpenLine(path);
+    return line ? line->Instance() : std::nullopt;
+  };
+  PtyPair first;
+  const std::optional<LineInstance> instance = instanceOf(first.Path());
+  ASSERT_TRUE(instance.has_value());
+  EXPECT_EQ(instanceOf(first.Path()), instance) << "opened again";
+  PtyPair second;
+  EXPECT_NE(instanceOf(second.Path()), instance);
 }
 
 // A programmer unplugged mid-frame must not cost the rest of the timeout; with ten minutes to

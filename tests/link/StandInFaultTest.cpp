@@ -30,6 +30,7 @@ struct Outcome {
 struct Operation {
   const char* name;
   std::function<Outcome(ProgrammerLink&, StandInProgrammer&)> run;
+  LinkResult withoutFault = kDone;
 };
 
 const DeviceEntry& Chip() {
@@ -52,6 +53,21 @@ const Operation kOperations[] = {
        const Held held = peer.Held();
        return Outcome{result, buffer == Bytes(held.flash.begin(), held.flash.begin() + 32)};
      }},
+    {"read eeprom",
+     [](ProgrammerLink& link, StandInProgrammer& peer) {
+       Bytes buffer(8, 0x00);
+       const LinkResult result = ReadEepromMemory(link, buffer, 8, 8, {});
+       const Held held = peer.Held();
+       return Outcome{result, buffer == Bytes(held.eeprom.begin(), held.eeprom.begin() + 8)};
+     }},
+    // The image is the chip's EEPROM a byte behind, as a reply sent twice would shift it.
+    {"verify eeprom",
+     [](ProgrammerLink& link, StandInProgrammer& peer) {
+       const Held held = peer.Held();
+       const Bytes image{held.eeprom[0], held.eeprom[0], held.eeprom[1], held.eeprom[2]};
+       return Outcome{VerifyEepromMemory(link, image, 4, 4, {}), false};
+     },
+     kDifferenceFound},
     {"write eeprom",
      [](ProgrammerLink& link, StandInProgrammer& peer) {
        const Bytes image{0x10, 0x20, 0x30, 0x40};
@@ -62,9 +78,10 @@ const Operation kOperations[] = {
 };
 
 const StandInFault kFaults[] = {
-    StandInFault::None,       StandInFault::NoReply,   StandInFault::Short, StandInFault::OneStray,
-    StandInFault::ThreeStray, StandInFault::Garbage,   StandInFault::Late,  StandInFault::Unplug,
-    StandInFault::NeverSync,  StandInFault::StuckBusy,
+    StandInFault::None,      StandInFault::NoReply,    StandInFault::Short,
+    StandInFault::OneStray,  StandInFault::ThreeStray, StandInFault::Garbage,
+    StandInFault::Late,      StandInFault::Unplug,     StandInFault::NeverSync,
+    StandInFault::StuckBusy, StandInFault::Repeated,
 };
 
 struct RunResult {
@@ -127,11 +144,14 @@ TEST(StandInFaults, NoFaultOnTheRealLineGivesASuccessThatIsNotSo) {
       EXPECT_TRUE(c.run.outcome.claimHolds) << "a success that is not so";
     }
     if (c.fault == StandInFault::None) {
-      EXPECT_EQ(c.run.outcome.result, kDone);
+      EXPECT_EQ(c.run.outcome.result, c.operation->withoutFault);
     }
     EXPECT_TRUE(c.run.portFreeAfterwards);
     if (c.fault == StandInFault::Unplug) {
       EXPECT_EQ(c.run.lastFailure, TransferFailure::Vanished) << "the programmer is gone";
+    }
+    if (c.fault == StandInFault::Repeated && c.run.outcome.result == kTransferFailed) {
+      EXPECT_EQ(c.run.lastFailure, TransferFailure::StrayInput) << "the copy waited unread";
     }
   }
 }

@@ -28,6 +28,7 @@ enum class StandInFault {
   Unplug,      // the device goes away
   NeverSync,   // the chip never echoes Programming Enable
   StuckBusy,   // the busy poll reads busy for ever
+  Repeated,    // the reply twice, in one write
 };
 
 // A programmer with an ATmega88-like chip behind it, played on the master side of a
@@ -85,6 +86,11 @@ class StandInProgrammer {
     std::lock_guard<std::mutex> guard(mutex_);
     return {flash_, eeprom_, low_, high_, extended_, lock_};
   }
+  // Every frame received so far, in order.
+  std::vector<std::vector<std::uint8_t>> Received() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    return received_;
+  }
 
  private:
   void Unplug() {
@@ -110,6 +116,10 @@ class StandInProgrammer {
         continue;
       }
       const bool faulty = ++frames == atFrame_;
+      {
+        std::lock_guard<std::mutex> guard(mutex_);
+        received_.push_back(frame);
+      }
       std::vector<std::uint8_t> reply = Reply(frame);
       frame.clear();
       if (faulty) {
@@ -125,6 +135,11 @@ class StandInProgrammer {
           case StandInFault::ThreeStray:
             reply.insert(reply.end(), {0xA5, 0x5A, 0xA5});
             break;
+          case StandInFault::Repeated: {
+            const std::vector<std::uint8_t> once = reply;
+            reply.insert(reply.end(), once.begin(), once.end());
+            break;
+          }
           case StandInFault::Garbage:
             reply.assign(reply.size(), 0x5A);
             break;
@@ -226,6 +241,7 @@ class StandInProgrammer {
   std::string path_;
   std::thread peer_;
   std::mutex mutex_;
+  std::vector<std::vector<std::uint8_t>> received_;
   std::uint8_t lastIn_ = 0x00;
   std::array<std::uint8_t, 8192> flash_{};
   std::array<std::uint8_t, 512> eeprom_{};

@@ -88,6 +88,27 @@ TEST(TransferFrame, SucceedsExactlyWhenAFullEchoedReplyCameBack) {
   }
 }
 
+// The signature reads echo alike, so the copy of a reply sent twice would pass for the next
+// one's reply: the frame after it is refused unsent, and the one after that is answered right.
+TEST(TransferFrame, InputWaitingBeforeAFrameFailsItUnsentAndIsDiscarded) {
+  LinkFixture f("ATMega88");
+  f.OpenPort();
+  ASSERT_EQ(ResetAndSync(f.link), kInSync);
+  f.programmer.Log().Clear();
+  f.programmer.Faults().repeatedReplyAtFrame = 2;
+
+  f.link.port.frame = {0x30, 0x00, 0x00, 0x00};
+  ASSERT_TRUE(TransferFrame(f.link.port, 4));
+  EXPECT_EQ(f.link.port.frame[3], 0x1E);
+  f.link.port.frame = {0x30, 0x00, 0x01, 0x00};
+  EXPECT_FALSE(TransferFrame(f.link.port, 4));
+  EXPECT_EQ(f.link.port.lastFailure, TransferFailure::StrayInput);
+  EXPECT_EQ(f.SentFrames().size(), 1u);
+  f.link.port.frame = {0x30, 0x00, 0x01, 0x00};
+  ASSERT_TRUE(TransferFrame(f.link.port, 4));
+  EXPECT_EQ(f.link.port.frame[3], 0x93);
+}
+
 TEST(TransferFrame, WithoutAPortNothingIsSentAndEverythingFails) {
   LinkFixture f("ATMega88");
   EXPECT_FALSE(TransferFrame(f.link.port, 4));
