@@ -146,6 +146,33 @@ TEST_F(ProgrammerCliRun, FusesAndLockWrittenInOneRunAreReadInTheNext) {
             "LF=E4 HF=D9\nLB=FC\nVerification successful\n", "");
 }
 
+// Lock mode 2 or 3: the chip ignores memory and fuse writes, so they are refused before they
+// start, whether or not a verify would follow; a write that erases first clears the lock.
+TEST_F(ProgrammerCliRun, ALockedChipIsWrittenOnlyAfterAnErase) {
+  ASSERT_EQ(Run({"--force", "write-lock", "FC"}).status, 0);
+  const std::string locked = "The chip is locked (LB=FC): erase it first\n";
+  ExpectRun(Run({"--no-verify", "write-eeprom", kBlinkEep}), 1, "",
+            "programmer-cli: write-eeprom " + kBlinkEep + ": " + locked);
+  ExpectRun(Run({"--no-erase", "write-flash", kBlinkHex}), 1, "",
+            "programmer-cli: write-flash " + kBlinkHex + ": " + locked);
+  ExpectRun(Run({"--force", "write-fuses", "E4", "D9"}), 1, "",
+            "programmer-cli: write-fuses: " + locked);
+  ExpectRun(Run({"write-flash", kBlinkHex, "read-lock"}), 0,
+            "Flash-memory is written successfully\nVerification successful\nLB=FF\n", "");
+}
+
+// An EEPROM file of 5 bytes changes those 5: the chip's bytes after them are not the file's.
+TEST_F(ProgrammerCliRun, AShortEepromFileLeavesTheChipsOtherBytesAsTheyWere) {
+  std::ofstream(In("eight.eep")) << ":08000000112233445566778894\n:00000001FF\n";
+  std::ofstream(In("five.eep")) << ":050000000102030405EC\n:00000001FF\n";
+  ASSERT_EQ(Run({"write-eeprom", In("eight.eep")}).status, 0);
+  ExpectRun(Run({"write-eeprom", In("five.eep")}), 0,
+            "EEPROM-memory is written successfully\nVerification successful\n", "");
+  ASSERT_EQ(Run({"read-eeprom", In("back.bin")}).status, 0);
+  EXPECT_EQ(Content(In("back.bin")).substr(0, 9),
+            std::string("\x01\x02\x03\x04\x05\x66\x77\x88\xFF"));
+}
+
 TEST_F(ProgrammerCliRun, FlashWriteErasesTheChipFirstUnlessTold) {
   struct Case {
     std::vector<std::string> write;
