@@ -146,7 +146,9 @@ bool ChipSession::VerifyImage(Memory memory, const TransferImage& image,
         VerifyMemoryImage(link_, memory, LayoutOf(*device_, memory), image, ProgressOf(bar), found);
   }
   if (result != kDone) {
-    Fail(LinkFailure(result, text::kVerifyFailedLockBits, leftWhenCancelled));
+    const bool lockMayExplain =
+        result != kDifferenceFound || LockMayExplainDifferences(link_, *device_);
+    Fail(LinkFailure(result, VerifyFailedText(lockMayExplain), leftWhenCancelled));
     if (result == kDifferenceFound && !found.listed.empty()) {
       WriteDifferences(output_.Json(), found);
       output_.Detail(DifferencesSummary(found));

@@ -104,6 +104,8 @@ inline constexpr char kPartlyErased[] =
 
 // Image files.
 inline constexpr char kFileEmpty[] = QUINTAREL_TEXT("quintarel::TForm1", "File is empty");
+inline constexpr char kNoFileChosen[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "No file is chosen: choose one or type its name first");
 inline constexpr char kFileNotWritten[] =
     QUINTAREL_TEXT("quintarel::TForm1", "The file could not be written");
 inline constexpr char kInvalidLine[] =

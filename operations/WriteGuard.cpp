@@ -5,6 +5,7 @@
 
 #include "link/ChipBytes.h"
 #include "link/ProgrammingMode.h"
+#include "operations/OperationTexts.h"
 
 namespace quintarel {
 
@@ -24,6 +25,15 @@ bool LockForbidsWrites(const DeviceEntry& chip, std::uint8_t lock) {
   const int lowest = std::countr_zero(bits);
   const std::uint8_t modeBits = std::uint8_t((0x03 << lowest) & bits);
   return (lock & modeBits) != modeBits;
+}
+
+bool LockMayExplainDifferences(ProgrammerLink& link, const DeviceEntry& chip) {
+  std::uint8_t lock = 0xFF;
+  return ReadLockByte(link, chip, lock) != kDone || LockForbidsWrites(chip, lock);
+}
+
+const char* VerifyFailedText(bool lockMayExplain) {
+  return lockMayExplain ? operation_text::kVerifyFailedLockBits : operation_text::kLockVerifyFailed;
 }
 
 WriteCheck CheckChipBeforeWrite(ProgrammerLink& link, const DeviceEntry& chosen,

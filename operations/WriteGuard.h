@@ -39,4 +39,12 @@ struct WriteCheck {
 // are the lowest two of the chip's lock bits (bits 1 and 2 on the oldest tiny parts).
 bool LockForbidsWrites(const DeviceEntry& chip, std::uint8_t lock);
 
+// After a verify found other bytes than the file's: whether the chip's lock bits could be why
+// (a lock mode that made the chip ignore a write, or that hides its memories), read from the
+// chip; true also when they cannot be read.
+[[nodiscard]] bool LockMayExplainDifferences(ProgrammerLink& link, const DeviceEntry& chip);
+
+// "Verification failed", with "Lock bits may be set" where they may explain it.
+const char* VerifyFailedText(bool lockMayExplain);
+
 }  // namespace quintarel

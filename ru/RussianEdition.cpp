@@ -59,6 +59,7 @@ const Edition& RussianEdition() {
       .hasContentWindow = false,
       .hasSupplyVoltage = false,
       .hasAutoEraseCheck = false,
+      .hasVerifyAfterWriteCheck = false,
       .portPolicy = PortPolicy::KeepOpen,
       .startSpeedIndex = 0,
       .programmingGroupName = "GroupBox3",

@@ -1109,5 +1109,13 @@
         <source>Replace</source>
         <translation>Заменить</translation>
     </message>
+    <message>
+        <source>No file is chosen: choose one or type its name first</source>
+        <translation>Файл не выбран: выберите его или введите его имя</translation>
+    </message>
+    <message>
+        <source>Verify after programming</source>
+        <translation>Проверить после записи</translation>
+    </message>
 </context>
 </TS>

@@ -45,6 +45,8 @@ struct Edition {
   bool hasSupplyVoltage;
   // AutoEraseCheck; without it a flash write always erases the chip first.
   bool hasAutoEraseCheck;
+  // VerifyAfterWriteCheck; without it a flash or EEPROM write always verifies what it wrote.
+  bool hasVerifyAfterWriteCheck;
   // ClosePerOperation: the port opens on demand for one operation. KeepOpen: the manual choice
   // opens it every time (a held port stays in use), Autodetect while the port-open flag is
   // clear, nothing closes it, and the manual choice runs ApplyDeviceProfile, SCKChange (with or

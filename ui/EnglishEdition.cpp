@@ -24,6 +24,7 @@ const Edition& EnglishEdition() {
       .hasContentWindow = true,
       .hasSupplyVoltage = true,
       .hasAutoEraseCheck = true,
+      .hasVerifyAfterWriteCheck = true,
       .portPolicy = PortPolicy::ClosePerOperation,
       .startSpeedIndex = 1,
       .programmingGroupName = "Panel2",

@@ -182,6 +182,9 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   void VerifyEEPClick();
   void WriteFromFile(const QString& name, Memory memory, bool eraseFirst);
   void VerifyWithFile(const QString& name, Memory memory);
+  // Inside an operation: compares the memory with the image; false, with the failure told
+  // (the lock bits named only where they may explain it), when the chip holds something else.
+  bool VerifyImage(const DeviceEntry& chip, Memory memory, const TransferImage& image);
   void ReadToFile(const QString& name, Memory memory);
 
   // The content window (ContentHandlers.cpp): made when first shown, so only an edition with
@@ -246,6 +249,7 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
 
   QPushButton* eraseButton_;
   QCheckBox* autoEraseBox_ = nullptr;
+  QCheckBox* verifyAfterWriteBox_ = nullptr;
 
   QPushButton* chooseFlashFileButton_;
   QLineEdit* flashFileEdit_;

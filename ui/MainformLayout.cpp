@@ -217,6 +217,12 @@ void TForm1::CreateProgrammingGroup(QGroupBox* group) {
     autoEraseBox_->setText(tr("Automatically erase the chip before programming"));
     autoEraseBox_->setChecked(true);
   }
+  if (edition_.hasVerifyAfterWriteCheck) {
+    verifyAfterWriteBox_ =
+        PlaceControl<FullAreaCheckBox>(group, "VerifyAfterWriteCheck", {448, 20, 233, 17});
+    verifyAfterWriteBox_->setText(tr("Verify after programming"));
+    verifyAfterWriteBox_->setChecked(true);
+  }
   QGroupBox* flash = PlaceGroup(group, "GroupBox4", {8, 40, 681, 73}, tr("FLASH Programming"));
   QGroupBox* eeprom = PlaceGroup(group, "GroupBox5", {8, 120, 681, 73}, tr("EEPROM Programming"));
 
@@ -301,6 +307,9 @@ void TForm1::SetTabOrder() {
   chain.push_back(eraseButton_);
   if (edition_.hasAutoEraseCheck) {
     chain.push_back(autoEraseBox_);
+  }
+  if (edition_.hasVerifyAfterWriteCheck) {
+    chain.push_back(verifyAfterWriteBox_);
   }
   for (int bit = 7; bit >= 0; --bit) {
     chain.push_back(Box({ConfigByte::LB, bit}));

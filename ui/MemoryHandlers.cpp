@@ -47,7 +47,7 @@ MemoryTexts TextsOf(Memory memory) {
 std::optional<TransferImage> LoadForTransfer(Dialogs& dialogs, const QString& name,
                                              const DeviceEntry* chip, Memory memory) {
   if (name.isEmpty()) {
-    dialogs.ShowMessage(TForm1::tr(text::kFileEmpty));
+    dialogs.ShowMessage(TForm1::tr(text::kNoFileChosen));
     return std::nullopt;
   }
   TransferImage image = LoadTransferImage(FilePath(name), memory, LayoutOf(chip, memory).size);
@@ -177,7 +177,16 @@ void TForm1::WriteFromFile(const QString& name, Memory memory, bool eraseFirst) 
   if (image && chip != nullptr && ClearedForWrite(*chip, planned, TextsOf(memory).writeFailed)) {
     const MemoryWrite write = OffWindowThread(
         [&] { return WriteMemoryImage(link_, *chip, memory, *image, eraseFirst, BarProgress()); });
-    if (write.result == kDone) {
+    // An edition without the check box always reads back what it wrote.
+    const bool verify = !edition_.hasVerifyAfterWriteCheck || verifyAfterWriteBox_->isChecked();
+    if (write.result == kDone && verify) {
+      if (VerifyImage(*chip, memory, *image)) {
+        dialogs_.ShowMessage(tr(TextsOf(memory).written) + u'\n' + tr(text::kVerified));
+        if (memory == Memory::Flash) {
+          OfferConfigOfFile(image->loaded.config);
+        }
+      }
+    } else if (write.result == kDone) {
       dialogs_.ShowMessage(tr(TextsOf(memory).written));
       if (memory == Memory::Flash) {
         OfferConfigOfFile(image->loaded.config);
@@ -194,23 +203,34 @@ void TForm1::WriteFromFile(const QString& name, Memory memory, bool eraseFirst) 
 
 void TForm1::VerifyWithFile(const QString& name, Memory memory) {
   const DeviceEntry* chip = CurrentChip();
-  if (const std::optional<TransferImage> image = LoadForTransfer(dialogs_, name, chip, memory)) {
-    Differences found;
-    found.limit = 1;
-    const LinkResult result = OffWindowThread([&] {
-      return VerifyMemoryImage(link_, memory, LayoutOf(chip, memory), *image, BarProgress(), found);
-    });
-    if (result == kDone) {
-      dialogs_.ShowMessage(tr(text::kVerified));
-    } else if (!ReportLinkFailure(result)) {
-      QString message = tr(text::kVerifyFailedLockBits);
-      if (result == kDifferenceFound && !found.listed.empty()) {
-        message += u'\n' + DifferencesText(found);
-      }
-      dialogs_.ShowMessage(message);
-    }
+  if (const std::optional<TransferImage> image = LoadForTransfer(dialogs_, name, chip, memory);
+      image && chip != nullptr && VerifyImage(*chip, memory, *image)) {
+    dialogs_.ShowMessage(tr(text::kVerified));
   }
   progressBar_->setValue(0);
+}
+
+bool TForm1::VerifyImage(const DeviceEntry& chip, Memory memory, const TransferImage& image) {
+  Differences found;
+  found.limit = 1;
+  const LinkResult result = OffWindowThread([&] {
+    return VerifyMemoryImage(link_, memory, LayoutOf(chip, memory), image, BarProgress(), found);
+  });
+  if (result == kDone) {
+    return true;
+  }
+  if (ReportLinkFailure(result)) {
+    return false;
+  }
+  const bool lockMayExplain = result != kDifferenceFound || OffWindowThread([&] {
+                                return LockMayExplainDifferences(link_, chip);
+                              });
+  QString message = tr(VerifyFailedText(lockMayExplain));
+  if (result == kDifferenceFound && !found.listed.empty()) {
+    message += u'\n' + DifferencesText(found);
+  }
+  dialogs_.ShowMessage(message);
+  return false;
 }
 
 // The new content goes to a file beside the target, which replaces it only once the chip was

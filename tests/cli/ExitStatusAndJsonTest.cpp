@@ -111,9 +111,9 @@ TEST(ExitStatusAndJson, EachOutcomeHasItsStatusAndItsDocument) {
        5,
        Document(Failed(R"("command":"write-flash","file":")" + other + R"(",)" + differences +
                            R"("verified":false,)",
-                       Error("Verification failed. Lock bits may be set", 5, differ)),
-                Error("Verification failed. Lock bits may be set", 5, differ)),
-       "programmer-cli: write-flash " + other + ": Verification failed. Lock bits may be set"},
+                       Error("Verification failed", 5, differ)),
+                Error("Verification failed", 5, differ)),
+       "programmer-cli: write-flash " + other + ": Verification failed"},
       {"ATMega8",
        {},
        {"verify-lock", "3E", "erase"},

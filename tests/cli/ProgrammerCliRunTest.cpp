@@ -205,7 +205,7 @@ TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsNamingTheCommandAndFile) {
       // The first differences follow the message: where, what the file holds, what the chip.
       {{"verify-flash", kBlinkHex},
        5,
-       verifyFlash + "Verification failed. Lock bits may be set\n" + verifyFlash +
+       verifyFlash + "Verification failed\n" + verifyFlash +
            "First difference at 0x0000: file 16, chip FF; 125 bytes differ\n" + verifyFlash +
            "0x0000: file 16, chip FF\n" + verifyFlash + "0x0001: file C0, chip FF\n" + verifyFlash +
            "0x0002: file 1D, chip FF\n" + verifyFlash + "0x0003: file C0, chip FF\n" + verifyFlash +
@@ -464,13 +464,13 @@ TEST_F(ProgrammerCliRun, AFailedVerifyAsJsonListsEveryDifference) {
             R"({"format":1,"commands":[{"command":"verify-flash","file":")" + In("other.hex") +
                 R"(","count":2,"differences":[{"address":1,"file":255,"chip":2},)"
                 R"({"address":3,"file":255,"chip":4}],"ok":false,)"
-                R"("error":{"message":"Verification failed. Lock bits may be set","status":5,)"
+                R"("error":{"message":"Verification failed","status":5,)"
                 R"("details":["First difference at 0x0001: file FF, chip 02; 2 bytes differ"]}}],)"
-                R"("ok":false,"error":{"message":"Verification failed. Lock bits may be set",)"
+                R"("ok":false,"error":{"message":"Verification failed",)"
                 R"("status":5,"details":["First difference at 0x0001: file FF, chip 02; 2 bytes )"
                 R"(differ"]}})"
                 "\n",
-            verify + "Verification failed. Lock bits may be set\n" + verify +
+            verify + "Verification failed\n" + verify +
                 "First difference at 0x0001: file FF, chip 02; 2 bytes differ\n");
 }
 

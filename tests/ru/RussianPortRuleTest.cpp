@@ -180,7 +180,8 @@ struct FlashWriteCase {
 
 TEST(RussianPortRule, AFlashWriteAlwaysErasesFirstAndStopsWhenTheEraseFails) {
   const FlashWriteCase cases[] = {
-      {"erase succeeds", false, "Flash-память успешно записана", true},
+      // The edition has no check box: a write always reads back what it wrote.
+      {"erase succeeds", false, "Flash-память успешно записана\nВерификация успешна", true},
       {"erase fails", true, "Ошибка стирания кристалла", false},
   };
   QTemporaryDir folder;

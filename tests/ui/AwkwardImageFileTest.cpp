@@ -222,7 +222,8 @@ TEST_P(AwkwardImageFile, IsRefusedBeforeAnythingIsSentOrProgrammedAsAvrObjcopyRe
     } else {
       EXPECT_EQ(dialogs.messages,
                 QStringList{std::string_view(handler) == "WriteFlash"
-                                ? QStringLiteral("Flash-memory is written successfully")
+                                ? QStringLiteral("Flash-memory is written successfully\n"
+                                                 "Verification successful")
                                 : QStringLiteral("Verification successful")});
     }
   }

@@ -177,7 +177,7 @@ TEST_F(CancelOperationTest, EachLongOperationStopsAtTheNextFrame) {
   dialogs.messages.clear();
   Press("VerifyFlash");
   ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(dialogs.messages[0].startsWith("Verification failed. Lock bits may be set\n"));
+  EXPECT_TRUE(dialogs.messages[0].startsWith("Verification failed\n"));
 }
 
 // The close box stops the operation and closes the window once it has ended.

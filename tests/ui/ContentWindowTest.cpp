@@ -196,7 +196,8 @@ TEST_F(ContentWindowTest, BeforeAnyDeviceReadFromMemoryListsOnlyTheEndRecord) {
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(Edit("FlashFile")->text(), QString());
   PressContent("Button3");
-  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File is empty")});
+  EXPECT_EQ(dialogs.messages,
+            QStringList{QStringLiteral("No file is chosen: choose one or type its name first")});
 }
 
 TEST_F(ContentWindowTest, ShowContentShowsAFilesTextWithAnyLineEndsAndNeedsNoDevice) {
@@ -374,9 +375,9 @@ TEST_F(ContentWindowTest, ASavedListingWrittenToMemoryProgramsExactlyTheBytesRea
     const char* message;
   } cases[] = {
       {Button("ReadFlashScr"), "flash.hex", &flash, &programmer.Chip()->flash,
-       "Flash-memory is written successfully"},
+       "Flash-memory is written successfully\nVerification successful"},
       {Button("ReadEEPScr"), "eeprom.eep", &eeprom, &programmer.Chip()->eeprom,
-       "EEPROM-memory is written successfully"},
+       "EEPROM-memory is written successfully\nVerification successful"},
   };
   for (const auto& memory : cases) {
     SCOPED_TRACE(memory.file);
@@ -408,7 +409,9 @@ TEST_F(ContentWindowTest, WriteToMemoryProgramsTheNamedFileNotTheTextShown) {
   TypeFileName("FlashFile", file);
   Press("ReadFlashScr");  // the blank chip's listing is shown; the edit still names the file
   PressContent("Button3");
-  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Flash-memory is written successfully")});
+  EXPECT_EQ(
+      dialogs.messages,
+      QStringList{QStringLiteral("Flash-memory is written successfully\nVerification successful")});
   EXPECT_EQ(std::vector<std::uint8_t>(programmer.Chip()->flash.begin(),
                                       programmer.Chip()->flash.begin() + 5),
             (std::vector<std::uint8_t>{1, 2, 3, 4, 0xFF}));
@@ -419,7 +422,8 @@ TEST_F(ContentWindowTest, WriteToMemoryProgramsTheNamedFileNotTheTextShown) {
   EXPECT_EQ(Edit("FlashFile")->text(), QString());
   dialogs.messages.clear();
   PressContent("Button3");
-  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("File is empty")});
+  EXPECT_EQ(dialogs.messages,
+            QStringList{QStringLiteral("No file is chosen: choose one or type its name first")});
 }
 
 TEST_F(ContentWindowTest, WriteToMemoryRefusesAMalformedFileBeforeSendingAnything) {

@@ -107,9 +107,12 @@ class Bench : public EmulatedForm {
   int highestProgress = 0;
 };
 
-const QString kWritten = QStringLiteral("Flash-memory is written successfully");
 const QString kVerified = QStringLiteral("Verification successful");
-const QString kVerifyFailed = QStringLiteral("Verification failed. Lock bits may be set");
+// A write verifies what it wrote, as the check box beside the erase one starts.
+const QString kWritten = QStringLiteral("Flash-memory is written successfully\n") + kVerified;
+const QString kEepromWritten =
+    QStringLiteral("EEPROM-memory is written successfully\n") + kVerified;
+const QString kVerifyFailed = QStringLiteral("Verification failed");
 const QString kFlashRead = QStringLiteral("FLASH-memory is read successfully");
 const QString kReadFailed = QStringLiteral("Reading failed. Lock bits may be set");
 const QString kFlashTooLarge =
@@ -188,9 +191,7 @@ TEST(MemoryOperations, ToolchainFilesWriteVerifyAndReadBack) {
                                c.flash ? bench.Chip().flash.size() : bench.Chip().eeprom.size());
     name->setText(FixturePath(c.hexFile));
     bench.Run(c.flash ? "WriteFlash" : "WriteEEP");
-    EXPECT_EQ(bench.dialogs.messages,
-              QStringList(
-                  {c.flash ? kWritten : QStringLiteral("EEPROM-memory is written successfully")}));
+    EXPECT_EQ(bench.dialogs.messages, QStringList({c.flash ? kWritten : kEepromWritten}));
     EXPECT_EQ(c.flash ? bench.Chip().flash : bench.Chip().eeprom, image);
 
     bench.Run(c.flash ? "VerifyFlash" : "VerifyEEP");
@@ -265,6 +266,7 @@ TEST(MemoryOperations, AnElfFilesFusesAreWrittenOnlyWhenTheUserSaysSo) {
 // Pages that are 0xFF throughout are skipped: no frame at all is sent for them.
 TEST(MemoryOperations, FlashWriteSendsNothingForBlankPages) {
   Bench bench("ATMega128");
+  bench.Find<QCheckBox>("VerifyAfterWriteCheck")->setChecked(false);  // its reads step the bar
   const Bytes raw = Fixture("far.bin");
   const Bytes image = Padded(raw, bench.Chip().flash.size());
   bench.TypeFileName("FlashFile", FixturePath("far.hex"));
@@ -302,7 +304,7 @@ TEST(MemoryOperations, LockedChipFailsVerification) {
     // The message stays the first line; the second says where the chip first differs.
     const QStringList lines = bench.dialogs.messages[0].split(u'\n');
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], kVerifyFailed);
+    EXPECT_EQ(lines[0], QStringLiteral("Verification failed. Lock bits may be set"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("First difference at 0x0000: file ")))
         << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(QStringLiteral(", chip FF; "))) << lines[1].toStdString();
@@ -410,7 +412,7 @@ TEST(MemoryOperations, ProgressRunsToTheOperationsMaximumAndBackToZero) {
       {"write flash", {}, true, nullptr, "WriteFlash", 2, 2},
       {"verify flash", {}, true, "WriteFlash", "VerifyFlash", 2, 2},
       {"write one record", sixteenBytes, true, nullptr, "WriteFlash", 0, 1},
-      {"write EEPROM of 10 bytes", tenBytes, false, nullptr, "WriteEEP", 2, 4},
+      {"write EEPROM of 10 bytes", tenBytes, false, nullptr, "WriteEEP", 2, 3},
       {"verify EEPROM of 10 bytes", tenBytes, false, "WriteEEP", "VerifyEEP", 2, 3},
   };
   for (const Case& c : cases) {
@@ -422,6 +424,8 @@ TEST(MemoryOperations, ProgressRunsToTheOperationsMaximumAndBackToZero) {
                          : c.file.isEmpty() ? FixturePath("blink.hex")
                                             : bench.WriteFile("f", c.file);
     bench.TypeFileName(c.flash ? "FlashFile" : "EEPFile", file);
+    // A write's own verify would step the bar again; Verify is a case of its own.
+    bench.Find<QCheckBox>("VerifyAfterWriteCheck")->setChecked(false);
     if (c.before != nullptr) {
       bench.Run(c.before);
     }
@@ -451,7 +455,7 @@ TEST(MemoryOperations, FlashWritesWholePagesAndEepromOnlyTheFilesBytes) {
   // Bytes that already hold their value are only read; none of these does.
   std::fill(bench.Chip().eeprom.begin(), bench.Chip().eeprom.end(), 0xA5);
   bench.Run("WriteEEP");
-  EXPECT_EQ(bench.dialogs.messages.back(), QStringLiteral("EEPROM-memory is written successfully"));
+  EXPECT_EQ(bench.dialogs.messages.back(), kEepromWritten);
   std::vector<Bytes> expected;
   for (std::uint8_t address = 0; address < 10; ++address) {
     expected.push_back({0xC0, 0x00, address, address});

@@ -61,10 +61,14 @@ TEST_F(WriteGuardWindow, AnotherChipThanTheChosenOneIsWrittenOnlyWhenTheUserSays
   }
   EXPECT_EQ(Chip().lowFuse, lowFuse);
 
+  // Written all the same, in the ATMega8515's pages of 32 words where the chip's hold 64: the
+  // verify after it finds what the chip holds instead.
   dialogs.AnswerQuestions({true});
   Run("WriteFlash");
   EXPECT_EQ(dialogs.questions, QStringList{question});
-  EXPECT_EQ(dialogs.messages, QStringList{"Flash-memory is written successfully"});
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("Verification failed\nFirst difference at 0x"))
+      << dialogs.messages[0].toStdString();
   EXPECT_FALSE(Writes(programmer).empty());
 }
 
@@ -84,7 +88,8 @@ TEST_F(WriteGuardWindow, ALockedChipIsWrittenOnlyByAWriteThatErasesItFirst) {
 
   Find<QCheckBox>("AutoEraseCheck")->setChecked(true);
   Run("WriteFlash");
-  EXPECT_EQ(dialogs.messages, QStringList{"Flash-memory is written successfully"});
+  EXPECT_EQ(dialogs.messages,
+            QStringList{"Flash-memory is written successfully\nVerification successful"});
   EXPECT_EQ(Chip().lockByte, 0xFF);
 }
 
