@@ -363,6 +363,29 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
   }
 }
 
+// On the real line, against a chip written from the data sheet rather than the emulator: lock
+// bits in mode 3 refuse an EEPROM write before it starts, with or without its verify.
+TEST(ProgrammerCliPort, ALockedChipsEepromIsNotWrittenAndTheRefusalSaysWhy) {
+  StandInProgrammer port(StandInFault::None, 0);
+  ASSERT_FALSE(port.Path().empty());
+  const auto run = [&port](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--port", port.Path()});
+    return RunProgrammerCli(args);
+  };
+  ExpectRun(run({"--force", "write-lock", "FC"}), 0, "Lock bits are written successfully\n", "");
+  const auto before = port.Held().eeprom;
+  for (const char* verify : {"--no-verify", "-v"}) {
+    SCOPED_TRACE(verify);
+    const CliRun refused = run({verify, "write-eeprom", kBlinkEep});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.starts_with("programmer-cli: write-eeprom " + kBlinkEep +
+                                        ": The chip is locked (LB=FC): erase it first\n"))
+        << refused.err;
+  }
+  EXPECT_EQ(port.Held().eeprom, before);
+}
+
 // On the real line: a chip that never answers, and a programmer unplugged in the middle of a
 // read, each fail with their own cause, never with the bytes a silent line would give.
 TEST(ProgrammerCliPort, ASilentChipAndAVanishedProgrammerSayWhatHappened) {
