@@ -2,6 +2,7 @@
 #include "operations/WriteDecision.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
+#include "ui/QtText.h"
 
 namespace quintarel {
 
@@ -19,17 +20,13 @@ class AskingUser : public WriteQuestions {
   Dialogs& dialogs_;
 };
 
-std::string InWindowLanguage(const char* source) {
-  return TForm1::tr(source).toStdString();
-}
-
 }  // namespace
 
 bool TForm1::ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText) {
   const WriteCheck check =
       OffWindowThread([&] { return CheckChipBeforeWrite(link_, chip, write); });
   AskingUser user(dialogs_);
-  const WriteDecision decision = DecideWrite(check, chip, user, InWindowLanguage);
+  const WriteDecision decision = DecideWrite(check, chip, user, WindowText);
   switch (decision.verdict) {
     case WriteDecision::Verdict::Proceed:
       return true;
