@@ -36,16 +36,11 @@ std::string FramesAndTime(std::uint64_t frames, std::chrono::nanoseconds took) {
 }
 
 // The command line has no one to ask: --force is the answer given beforehand.
-class AnsweredByForce : public WriteQuestions {
- public:
-  explicit AnsweredByForce(bool force) : force_(force) {}
-  bool WriteToOtherChip(const std::string&) override { return force_; }
-
- private:
-  bool force_;
-};
-
 }  // namespace
+
+bool AnsweredByForce::WriteToOtherChip(const std::string&) {
+  return force_;
+}
 
 void RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, PortFinder& finder,
                  CliOutput& output) {
@@ -168,7 +163,10 @@ bool ChipSession::IdentifyBySignature() {
 bool ChipSession::WriteCleared(PlannedWrite write) {
   const WriteCheck check = CheckChipBeforeWrite(link_, *device_, write);
   AnsweredByForce answers(options_.force);
-  const WriteDecision decision = DecideWrite(check, *device_, answers, Untranslated);
+  return Cleared(check, DecideWrite(check, *device_, answers, Untranslated));
+}
+
+bool ChipSession::Cleared(const WriteCheck& check, const WriteDecision& decision) {
   switch (decision.verdict) {
     case WriteDecision::Verdict::Proceed:
       return true;

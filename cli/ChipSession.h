@@ -16,9 +16,21 @@
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
 #include "operations/MemoryOperations.h"
+#include "operations/MemoryWriteOperation.h"
+#include "operations/WriteDecision.h"
 #include "operations/WriteGuard.h"
 
 namespace quintarel {
+
+// The command line has no one to ask: --force is the answer given beforehand.
+class AnsweredByForce : public WriteQuestions {
+ public:
+  explicit AnsweredByForce(bool force) : force_(force) {}
+  bool WriteToOtherChip(const std::string& question) override;
+
+ private:
+  bool force_;
+};
 
 // One run of commands against one programmer. The chip is identified by its signature (which
 // must be that of --device, when one is named, unless --force) and the SCK rate and supply
@@ -57,6 +69,8 @@ class ChipSession {
   // Inside a write, before anything is written: the chip must be the one identified (or named
   // with --force) and not locked against the write; false, with the reason told, when not.
   bool WriteCleared(PlannedWrite write);
+  // What a write's check and decision came to: true to go on, else false with the refusal told.
+  bool Cleared(const WriteCheck& check, const WriteDecision& decision);
 
   bool Detect();
   bool ReadId();
@@ -78,6 +92,10 @@ class ChipSession {
   bool VerifyMemory(Memory memory, const std::string& file);
   // Inside an operation: compares the memory with the image, the differences told.
   bool VerifyImage(Memory memory, const TransferImage& image, std::string_view leftWhenCancelled);
+  // How many differences a verify lists.
+  std::size_t DifferencesKept() const;
+  // Tells a compare that did not find the image on the chip, its differences listed.
+  void TellVerifyFailure(const MemoryVerify& verify, std::string_view leftWhenCancelled);
   // The file's image for the memory; none, with the failure told, for a file it refuses.
   std::optional<TransferImage> LoadImage(Memory memory, const std::string& file);
   // A fuse or lock command that names an ELF file, with the bytes of the file's .fuse or .lock

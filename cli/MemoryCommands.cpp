@@ -110,59 +110,74 @@ bool ChipSession::WriteMemory(Memory memory, const std::string& file) {
     return false;
   }
   const MemoryTexts texts = TextsOf(memory);
-  const bool eraseFirst = memory == Memory::Flash && !options_.noErase;
+  const MemoryWriteOptions writeOptions{.eraseFirst = !options_.noErase,
+                                        .verifyAfter = !options_.noVerify,
+                                        .differencesKept = DifferencesKept()};
   return Operate([&] {
-    if (!WriteCleared(eraseFirst ? PlannedWrite::MemoryAfterErase : PlannedWrite::Memory)) {
-      return false;
-    }
-    MemoryWrite write;
+    AnsweredByForce answers(options_.force);
+    MemoryWriteOutcome outcome;
     {
       std::optional<ProgressBar> bar;
-      write = WriteMemoryImage(link_, *device_, memory, *image, eraseFirst, ProgressOf(bar));
+      outcome = WriteMemoryFromImage(link_, *device_, memory, *image, writeOptions, answers,
+                                     Untranslated, ProgressOf(bar));
     }
-    if (write.result != kDone) {
-      const bool erasing = write.stage == WriteStage::Erase;
-      return Fail(LinkFailure(write.result, erasing ? text::kEraseFailed : texts.writeFailed,
-                              erasing ? cli_text::kEraseCancelled : texts.writeCancelled));
+    using Stage = MemoryWriteOutcome::Stage;
+    switch (outcome.stage) {
+      case Stage::Check:
+        return Cleared(outcome.check, outcome.decision);
+      case Stage::Erase:
+        return Fail(LinkFailure(outcome.link, text::kEraseFailed, cli_text::kEraseCancelled));
+      case Stage::Write:
+        return Fail(LinkFailure(outcome.link, texts.writeFailed, texts.writeCancelled));
+      case Stage::Verify:
+      case Stage::Done:
+        break;
     }
     output_.Success(texts.written);
-    // What was written is read back, as a verify of the same file would.
-    const bool verified =
-        !options_.noVerify && VerifyImage(memory, *image, cli_text::kVerifyAfterWriteCancelled);
-    output_.Json().Key("verified").Bool(verified);
-    return verified || options_.noVerify;
+    if (outcome.stage == Stage::Verify) {
+      TellVerifyFailure(outcome.verify, cli_text::kVerifyAfterWriteCancelled);
+    } else if (outcome.verified) {
+      output_.Success(text::kVerified);
+    }
+    output_.Json().Key("verified").Bool(outcome.verified);
+    return outcome.stage == Stage::Done;
   });
+}
+
+std::size_t ChipSession::DifferencesKept() const {
+  // The first few say where to look; a script that asks for JSON gets them all.
+  return options_.json ? 1000 : 10;
 }
 
 bool ChipSession::VerifyImage(Memory memory, const TransferImage& image,
                               std::string_view leftWhenCancelled) {
-  LinkResult result = kTransferFailed;
-  Differences found;
-  // The first few say where to look; a script that asks for JSON gets them all.
-  found.limit = options_.json ? 1000 : 10;
+  MemoryVerify verify;
   {
     std::optional<ProgressBar> bar;
-    result =
-        VerifyMemoryImage(link_, memory, LayoutOf(*device_, memory), image, ProgressOf(bar), found);
+    verify =
+        VerifyMemoryWithImage(link_, *device_, memory, image, DifferencesKept(), ProgressOf(bar));
   }
-  if (result != kDone) {
-    const bool lockMayExplain =
-        result != kDifferenceFound || LockMayExplainDifferences(link_, *device_);
-    Fail(LinkFailure(result, VerifyFailedText(lockMayExplain), leftWhenCancelled));
-    if (result == kDifferenceFound && !found.listed.empty()) {
-      WriteDifferences(output_.Json(), found);
-      output_.Detail(DifferencesSummary(found));
-      // A script reads them from the JSON document.
-      if (!options_.json) {
-        for (const Difference& difference : found.listed) {
-          output_.Detail(DifferenceLine(difference));
-        }
-      }
-    }
+  if (verify.result != kDone) {
+    TellVerifyFailure(verify, leftWhenCancelled);
     return false;
   }
   output_.Success(text::kVerified);
   return true;
+}
+
+void ChipSession::TellVerifyFailure(const MemoryVerify& verify,
+                                    std::string_view leftWhenCancelled) {
+  Fail(LinkFailure(verify.result, VerifyFailureText(verify), leftWhenCancelled));
+  if (verify.result == kDifferenceFound && !verify.found.listed.empty()) {
+    WriteDifferences(output_.Json(), verify.found);
+    output_.Detail(DifferencesSummary(verify.found));
+    // A script reads them from the JSON document.
+    if (!options_.json) {
+      for (const Difference& difference : verify.found.listed) {
+        output_.Detail(DifferenceLine(difference));
+      }
+    }
+  }
 }
 
 bool ChipSession::VerifyMemory(Memory memory, const std::string& file) {

@@ -14,6 +14,7 @@
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
 #include "operations/MemoryOperations.h"
+#include "operations/MemoryWriteOperation.h"
 #include "operations/WriteGuard.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/ContentHost.h"
@@ -96,6 +97,8 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   // (failedText where the link gives no better one; a fuse or lock write, whose failed
   // transfers show nothing, gives none), when the write is not to go on.
   bool ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText);
+  // What a write's decision came to: true to go on, else false with the reason told.
+  bool Cleared(const WriteDecision& decision, const char* failedText);
   // Runs a handler as the operation a user started: off the window's thread where it talks to
   // the programmer, with a Cancel button beside the progress bar, Esc and the close box
   // stopping it at the next frame. When it found no programmer, the outermost says so once,
@@ -185,6 +188,8 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   // Inside an operation: compares the memory with the image; false, with the failure told
   // (the lock bits named only where they may explain it), when the chip holds something else.
   bool VerifyImage(const DeviceEntry& chip, Memory memory, const TransferImage& image);
+  // Tells a compare that did not find the image on the chip.
+  void TellVerifyFailure(const MemoryVerify& verify);
   void ReadToFile(const QString& name, Memory memory);
 
   // The content window (ContentHandlers.cpp): made when first shown, so only an edition with

@@ -14,6 +14,7 @@
 #include "link/ResultCodes.h"
 #include "operations/MemoryOperations.h"
 #include "operations/OperationTexts.h"
+#include "ui/AskingUser.h"
 #include "ui/ImageFile.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
@@ -172,31 +173,44 @@ void TForm1::VerifyEEPClick() {
 void TForm1::WriteFromFile(const QString& name, Memory memory, bool eraseFirst) {
   const DeviceEntry* chip = CurrentChip();
   const std::optional<TransferImage> image = LoadForTransfer(dialogs_, name, chip, memory);
-  const PlannedWrite planned =
-      memory == Memory::Flash && eraseFirst ? PlannedWrite::MemoryAfterErase : PlannedWrite::Memory;
-  if (image && chip != nullptr && ClearedForWrite(*chip, planned, TextsOf(memory).writeFailed)) {
-    const MemoryWrite write = OffWindowThread(
-        [&] { return WriteMemoryImage(link_, *chip, memory, *image, eraseFirst, BarProgress()); });
-    // An edition without the check box always reads back what it wrote.
-    const bool verify = !edition_.hasVerifyAfterWriteCheck || verifyAfterWriteBox_->isChecked();
-    if (write.result == kDone && verify) {
-      if (VerifyImage(*chip, memory, *image)) {
-        dialogs_.ShowMessage(tr(TextsOf(memory).written) + u'\n' + tr(text::kVerified));
-        if (memory == Memory::Flash) {
-          OfferConfigOfFile(image->loaded.config);
-        }
+  if (!image || chip == nullptr) {
+    progressBar_->setValue(0);
+    return;
+  }
+  // An edition without the check box always reads back what it wrote.
+  const MemoryWriteOptions options{
+      .eraseFirst = eraseFirst,
+      .verifyAfter = !edition_.hasVerifyAfterWriteCheck || verifyAfterWriteBox_->isChecked()};
+  AskingUser user(dialogs_, *this);
+  const MemoryWriteOutcome outcome = OffWindowThread([&] {
+    return WriteMemoryFromImage(link_, *chip, memory, *image, options, user, WindowText,
+                                BarProgress());
+  });
+  using Stage = MemoryWriteOutcome::Stage;
+  const char* partly =
+      memory == Memory::Flash ? text::kFlashPartlyWritten : text::kEepromPartlyWritten;
+  switch (outcome.stage) {
+    case Stage::Check:
+      static_cast<void>(Cleared(outcome.decision, TextsOf(memory).writeFailed));  // told there
+      break;
+    case Stage::Erase:
+    case Stage::Write:
+      if (!ReportLinkFailure(outcome.link, partly)) {
+        dialogs_.ShowMessage(
+            tr(outcome.stage == Stage::Erase ? text::kEraseFailed : TextsOf(memory).writeFailed));
       }
-    } else if (write.result == kDone) {
-      dialogs_.ShowMessage(tr(TextsOf(memory).written));
+      break;
+    case Stage::Verify:
+      TellVerifyFailure(outcome.verify);
+      break;
+    case Stage::Done:
+      dialogs_.ShowMessage(outcome.verified
+                               ? tr(TextsOf(memory).written) + u'\n' + tr(text::kVerified)
+                               : tr(TextsOf(memory).written));
       if (memory == Memory::Flash) {
         OfferConfigOfFile(image->loaded.config);
       }
-    } else if (!ReportLinkFailure(write.result, memory == Memory::Flash
-                                                    ? text::kFlashPartlyWritten
-                                                    : text::kEepromPartlyWritten)) {
-      dialogs_.ShowMessage(
-          tr(write.stage == WriteStage::Erase ? text::kEraseFailed : TextsOf(memory).writeFailed));
-    }
+      break;
   }
   progressBar_->setValue(0);
 }
@@ -211,26 +225,24 @@ void TForm1::VerifyWithFile(const QString& name, Memory memory) {
 }
 
 bool TForm1::VerifyImage(const DeviceEntry& chip, Memory memory, const TransferImage& image) {
-  Differences found;
-  found.limit = 1;
-  const LinkResult result = OffWindowThread([&] {
-    return VerifyMemoryImage(link_, memory, LayoutOf(chip, memory), image, BarProgress(), found);
-  });
-  if (result == kDone) {
+  const MemoryVerify verify = OffWindowThread(
+      [&] { return VerifyMemoryWithImage(link_, chip, memory, image, 1, BarProgress()); });
+  if (verify.result == kDone) {
     return true;
   }
-  if (ReportLinkFailure(result)) {
-    return false;
+  TellVerifyFailure(verify);
+  return false;
+}
+
+void TForm1::TellVerifyFailure(const MemoryVerify& verify) {
+  if (ReportLinkFailure(verify.result)) {
+    return;
   }
-  const bool lockMayExplain = result != kDifferenceFound || OffWindowThread([&] {
-                                return LockMayExplainDifferences(link_, chip);
-                              });
-  QString message = tr(VerifyFailedText(lockMayExplain));
-  if (result == kDifferenceFound && !found.listed.empty()) {
-    message += u'\n' + DifferencesText(found);
+  QString message = tr(VerifyFailureText(verify));
+  if (verify.result == kDifferenceFound && !verify.found.listed.empty()) {
+    message += u'\n' + DifferencesText(verify.found);
   }
   dialogs_.ShowMessage(message);
-  return false;
 }
 
 // The new content goes to a file beside the target, which replaces it only once the chip was

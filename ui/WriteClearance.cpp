@@ -1,32 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "operations/WriteDecision.h"
+#include "ui/AskingUser.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
 #include "ui/QtText.h"
 
 namespace quintarel {
 
-namespace {
-
-// The window asks its user, Cancel the default.
-class AskingUser : public WriteQuestions {
- public:
-  explicit AskingUser(Dialogs& dialogs) : dialogs_(dialogs) {}
-  bool WriteToOtherChip(const std::string& question) override {
-    return dialogs_.Confirm(QString::fromStdString(question), TForm1::tr("Write"));
-  }
-
- private:
-  Dialogs& dialogs_;
-};
-
-}  // namespace
+bool AskingUser::WriteToOtherChip(const std::string& question) {
+  bool answer = false;
+  OnWindowThread(&window_, [&] {
+    answer = dialogs_.Confirm(QString::fromStdString(question), TForm1::tr("Write"));
+  });
+  return answer;
+}
 
 bool TForm1::ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText) {
   const WriteCheck check =
       OffWindowThread([&] { return CheckChipBeforeWrite(link_, chip, write); });
-  AskingUser user(dialogs_);
-  const WriteDecision decision = DecideWrite(check, chip, user, WindowText);
+  AskingUser user(dialogs_, *this);
+  return Cleared(DecideWrite(check, chip, user, WindowText), failedText);
+}
+
+bool TForm1::Cleared(const WriteDecision& decision, const char* failedText) {
   switch (decision.verdict) {
     case WriteDecision::Verdict::Proceed:
       return true;
