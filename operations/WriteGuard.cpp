@@ -26,8 +26,7 @@ bool LockForbidsWrites(const DeviceEntry& chip, std::uint8_t lock) {
   return (lock & modeBits) != modeBits;
 }
 
-WriteCheck CheckChipBeforeWrite(ProgrammerLink& link, const DeviceEntry& chosen,
-                                PlannedWrite write) {
+WriteCheck CheckAttachedChip(ProgrammerLink& link, const DeviceEntry& chosen) {
   WriteCheck check;
   if (const LinkResult entered = EnterProgramming(link); entered != kDone) {
     return {.outcome = WriteCheck::Outcome::LinkFailed, .link = entered};
@@ -39,9 +38,14 @@ WriteCheck CheckChipBeforeWrite(ProgrammerLink& link, const DeviceEntry& chosen,
       FindDeviceBySignature(check.signature[0], check.signature[1], check.signature[2]);
   if (check.signature != chosen.signature) {
     check.outcome = WriteCheck::Outcome::OtherChip;
-    return check;
   }
-  if (!LockCanRefuse(write)) {
+  return check;
+}
+
+WriteCheck CheckChipBeforeWrite(ProgrammerLink& link, const DeviceEntry& chosen,
+                                PlannedWrite write) {
+  WriteCheck check = CheckAttachedChip(link, chosen);
+  if (check.outcome != WriteCheck::Outcome::Clear || !LockCanRefuse(write)) {
     return check;
   }
   if (const LinkResult read = ReadLockByte(link, chosen, check.lock); read != kDone) {

@@ -322,7 +322,17 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
        {1, "",
         "programmer-cli: read-id: the chip's signature 1E 93 0A is ATMega88, not ATMega8; give "
         "--force to program it as ATMega8 all the same\n"}},
-      {{0x1E, 0x98, 0x01}, {"--device", "atmega8", "--force", "read-id"}, {0, "1E 98 01\n", ""}},
+      // Under --force the other chip is noted once, however many commands follow.
+      {{0x1E, 0x98, 0x01},
+       {"--device", "atmega8", "--force", "read-id"},
+       {0, "1E 98 01\n",
+        "programmer-cli: read-id: The attached chip is an unknown chip, signature 1E 98 01, not "
+        "the chosen ATMega8\n"}},
+      {{0x1E, 0x95, 0x0F},
+       {"--device", "ATMega8515", "--force", "read-id", "read-id"},
+       {0, "1E 95 0F\n1E 95 0F\n",
+        "programmer-cli: read-id: The attached chip is an ATMega328P (1E 95 0F), not the chosen "
+        "ATMega8515\n"}},
       {{0x1E, 0x93, 0x0A}, {"--device", "ATMega88", "read-id"}, {0, "1E 93 0A\n", ""}},
       {{0x1E, 0x93, 0x07}, {"read-id"}, {0, "1E 93 07\n", ""}},
   };
