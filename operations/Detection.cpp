@@ -39,9 +39,12 @@ std::optional<int> SckIndexOfValue(std::uint8_t value) {
 Detection DetectChip(ProgrammerLink& link, const DetectionPlan& plan) {
   const int chosen = std::clamp(plan.sckIndex, 0, int(kSckRates.size()) - 1);
   const LinkResult sck = SendSckCommand(link, kSckRates[std::size_t(chosen)].value);
+  const TransferFailure sckCause = link.port.lastFailure;
   const LinkResult voltage = plan.voltage ? SendVoltageCommand(link, *plan.voltage) : kDone;
   if (sck != kDone) {
-    return Failed(Outcome::SckNotTaken, link);
+    Detection detection = Failed(Outcome::SckNotTaken, link);
+    detection.cause = sckCause;
+    return detection;
   }
   if (voltage != kDone) {
     return Failed(Outcome::VoltageNotTaken, link);

@@ -436,6 +436,22 @@ TEST_F(ProgrammerCliRun, SckAutoFindsTheRateTheChipAnswersAtAndExplainSaysTheClo
             "");
 }
 
+// An ATMega8 clocked at 32 kHz by the board (CKSEL 0000) follows only the 2 kHz rate: a rate
+// given is sent before the chip is identified, and --sck auto keeps the rate it finds for
+// every command after it.
+TEST_F(ProgrammerCliRun, AChipOnASlowBoardClockAnswersAtTheRateGivenOrFound) {
+  const auto run = [this](std::vector<std::string> args) {
+    args.insert(args.begin(), "--port=sim:ATMega8,clock=32kHz:" + StateFile());
+    return RunProgrammerCli(args);
+  };
+  ExpectRun(run({"--sck", "2kHz", "--force", "write-fuses", "E0", "D9"}), 0,
+            "Fuses are written successfully\n", "");
+  ExpectRun(run({"--sck", "2kHz", "read-id", "read-fuses"}), 0, "1E 93 07\nLF=E0 HF=D9\n", "");
+  EXPECT_EQ(run({"--sck", "10kHz", "read-id"}).status, 4);
+  ExpectRun(run({"--sck", "auto", "read-fuses", "read-lock"}), 0,
+            "The chip answered at 2 kHz; SCK frequency set to 2 kHz\nLF=E0 HF=D9\nLB=FF\n", "");
+}
+
 // With --json a failed verify lists every difference, up to a thousand, for a script to read.
 TEST_F(ProgrammerCliRun, AFailedVerifyAsJsonListsEveryDifference) {
   std::ofstream(In("four.hex")) << ":0400000001020304F2\n:00000001FF\n";

@@ -269,6 +269,29 @@ TEST(Autodetect, AChipOnASlowClockIsFoundAtASlowerSck) {
   EXPECT_EQ(std::count(wire.begin(), wire.end(), "EE 00"), 0) << "never faster than chosen";
 }
 
+// The speed chosen goes out before the signature is read: an ATMega8 clocked at 32 kHz by the
+// board (CKSEL 0000) follows only 2 kHz, and is found at it without a rate stepped through.
+TEST(Autodetect, AChipOnASlowBoardClockIsFoundAtTheChosenSck) {
+  Window w("ATMega8", EnglishEdition(), nullptr, EmulatedBoard{.crystalHz = 0, .clockHz = 32'000});
+  w.Chip().lowFuse = 0xE0;
+  w.List("SCK")->setCurrentIndex(4);
+
+  w.Press("ConnectContr");
+
+  EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
+  EXPECT_EQ(w.Probe().DeviceName(), "ATMega8");
+  EXPECT_EQ(w.List("SCK")->currentText(), QStringLiteral("2 kHz"));
+  EXPECT_EQ(w.programmer.SckValue(), 0xFA);
+  EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("E0")) << "the reads after it ran at 2 kHz";
+  const Script wire = WireScript(w.programmer);
+  ASSERT_GE(wire.size(), 4u);
+  EXPECT_EQ(Script(wire.begin(), wire.begin() + 4),
+            (Script{"open", "EE FA", "EF 01", "break set"}));
+  EXPECT_EQ(std::count_if(wire.begin(), wire.end(),
+                          [](const std::string& line) { return line.starts_with("EE "); }),
+            1);
+}
+
 // The flag is not a count: the first read uses and closes the detection's port, and every
 // later step is an operation of its own; the detection's own break then meets no port. The
 // speed and voltage went out ahead of the signature, so no step sends them again.
