@@ -17,6 +17,7 @@
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 #include "operations/ChipIdentity.h"
+#include "operations/Detection.h"
 #include "operations/FillText.h"
 #include "operations/HexText.h"
 #include "operations/OperationTexts.h"
@@ -105,35 +106,7 @@ bool ChipSession::Operate(const std::function<bool()>& body, FinalBreak finalBre
   return succeeded;
 }
 
-bool ChipSession::SendSetting(LinkResult (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
-                              std::string_view failure) {
-  LinkResult sent = kTransferFailed;
-  const bool ran = Operate(
-      [&] {
-        sent = send(link_, value);
-        return true;
-      },
-      FinalBreak::No);
-  if (ran && sent != kDone) {
-    return Fail(LinkFailure(sent, failure));
-  }
-  return ran;
-}
-
-bool ChipSession::IdentifyBySignature() {
-  std::array<std::uint8_t, 3> signature{};
-  const bool read = Operate([&] {
-    if (ResetAndSync(link_) != kInSync) {
-      return Fail(LinkFailure(kNoAnswer, text::kNoAnswer));
-    }
-    if (const LinkResult result = ReadSignatureBytes(link_, signature); result != kDone) {
-      return Fail(LinkFailure(result, cli_text::kTransferFailed));
-    }
-    return true;
-  });
-  if (!read) {
-    return false;
-  }
+bool ChipSession::IdentifyBySignature(const std::array<std::uint8_t, 3>& signature) {
   signature_ = signature;
   const ChipIdentity identity = IdentifyChip(signature);
   if (options_.device.empty()) {
@@ -141,7 +114,7 @@ bool ChipSession::IdentifyBySignature() {
       Fail({FailureKind::Operation, identity.outcome == ChipIdentity::Outcome::NotInTable
                                         ? text::kNotInTable
                                         : text::kNotRecognized});
-      output_.Detail("Signature: " + HexBytesText(signature, " "));
+      output_.Detail(FillText(text::kSignatureLine, HexBytesText(signature, " ")));
       return false;
     }
     device_ = identity.device;
@@ -149,12 +122,22 @@ bool ChipSession::IdentifyBySignature() {
   }
   // The name alone would program another chip with this one's sizes, pages and fuse bits.
   const DeviceEntry* named = FindDeviceByName(options_.device);
-  if (identity.device != named && !options_.force) {
-    return Fail({FailureKind::Operation,
-                 cli_text::SignatureMismatchText(
-                     HexBytesText(signature, " "),
-                     identity.device != nullptr ? identity.device->name : std::string_view{},
-                     named->name)});
+  if (identity.device != named) {
+    if (!options_.force) {
+      return Fail({FailureKind::Operation,
+                   cli_text::SignatureMismatchText(
+                       HexBytesText(signature, " "),
+                       identity.device != nullptr ? identity.device->name : std::string_view{},
+                       named->name)});
+    }
+    // Once, here: the commands after it read and write the chip as the device named.
+    const WriteCheck other{
+        .outcome = WriteCheck::Outcome::OtherChip,
+        .link = kDone,
+        .signature = signature,
+        .attached = FindDeviceBySignature(signature[0], signature[1], signature[2]),
+        .lock = 0xFF};
+    output_.Note(OtherChipText(other, *named, false, Untranslated));
   }
   device_ = named;
   return true;
@@ -181,38 +164,42 @@ bool ChipSession::Cleared(const WriteCheck& check, const WriteDecision& decision
   return false;
 }
 
-bool ChipSession::FindSckRate() {
-  return Operate([&] {
-    const SckSearch search = EnterAtSckFrom(link_, 0);
-    if (search.outcome == SckSearch::Outcome::CommandFailed) {
-      return Fail(LinkFailure(kTransferFailed, text::kSckFailed));
-    }
-    if (search.outcome == SckSearch::Outcome::NoneAnswered) {
-      return Fail(LinkFailure(kNoAnswer, text::kNoAnswer));
-    }
-    const SckRate& rate = kSckRates[std::size_t(search.index)];
-    sckValue_ = rate.value;
-    output_.Json().Key("sck_hz").Number(rate.hz);
-    output_.Success(FillText(text::kSckFound, FrequencyText(rate.hz)));
-    return true;
-  });
-}
-
 bool ChipSession::PrepareChip() {
   if (device_ != nullptr) {
     return true;
   }
-  if (options_.sckAuto && !FindSckRate()) {
+  // --sck auto looks from the fastest rate down; a rate given is the one the chip must follow.
+  const DetectionPlan plan{
+      .sckIndex = options_.sckAuto ? 0 : SckIndexOfValue(sckValue_).value_or(0),
+      .trySlower = options_.sckAuto,
+      .voltage = options_.voltageValue,
+      .offered = {}};
+  Detection detection;
+  if (!Operate([&] {
+        detection = DetectChip(link_, plan);
+        return true;
+      })) {
     return false;
   }
-  if (!IdentifyBySignature()) {
-    return false;
+  switch (detection.outcome) {
+    case Detection::Outcome::Answered:
+      break;
+    case Detection::Outcome::SckNotTaken:
+      return Fail(LinkFailure(kTransferFailed, text::kSckFailed));
+    case Detection::Outcome::VoltageNotTaken:
+      return Fail(LinkFailure(kTransferFailed, text::kVoltageFailed));
+    case Detection::Outcome::NoAnswer:
+      return Fail(LinkFailure(kNoAnswer, text::kNoAnswer));
+    case Detection::Outcome::TransferFailed:
+      return Fail(LinkFailure(kTransferFailed, cli_text::kTransferFailed));
   }
-  // As in the window, a failed SCK command does not keep the voltage command back.
-  const bool sckSent = SendSetting(SendSckCommand, sckValue_, text::kSckFailed);
-  const bool voltageSent =
-      SendSetting(SendVoltageCommand, options_.voltageValue, text::kVoltageFailed);
-  return sckSent && voltageSent;
+  const SckRate& rate = kSckRates[std::size_t(detection.sckIndex)];
+  sckValue_ = rate.value;
+  if (options_.sckAuto) {
+    output_.Json().Key("sck_hz").Number(rate.hz);
+    output_.Success(FillText(text::kSckFound, FrequencyText(rate.hz)));
+  }
+  return IdentifyBySignature(detection.signature);
 }
 
 bool ChipSession::Run(const Command& command) {

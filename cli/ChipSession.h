@@ -32,11 +32,11 @@ class AnsweredByForce : public WriteQuestions {
   bool force_;
 };
 
-// One run of commands against one programmer. The chip is identified by its signature (which
-// must be that of --device, when one is named, unless --force) and the SCK rate and supply
-// voltage are sent once, before the first command that talks to the chip, as the window does
-// after a device choice. Every command is an operation of its own: the port is opened for it
-// and closed after it.
+// One run of commands against one programmer. Before the first command that talks to the
+// chip, the SCK rate and supply voltage are sent and then the chip is identified by its
+// signature (which must be that of --device, when one is named, unless --force), as the
+// window's Autodetect does. Every command is an operation of its own: the port is opened for
+// it and closed after it.
 class ChipSession {
  public:
   ChipSession(ProgrammerLink& link, PortFinder& finder, const CliOptions& options,
@@ -51,10 +51,12 @@ class ChipSession {
   bool Run(const Command& command);
 
  private:
+  // Before the first command that talks to the chip: the detection, with the SCK rate and
+  // voltage sent ahead of its first chip frame, then the chip identified.
   bool PrepareChip();
-  bool IdentifyBySignature();
-  bool SendSetting(LinkResult (*send)(ProgrammerLink&, std::uint8_t), std::uint8_t value,
-                   std::string_view failure);
+  // The chip of the signature, held against --device; false, with the reason told, when it
+  // is not to be programmed.
+  bool IdentifyBySignature(const std::array<std::uint8_t, 3>& signature);
   // Runs body as one operation; false without a port (then "not connected" and why) or when
   // body returned false.
   bool Operate(const std::function<bool()>& body, FinalBreak finalBreak = FinalBreak::Yes);
@@ -77,8 +79,6 @@ class ChipSession {
   bool ReadCal();
   bool ReadFuses();
   bool WriteFuses(const Command& command);
-  // --sck auto: the fastest rate of the list at which the chip answers, fastest first.
-  bool FindSckRate();
   // Inside a fuse or lock write: unless --force, reads what the chip holds and refuses, saying
   // why, a write that can lock the chip out or changes its clock.
   bool WriteAllowed(ConfigByte written, const ConfigBytes& next);

@@ -18,6 +18,8 @@ inline constexpr char kNotRecognized[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Device is not recognized");
 inline constexpr char kNotInTable[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Device is not recognized, select from the list please");
+// The line after kNotInTable or kNotRecognized: %1 the signature read, as "1E 96 09".
+inline constexpr char kSignatureLine[] = QUINTAREL_TEXT("quintarel::TForm1", "Signature: %1");
 inline constexpr char kConnected[] =
     QUINTAREL_TEXT("quintarel::TForm1", "%1 controller is connected");
 inline constexpr char kSckFailed[] =

@@ -36,8 +36,7 @@ const char* VerifyFailedText(bool lockMayExplain) {
   return lockMayExplain ? operation_text::kVerifyFailedLockBits : operation_text::kLockVerifyFailed;
 }
 
-WriteCheck CheckChipBeforeWrite(ProgrammerLink& link, const DeviceEntry& chosen,
-                                PlannedWrite write) {
+WriteCheck CheckAttachedChip(ProgrammerLink& link, const DeviceEntry& chosen) {
   WriteCheck check;
   if (const LinkResult entered = EnterProgramming(link); entered != kDone) {
     return {.outcome = WriteCheck::Outcome::LinkFailed, .link = entered};
@@ -49,9 +48,14 @@ WriteCheck CheckChipBeforeWrite(ProgrammerLink& link, const DeviceEntry& chosen,
       FindDeviceBySignature(check.signature[0], check.signature[1], check.signature[2]);
   if (check.signature != chosen.signature) {
     check.outcome = WriteCheck::Outcome::OtherChip;
-    return check;
   }
-  if (!LockCanRefuse(write)) {
+  return check;
+}
+
+WriteCheck CheckChipBeforeWrite(ProgrammerLink& link, const DeviceEntry& chosen,
+                                PlannedWrite write) {
+  WriteCheck check = CheckAttachedChip(link, chosen);
+  if (check.outcome != WriteCheck::Outcome::Clear || !LockCanRefuse(write)) {
     return check;
   }
   if (const LinkResult read = ReadLockByte(link, chosen, check.lock); read != kDone) {

@@ -29,6 +29,11 @@ struct WriteCheck {
   std::uint8_t lock = 0xFF;               // as read, where it was
 };
 
+// Reads the chip's signature at the rate the programmer has: Clear when it is chosen's,
+// OtherChip when not, LinkFailed when the chip could not be read. A device chosen by hand is
+// checked so before the reads under it; a write's check begins with it.
+[[nodiscard]] WriteCheck CheckAttachedChip(ProgrammerLink& link, const DeviceEntry& chosen);
+
 // Reads the chip's signature and, where the write can be refused by the chip, its lock byte,
 // in the operation that then writes. A chip whose signature is not chosen's is OtherChip before
 // its lock byte is asked: the chosen device's lock instruction may not be the attached chip's.

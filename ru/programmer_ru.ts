@@ -158,6 +158,10 @@
         <translation>Устройство не опознано, выберите из списка</translation>
     </message>
     <message>
+        <source>Signature: %1</source>
+        <translation>Сигнатура: %1</translation>
+    </message>
+    <message>
         <source>%1 controller is connected</source>
         <translation>Подключен контроллер %1</translation>
     </message>

@@ -8,14 +8,15 @@
 #include <cstdint>
 
 #include "devices/DeviceProfile.h"
-#include "link/ChipBytes.h"
 #include "link/OperationBracket.h"
 #include "link/ProgrammerCommands.h"
-#include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 #include "operations/ChipIdentity.h"
+#include "operations/Detection.h"
 #include "operations/HexText.h"
 #include "operations/OperationTexts.h"
+#include "operations/WriteDecision.h"
+#include "operations/WriteGuard.h"
 #include "ui/ByteEditorRules.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
@@ -28,40 +29,8 @@ namespace {
 
 namespace text = operation_text;
 
-// How far the reading of the chip's signature got, and at which item of SCK the chip answered.
-struct Detection {
-  bool answered = false;
-  ChipIdentity identity;
-  std::array<std::uint8_t, 3> signature{};
-  int sckIndex = -1;
-};
-
-// Programming mode at the rate the programmer has, which is the chosen one once it was sent;
-// else at the chosen SCK rate and each slower one of the list in turn, so that a chip on a
-// slow clock is still found; never at a faster one. The item that worked, or -1.
-int EnterAtChosenOrSlowerSck(ProgrammerLink& link, int chosen) {
-  if (ResetAndSync(link) == kInSync) {
-    return chosen;
-  }
-  const TransferFailure failure = link.port.lastFailure;
-  if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
-    return -1;  // nobody there to answer at any rate
-  }
-  const SckSearch search = EnterAtSckFrom(link, chosen);
-  return search.outcome == SckSearch::Outcome::Answered ? search.index : -1;
-}
-
-// The table of an edition is the part of the device table that its manual choice lists, so a
-// device the edition leaves out is not detected either.
-Detection DetectChip(ProgrammerLink& link, const Edition& edition, int chosenSck) {
-  Detection detection;
-  detection.sckIndex = EnterAtChosenOrSlowerSck(link, chosenSck);
-  if (detection.sckIndex < 0 || ReadSignatureBytes(link, detection.signature) != kDone) {
-    return detection;
-  }
-  detection.answered = true;
-  detection.identity = IdentifyChip(detection.signature, edition.devices);
-  return detection;
+std::string InWindowLanguage(const char* source) {
+  return TForm1::tr(source).toStdString();
 }
 
 }  // namespace
@@ -83,14 +52,21 @@ void TForm1::ConnectContrClick() {
     notConnectedSaid_ = true;
   } else {
     const int chosenSck = sckChoice_->currentIndex();
-    const Detection detection =
-        OffWindowThread([&] { return DetectChip(link_, edition_, chosenSck); });
-    if (detection.sckIndex > sckChoice_->currentIndex()) {
+    // The table of an edition is the part of the device table that its manual choice lists,
+    // so a device the edition leaves out is not detected either.
+    DetectionPlan plan{
+        .sckIndex = chosenSck, .trySlower = true, .voltage = {}, .offered = edition_.devices};
+    if (edition_.hasSupplyVoltage && voltageChoice_->currentIndex() >= 0) {
+      plan.voltage = std::uint8_t(voltageChoice_->currentIndex());
+    }
+    const Detection detection = OffWindowThread([&] { return DetectChip(link_, plan); });
+    if (detection.Answered() && detection.sckIndex > chosenSck) {
       sckChoice_->setCurrentIndex(detection.sckIndex);
       dialogs_.ShowMessage(tr(text::kSckFound).arg(sckChoice_->itemText(detection.sckIndex)));
     }
-    if (detection.answered) {
-      signatureEdit_->setText(FromView(HexBytesText(detection.signature, " ")));
+    if (detection.Answered()) {
+      const QString signature = FromView(HexBytesText(detection.signature, " "));
+      signatureEdit_->setText(signature);
       switch (detection.identity.outcome) {
         case ChipIdentity::Outcome::ForeignMaker:
           dialogs_.ShowMessage(tr(text::kNotRecognized));
@@ -99,7 +75,9 @@ void TForm1::ConnectContrClick() {
         case ChipIdentity::Outcome::NotInTable:
           controllerRecognised_ = true;
           controllerIdentified_ = false;
-          dialogs_.ShowMessage(tr(text::kNotInTable));
+          // The signature, so that an unknown chip is never taken for another one.
+          dialogs_.ShowMessage(tr(text::kNotInTable) + QLatin1Char('\n') +
+                               tr(text::kSignatureLine).arg(signature));
           controllerGroup_->setTitle(tr("Unknown controller"));
           break;
         case ChipIdentity::Outcome::Found:
@@ -109,6 +87,13 @@ void TForm1::ConnectContrClick() {
           controllerGroup_->setTitle(
               tr(text::kConnected).arg(FromView(detection.identity.device->name)));
           break;
+      }
+    } else if (detection.outcome == Detection::Outcome::SckNotTaken ||
+               detection.outcome == Detection::Outcome::VoltageNotTaken) {
+      if (!ReportLinkFailure(kTransferFailed)) {
+        dialogs_.ShowMessage(tr(detection.outcome == Detection::Outcome::SckNotTaken
+                                    ? text::kSckFailed
+                                    : text::kVoltageFailed));
       }
     } else if (const QString several = SeveralPortsText(link_); !several.isEmpty()) {
       // Of several devices, the one used may not be the programmer.
@@ -122,9 +107,8 @@ void TForm1::ConnectContrClick() {
   if (controllerRecognised_) {
     EnableOperationButtons();
     if (controllerIdentified_) {
+      // The detection sent the speed and voltage; the reads run at the rate it found.
       ApplyDeviceProfile(*chip_, *this);
-      SCKChange();
-      VoltageChange();
       ReadCalClick();
       ReadFuseClick();
       ReadLockClick();
@@ -169,15 +153,32 @@ void TForm1::ManualChange() {
     // A port kept open gets the speed before the commits, and whether or not a port is held.
     SCKChange();
     CommitAllBytes();
+    if (link_.port.handle != nullptr) {
+      TellOtherAttachedChip();
+    }
     return;
   }
   CommitAllBytes();
   if (link_.port.handle != nullptr) {
     SCKChange();
     VoltageChange();
+    TellOtherAttachedChip();
   }
   if (link_.port.openedOnDemand) {
     ClosePort(link_.port);
+  }
+}
+
+void TForm1::TellOtherAttachedChip() {
+  if (chip_ == nullptr) {
+    return;
+  }
+  WriteCheck check;
+  RunOperation(link_, FinalBreak::Yes,
+               [&] { check = OffWindowThread([&] { return CheckAttachedChip(link_, *chip_); }); });
+  // A chip that does not answer is no fault of a choice that needs none.
+  if (check.outcome == WriteCheck::Outcome::OtherChip) {
+    dialogs_.ShowMessage(FromView(OtherChipText(check, *chip_, false, InWindowLanguage)));
   }
 }
 

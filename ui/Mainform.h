@@ -135,6 +135,10 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   void BindDetection();
   void ConnectContrClick();
   void ManualChange();
+  // After a device chosen by hand, with the speed and voltage sent: where the chip in the
+  // socket is another, says so once, so that the reads under the choice are not taken for the
+  // chosen device's. Silent where no chip answers: the choice needs none.
+  void TellOtherAttachedChip();
   // The operation buttons of the edition.
   void EnableOperationButtons();
   const DeviceEntry* CurrentChip() const { return chip_; }
@@ -171,6 +175,12 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   void BindSpeedVoltage();
   void SCKChange();
   void VoltageChange();
+  // The user's own choice of speed or voltage. Under KeepOpen a port not yet held is opened
+  // for it, as the manual choice opens it, so that a programmer there takes the value; without
+  // one the operation says that none is connected, and why, not that the value failed.
+  void SCKChosen();
+  void VoltageChosen();
+  bool HoldKeptPort();
 
   // Flash and EEPROM operations (MemoryHandlers.cpp).
   void BindMemory();

@@ -14,10 +14,27 @@ namespace quintarel {
 
 void TForm1::BindSpeedVoltage() {
   connect(sckChoice_, &QComboBox::activated, this,
-          [this] { RunUserOperation(&TForm1::SCKChange); });
+          [this] { RunUserOperation(&TForm1::SCKChosen); });
   if (edition_.hasSupplyVoltage) {
     connect(voltageChoice_, &QComboBox::activated, this,
-            [this] { RunUserOperation(&TForm1::VoltageChange); });
+            [this] { RunUserOperation(&TForm1::VoltageChosen); });
+  }
+}
+
+bool TForm1::HoldKeptPort() {
+  // A failed opening is counted, and the operation says it once with its reason.
+  return link_.policy != PortPolicy::KeepOpen || link_.port.handle != nullptr || ConnectProg(link_);
+}
+
+void TForm1::SCKChosen() {
+  if (HoldKeptPort()) {
+    SCKChange();
+  }
+}
+
+void TForm1::VoltageChosen() {
+  if (HoldKeptPort()) {
+    VoltageChange();
   }
 }
 

@@ -349,7 +349,17 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
        {1, "",
         "programmer-cli: read-id: the chip's signature 1E 93 0A is ATMega88, not ATMega8; give "
         "--force to program it as ATMega8 all the same\n"}},
-      {{0x1E, 0x98, 0x01}, {"--device", "atmega8", "--force", "read-id"}, {0, "1E 98 01\n", ""}},
+      // Under --force the other chip is noted once, however many commands follow.
+      {{0x1E, 0x98, 0x01},
+       {"--device", "atmega8", "--force", "read-id"},
+       {0, "1E 98 01\n",
+        "programmer-cli: read-id: The attached chip is an unknown chip, signature 1E 98 01, not "
+        "the chosen ATMega8\n"}},
+      {{0x1E, 0x95, 0x0F},
+       {"--device", "ATMega8515", "--force", "read-id", "read-id"},
+       {0, "1E 95 0F\n1E 95 0F\n",
+        "programmer-cli: read-id: The attached chip is an ATMega328P (1E 95 0F), not the chosen "
+        "ATMega8515\n"}},
       {{0x1E, 0x93, 0x0A}, {"--device", "ATMega88", "read-id"}, {0, "1E 93 0A\n", ""}},
       {{0x1E, 0x93, 0x07}, {"read-id"}, {0, "1E 93 07\n", ""}},
   };
@@ -474,6 +484,22 @@ TEST_F(ProgrammerCliRun, SckAutoFindsTheRateTheChipAnswersAtAndExplainSaysTheClo
             "The chip answered at 250 kHz; SCK frequency set to 250 kHz\n"
             "LF=E1 HF=D9\nClock: Internal RC oscillator 1 MHz\n",
             "");
+}
+
+// An ATMega8 clocked at 32 kHz by the board (CKSEL 0000) follows only the 2 kHz rate: a rate
+// given is sent before the chip is identified, and --sck auto keeps the rate it finds for
+// every command after it.
+TEST_F(ProgrammerCliRun, AChipOnASlowBoardClockAnswersAtTheRateGivenOrFound) {
+  const auto run = [this](std::vector<std::string> args) {
+    args.insert(args.begin(), "--port=sim:ATMega8,clock=32kHz:" + StateFile());
+    return RunProgrammerCli(args);
+  };
+  ExpectRun(run({"--sck", "2kHz", "--force", "write-fuses", "E0", "D9"}), 0,
+            "Fuses are written successfully\n", "");
+  ExpectRun(run({"--sck", "2kHz", "read-id", "read-fuses"}), 0, "1E 93 07\nLF=E0 HF=D9\n", "");
+  EXPECT_EQ(run({"--sck", "10kHz", "read-id"}).status, 4);
+  ExpectRun(run({"--sck", "auto", "read-fuses", "read-lock"}), 0,
+            "The chip answered at 2 kHz; SCK frequency set to 2 kHz\nLF=E0 HF=D9\nLB=FF\n", "");
 }
 
 // With --json a failed verify lists every difference, up to a thousand, for a script to read.

@@ -29,6 +29,10 @@ enum class StandInFault {
   NeverSync,   // the chip never echoes Programming Enable
   StuckBusy,   // the busy poll reads busy for ever
   Repeated,    // the reply twice, in one write
+  // The chip runs on its 128 kHz oscillator: SCK must stay below a quarter of that (the data
+  // sheet's serial programming rule), so it echoes Programming Enable only while the last SCK
+  // command set 10 kHz or 2 kHz; at power-up the programmer runs faster than that.
+  SlowClock,
 };
 
 // A programmer with an ATmega88-like chip behind it, played on the master side of a
@@ -160,14 +164,20 @@ class StandInProgrammer {
   }
 
   std::vector<std::uint8_t> Reply(const std::vector<std::uint8_t>& in) {
+    std::lock_guard<std::mutex> guard(mutex_);
     if (in.size() == 2) {
+      if (in[0] == 0xEE) {
+        sckValue_ = in[1];
+      }
       return in;
     }
-    std::lock_guard<std::mutex> guard(mutex_);
     const std::uint8_t previous = lastIn_;
     lastIn_ = in[3];
     const bool enable = in[0] == 0xAC && in[1] == 0x53;
-    if (enable && fault_ == StandInFault::NeverSync) {
+    // The SCK value is 500 divided by the rate in kHz, 0 for 1 MHz: 10 kHz is 0x32.
+    const bool tooFast = sckValue_ < 0x32;
+    if (enable &&
+        (fault_ == StandInFault::NeverSync || (fault_ == StandInFault::SlowClock && tooFast))) {
       return {0x00, 0x00, 0x00, 0x00};
     }
     return {previous, in[0], in[1], Execute(in)};
@@ -243,6 +253,7 @@ class StandInProgrammer {
   std::mutex mutex_;
   std::vector<std::vector<std::uint8_t>> received_;
   std::uint8_t lastIn_ = 0x00;
+  int sckValue_ = -1;  // the last SCK command's value; none since power-up
   std::array<std::uint8_t, 8192> flash_{};
   std::array<std::uint8_t, 512> eeprom_{};
   std::array<std::uint8_t, 64> page_{};

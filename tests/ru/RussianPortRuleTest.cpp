@@ -65,6 +65,10 @@ TEST(RussianPortRule, LaterChoicesAndAutodetectUseTheOpenPort) {
   EXPECT_EQ(Count(wire, "open"), 0);
   EXPECT_EQ(Count(wire, "close"), 0);
   EXPECT_EQ(Count(wire, "EE 00"), 1);
+  // The chip in the socket is read after the speed, and told once where it is another.
+  EXPECT_EQ(w.dialogs.messages,
+            QStringList{Ru("Подключена микросхема ATMega8 (1E 93 07), а не выбранная ATMega16")});
+  w.dialogs.messages.clear();
 
   w.Press("ConnectContr");
   wire = TakeWire(w.programmer);
@@ -74,6 +78,43 @@ TEST(RussianPortRule, LaterChoicesAndAutodetectUseTheOpenPort) {
   EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), Ru("Подключен контроллер ATMega8"));
   EXPECT_TRUE(w.programmer.LineOpen());
   EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
+}
+
+// The edition starts at 1 MHz, too fast for an ATMega8 on its factory 1 MHz clock: Autodetect
+// finds the rate it answers at, keeps it for the reads after it and shows it in SCK.
+TEST(RussianPortRule, AutodetectAtTheFastestSpeedFindsTheRateAndReadsAtIt) {
+  RussianForm w;
+  w.Chip().lowFuse = 0xE1;  // the factory 1 MHz RC
+  w.Chip().highFuse = 0xD1;
+  w.Chip().lockByte = 0xFC;
+  w.Chip().calibration = {0xA1, 0x9C, 0xB2, 0xC0};
+
+  w.Press("ConnectContr");
+
+  EXPECT_EQ(w.dialogs.messages,
+            QStringList{Ru("Контроллер ответил на частоте 250 кГц; частота SCK установлена: "
+                           "250 кГц")});
+  EXPECT_EQ(w.List("SCK")->currentIndex(), 1);
+  EXPECT_EQ(w.programmer.SckValue(), 0x02);
+  EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), Ru("Подключен контроллер ATMega8"));
+  EXPECT_EQ(w.Edit("CalCell")->text(), QStringLiteral("A1 9C B2 C0 "));
+  EXPECT_EQ(w.Edit(ConfigByte::LF)->text(), QStringLiteral("E1"));
+  EXPECT_EQ(w.Edit(ConfigByte::HF)->text(), QStringLiteral("D1"));
+  EXPECT_EQ(w.Edit(ConfigByte::LB)->text(), QStringLiteral("FC"));
+  const Lines wire = TakeWire(w.programmer);
+  EXPECT_EQ(Count(wire, "EE 00"), 1) << "tried once, at the start";
+  EXPECT_FALSE(HasFrameOf(wire, "EF"));
+}
+
+// Before any operation, a speed chosen opens the kept port for a programmer that is there.
+TEST(RussianPortRule, ASpeedChosenFirstReachesTheProgrammer) {
+  RussianForm w;
+  w.List("SCK")->setCurrentIndex(4);
+  emit w.List("SCK")->activated(4);
+  EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
+  EXPECT_EQ(TakeWire(w.programmer), (Lines{"open", "EE FA"}));
+  EXPECT_EQ(w.programmer.SckValue(), 0xFA);
+  EXPECT_TRUE(w.programmer.LineOpen());
 }
 
 TEST(RussianPortRule, BetweenOperationsThePortStaysOpenWithTheBreakSet) {
@@ -131,10 +172,13 @@ TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {
   for (const QPushButton* button : {w.Button("ReadID"), w.Button("Erase"), w.Button("VerifyEEP")}) {
     EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
   }
+  // The speed chosen before any operation finds no programmer: it says so, and why.
   w.dialogs.messages.clear();
   w.List("SCK")->setCurrentIndex(2);
   emit w.List("SCK")->activated(2);
-  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Ошибка изменения скорости программирования")});
+  EXPECT_EQ(w.dialogs.messages,
+            QStringList{Ru("Контроллер не подключен\n"
+                           "Порт программатора не существует: подключён ли программатор?")});
   w.dialogs.messages.clear();
   w.Press("ConnectContr");
   // The reason follows in Russian too.
@@ -143,12 +187,21 @@ TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {
                            "Порт программатора не существует: подключён ли программатор?")});
 }
 
+// On their factory 1 MHz clock they answer at 250 kHz, the edition's 1 MHz too fast for them.
 TEST(RussianPortRule, TheATMega328SignaturesNameNoDevice) {
-  for (const char* chip : {"ATMega328P", "ATMega328"}) {
+  const struct {
+    const char* chip;
+    const char* signature;
+  } cases[] = {{"ATMega328P", "1E 95 0F"}, {"ATMega328", "1E 95 14"}};
+  for (const auto& [chip, signature] : cases) {
     SCOPED_TRACE(chip);
     RussianForm w(chip);
     w.Press("ConnectContr");
-    EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Устройство не опознано, выберите из списка")});
+    EXPECT_EQ(w.dialogs.messages,
+              (QStringList{Ru("Контроллер ответил на частоте 250 кГц; частота SCK установлена: "
+                              "250 кГц"),
+                           Ru("Устройство не опознано, выберите из списка\nСигнатура: ") +
+                               QString::fromLatin1(signature)}));
     EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), Ru("Неизвестный контроллер"));
     EXPECT_TRUE(w.Edit("ID")->text().startsWith(QStringLiteral("1E 95 ")));
     EXPECT_TRUE(w.Probe().DeviceName().empty());

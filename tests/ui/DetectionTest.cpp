@@ -50,6 +50,8 @@ const QString kNotConnectedNoDevice =
     "The programmer's port does not exist: is the programmer plugged in?";
 
 const Script kEntry{"break set", "break clear", "AC 53 00 00"};
+// The chosen speed and voltage, sent before the first frame to the chip.
+const Script kSettings{"EE 02", "EF 01"};
 const Script kSignatureReads{"30 00 00 00", "30 00 01 00", "30 00 02 00"};
 
 Script TenTries() {
@@ -73,14 +75,13 @@ TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
        [](Window& w) { w.programmer.Faults().noPort = true; },
        {kNotConnectedNoDevice},
        {"open refused"}},
-      // Ten tries at the programmer's rate, then ten at the chosen one and at each slower.
+      // The chosen speed and the voltage first, ten tries at it, then ten at each slower.
       {"no chip",
        nullptr,
        [](Window&) {},
        {"The controller does not answer"},
        Joined({{"open"},
-               TenTries(),
-               {"EE 02"},
+               kSettings,
                TenTries(),
                {"EE 0A"},
                TenTries(),
@@ -88,12 +89,22 @@ TEST(Autodetect, EndingEarlyChangesNothingOnTheWindow) {
                TenTries(),
                {"EE FA"},
                TenTries(),
-               {"break set", "close"}})},
+               {"EE 02", "break set", "close"}})},
       {"signature transfer fails",
        "ATMega8",
-       [](Window& w) { w.programmer.Faults().shortReplyAtFrame = 2; },
+       [](Window& w) { w.programmer.Faults().shortReplyAtFrame = 4; },
        {"The controller does not answer"},
-       {"open", "break set", "break clear", "AC 53 00 00", "30 00 00 00", "break set", "close"}},
+       Joined({{"open"}, kSettings, kEntry, {"30 00 00 00", "break set", "close"}})},
+      {"speed not taken",
+       "ATMega8",
+       [](Window& w) { w.programmer.Faults().shortReplyAtFrame = 1; },
+       {"Error changing SCK speed"},
+       {"open", "EE 02", "EF 01", "break set", "close"}},
+      {"voltage not taken",
+       "ATMega8",
+       [](Window& w) { w.programmer.Faults().shortReplyAtFrame = 2; },
+       {"Error changing supply voltage"},
+       {"open", "EE 02", "EF 01", "break set", "close"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -258,19 +269,41 @@ TEST(Autodetect, AChipOnASlowClockIsFoundAtASlowerSck) {
   EXPECT_EQ(std::count(wire.begin(), wire.end(), "EE 00"), 0) << "never faster than chosen";
 }
 
-// The flag is not a count: the speed command uses and closes the detection's port, and every
-// later step is an operation of its own; the detection's own break then meets no port.
+// The speed chosen goes out before the signature is read: an ATMega8 clocked at 32 kHz by the
+// board (CKSEL 0000) follows only 2 kHz, and is found at it without a rate stepped through.
+TEST(Autodetect, AChipOnASlowBoardClockIsFoundAtTheChosenSck) {
+  Window w("ATMega8", EnglishEdition(), nullptr, EmulatedBoard{.crystalHz = 0, .clockHz = 32'000});
+  w.Chip().lowFuse = 0xE0;
+  w.List("SCK")->setCurrentIndex(4);
+
+  w.Press("ConnectContr");
+
+  EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
+  EXPECT_EQ(w.Probe().DeviceName(), "ATMega8");
+  EXPECT_EQ(w.List("SCK")->currentText(), QStringLiteral("2 kHz"));
+  EXPECT_EQ(w.programmer.SckValue(), 0xFA);
+  EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("E0")) << "the reads after it ran at 2 kHz";
+  const Script wire = WireScript(w.programmer);
+  ASSERT_GE(wire.size(), 4u);
+  EXPECT_EQ(Script(wire.begin(), wire.begin() + 4),
+            (Script{"open", "EE FA", "EF 01", "break set"}));
+  EXPECT_EQ(std::count_if(wire.begin(), wire.end(),
+                          [](const std::string& line) { return line.starts_with("EE "); }),
+            1);
+}
+
+// The flag is not a count: the first read uses and closes the detection's port, and every
+// later step is an operation of its own; the detection's own break then meets no port. The
+// speed and voltage went out ahead of the signature, so no step sends them again.
 TEST(Autodetect, NestedStepsEachRunAsAnOperationOfTheirOwn) {
   Window w;
   w.Press("ConnectContr");
   EXPECT_EQ(
       WireScript(w.programmer),
       Joined({{"open"},
+              kSettings,
               kEntry,
               kSignatureReads,
-              {"EE 02", "close"},
-              {"open", "EF 01", "close"},
-              {"open"},
               kEntry,
               {"38 00 00 00", "38 00 01 00", "38 00 02 00", "38 00 03 00", "break set", "close"},
               {"open"},
@@ -297,8 +330,10 @@ TEST(Autodetect, MakerSignatureOutsideTheTableAsksForAManualChoice) {
 
     w.Press("ConnectContr");
 
+    // The signature on a line of its own: an unknown chip is never told as another.
     EXPECT_EQ(w.dialogs.messages,
-              QStringList{"Device is not recognized, select from the list please"});
+              QStringList{"Device is not recognized, select from the list please\nSignature: " +
+                          QString::fromLatin1(c.id)});
     EXPECT_EQ(w.Edit("ID")->text(), QString::fromLatin1(c.id));
     EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), QStringLiteral("Unknown controller"));
     EXPECT_TRUE(w.Probe().ControllerRecognised());
@@ -308,7 +343,7 @@ TEST(Autodetect, MakerSignatureOutsideTheTableAsksForAManualChoice) {
     w.ExpectButtonsEnabled(true);
     w.ExpectManualChoosable(true);
     EXPECT_EQ(WireScript(w.programmer),
-              Joined({{"open"}, kEntry, kSignatureReads, {"break set", "close"}}));
+              Joined({{"open"}, kSettings, kEntry, kSignatureReads, {"break set", "close"}}));
   }
 }
 
@@ -334,12 +369,13 @@ TEST(Autodetect, UnknownSignatureAfterAnIdentificationMakesManualChoosableAgain)
   w.Press("ConnectContr");
 
   EXPECT_EQ(w.dialogs.messages,
-            QStringList{"Device is not recognized, select from the list please"});
+            QStringList{"Device is not recognized, select from the list please\n"
+                        "Signature: 1E 98 01"});
   EXPECT_EQ(w.Probe().DeviceName(), "ATMega8");
   EXPECT_FALSE(w.Probe().ControllerIdentified());
   w.ExpectManualChoosable(true);
   EXPECT_EQ(WireScript(w.programmer),
-            Joined({{"open"}, kEntry, kSignatureReads, {"break set", "close"}}));
+            Joined({{"open"}, kSettings, kEntry, kSignatureReads, {"break set", "close"}}));
 }
 
 // The flags outlive the Autodetect that set them: one that fails early, or reads a foreign
@@ -358,7 +394,15 @@ TEST(Autodetect, LaterAutodetectEndingEarlyRereadsTheIdentifiedDevice) {
        },
        {"Device is not recognized"},
        "D4"},
-      {"chip never syncs on detection", [](Window& w) { w.Chip().syncMisses = 10; }, {}, "D4"},
+      // Silent at the chosen rate, the chip is found at the next slower one.
+      {"chip misses every sync at the chosen rate",
+       [](Window& w) { w.Chip().syncMisses = 10; },
+       {"The chip answered at 50 kHz; SCK frequency set to 50 kHz"},
+       "D4"},
+      {"chip never syncs on detection",
+       [](Window& w) { w.Chip().syncMisses = 40; },
+       {"The controller does not answer"},
+       "D4"},
       {"no programmer",
        [](Window& w) { w.programmer.Faults().noPort = true; },
        {kNotConnectedNoDevice},
@@ -382,6 +426,7 @@ TEST(Autodetect, LaterAutodetectEndingEarlyRereadsTheIdentifiedDevice) {
   }
 }
 
+// Then the chip's signature, at that speed: another chip than the one chosen is said once.
 TEST(ManualChoice, AppliesTheDeviceThenSendsSpeedAndVoltageInOpeningsOfTheirOwn) {
   Window w;
   Pick(w.List("Manual"), QStringLiteral("ATMega8"));
@@ -391,8 +436,13 @@ TEST(ManualChoice, AppliesTheDeviceThenSendsSpeedAndVoltageInOpeningsOfTheirOwn)
 
   Pick(w.List("Manual"), QStringLiteral("ATTiny13"));
 
-  EXPECT_EQ(WireScript(w.programmer), (Script{"open", "EE 0A", "close", "open", "EF 01", "close"}));
-  EXPECT_TRUE(w.dialogs.messages.isEmpty());
+  EXPECT_EQ(WireScript(w.programmer),
+            Joined({{"open", "EE 0A", "close", "open", "EF 01", "close", "open"},
+                    kEntry,
+                    kSignatureReads,
+                    {"break set", "close"}}));
+  EXPECT_EQ(w.dialogs.messages,
+            QStringList{"The attached chip is an ATMega8 (1E 93 07), not the chosen ATTiny13"});
   EXPECT_EQ(w.Probe().DeviceName(), "ATTiny13");
   EXPECT_EQ(w.Probe().FlashSize(), FindDeviceByName("ATTiny13")->flashSize);
   EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("6A"));
@@ -415,9 +465,13 @@ TEST(ManualChoice, AppliesTheDeviceThenSendsSpeedAndVoltageInOpeningsOfTheirOwn)
 TEST(ManualChoice, FailedSpeedCommandDoesNotStopTheVoltage) {
   Window w;
   w.programmer.Faults().shortReplyAtFrame = 1;
-  Pick(w.List("Manual"), QStringLiteral("ATMega16"));
+  Pick(w.List("Manual"), QStringLiteral("ATMega8"));
   EXPECT_EQ(w.dialogs.messages, QStringList{"Error changing SCK speed"});
-  EXPECT_EQ(WireScript(w.programmer), (Script{"open", "EE 02", "close", "open", "EF 01", "close"}));
+  EXPECT_EQ(WireScript(w.programmer),
+            Joined({{"open", "EE 02", "close", "open", "EF 01", "close", "open"},
+                    kEntry,
+                    kSignatureReads,
+                    {"break set", "close"}}));
 }
 
 // Without a programmer the device is still applied; every device then shows exactly its
@@ -469,9 +523,9 @@ TEST(EarlierEdition, AutodetectSendsNoVoltageAndKeepsThePortOpen) {
   w.Press("ConnectContr");
   w.Press("ConnectContr");
 
-  const Script once = Joined({kEntry,
+  const Script once = Joined({{"EE 02"},
+                              kEntry,
                               kSignatureReads,
-                              {"EE 02"},
                               kEntry,
                               {"38 00 00 00", "38 00 01 00", "38 00 02 00", "38 00 03 00"},
                               {"break set"},
@@ -489,12 +543,17 @@ TEST(EarlierEdition, AutodetectSendsNoVoltageAndKeepsThePortOpen) {
 }
 
 TEST(EarlierEdition, DeviceOutsideItsListIsNotRecognised) {
-  for (const char* chip : {"ATMega328P", "ATMega328"}) {
+  const struct {
+    const char* chip;
+    const char* signature;
+  } cases[] = {{"ATMega328P", "1E 95 0F"}, {"ATMega328", "1E 95 14"}};
+  for (const auto& [chip, signature] : cases) {
     SCOPED_TRACE(chip);
     Window w(chip, EarlierEdition());
     w.Press("ConnectContr");
     EXPECT_EQ(w.dialogs.messages,
-              QStringList{"Device is not recognized, select from the list please"});
+              QStringList{"Device is not recognized, select from the list please\nSignature: " +
+                          QString::fromLatin1(signature)});
     EXPECT_FALSE(w.Probe().ControllerIdentified());
     EXPECT_TRUE(w.Probe().DeviceName().empty());
   }

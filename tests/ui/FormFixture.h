@@ -67,11 +67,11 @@ inline void Commit(QLineEdit* edit, const QString& text) {
 }
 
 // The main window of an edition on the emulated programmer with the chip of a device attached
-// (none for null), its dialogs recorded; with a port finder, the port is left to it.
+// (none for null) on a board, its dialogs recorded; with a port finder, the port is left to it.
 struct EmulatedForm {
   explicit EmulatedForm(const char* device = "ATMega8", const Edition& edition = EnglishEdition(),
-                        PortFinder* finder = nullptr)
-      : programmer(clock, device != nullptr ? FindDeviceByName(device) : nullptr),
+                        PortFinder* finder = nullptr, const EmulatedBoard& board = {})
+      : programmer(clock, device != nullptr ? FindDeviceByName(device) : nullptr, board),
         form({dialogs, programmer, clock, edition, std::string(kDefaultPortName), finder}) {}
 
   EmulatedChip& Chip() { return *programmer.Chip(); }
