@@ -10,6 +10,7 @@
 #include "cli/FileMessages.h"
 #include "hexfile/FileReplacement.h"
 #include "link/ChipBytes.h"
+#include "operations/EraseOperation.h"
 #include "operations/FillText.h"
 #include "operations/MemoryOperations.h"
 #include "operations/OperationTexts.h"
@@ -237,11 +238,13 @@ bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
 
 bool ChipSession::Erase() {
   return Operate([&] {
-    if (!WriteCleared(PlannedWrite::Erase)) {
-      return false;
+    AnsweredByForce answers(options_.force);
+    const EraseOutcome erase = EraseCheckedChip(link_, *device_, answers, Untranslated);
+    if (!erase.Started()) {
+      return Cleared(erase.check, erase.decision);
     }
-    if (const LinkResult erased = EraseChip(link_, *device_); erased != kDone) {
-      return Fail(LinkFailure(erased, text::kEraseFailed, cli_text::kChipEraseCancelled));
+    if (!erase.Erased()) {
+      return Fail(LinkFailure(erase.link, text::kEraseFailed, cli_text::kChipEraseCancelled));
     }
     output_.Success(text::kErased);
     return true;

@@ -12,6 +12,7 @@
 #include "link/MemoryTransfers.h"
 #include "link/OperationBracket.h"
 #include "link/ResultCodes.h"
+#include "operations/EraseOperation.h"
 #include "operations/MemoryOperations.h"
 #include "operations/OperationTexts.h"
 #include "ui/AskingUser.h"
@@ -103,12 +104,18 @@ void TForm1::BindMemory() {
 void TForm1::EraseClick() {
   RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
-    if (chip == nullptr || !ClearedForWrite(*chip, PlannedWrite::Erase, text::kEraseFailed)) {
+    if (chip == nullptr) {
       return;
     }
-    if (const LinkResult erased = OffWindowThread([&] { return EraseChip(link_, *chip); });
-        erased != kDone) {
-      if (!ReportLinkFailure(erased, text::kPartlyErased)) {
+    AskingUser user(dialogs_, *this);
+    const EraseOutcome erase =
+        OffWindowThread([&] { return EraseCheckedChip(link_, *chip, user, WindowText); });
+    if (!erase.Started()) {
+      static_cast<void>(Cleared(erase.decision, text::kEraseFailed));  // told there
+      return;
+    }
+    if (!erase.Erased()) {
+      if (!ReportLinkFailure(erase.link, text::kPartlyErased)) {
         dialogs_.ShowMessage(tr(text::kEraseFailed));
       }
       return;
