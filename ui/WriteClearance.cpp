@@ -2,6 +2,7 @@
 #include "operations/WriteDecision.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
+#include "ui/WindowLanguage.h"
 
 namespace quintarel {
 
@@ -18,10 +19,6 @@ class AskingUser : public WriteQuestions {
  private:
   Dialogs& dialogs_;
 };
-
-std::string InWindowLanguage(const char* source) {
-  return TForm1::tr(source).toStdString();
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "cli/ChipSession.h"
 #include "cli/CliOutput.h"
 #include "link/ForwardingLine.h"
+#include "tests/OpenFailureSaid.h"
 #include "tests/link/FakePortFinder.h"
 #include "tests/link/LinkFixture.h"
 
@@ -28,7 +29,7 @@ class CancellingOpener final : public LineOpener {
 
   std::atomic<bool>* cancel = nullptr;  // the link's
 
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override {
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& reason) override {
     std::unique_ptr<SerialLine> line = lines_.Open(name, reason);
     return line ? std::make_unique<Line>(std::move(line), *this) : nullptr;
   }

@@ -12,6 +12,7 @@
 #include "devices/DeviceTable.h"
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
+#include "tests/OpenFailureSaid.h"
 
 namespace quintarel {
 
@@ -23,7 +24,7 @@ class EmulatorFixture {
   explicit EmulatorFixture(const char* device, const EmulatedBoard& board = {})
       : programmer(clock, device ? FindDeviceByName(device) : nullptr, board) {
     programmer.LogPausesOf(clock);
-    std::string reason;
+    OpenFailure reason;
     line = programmer.Open("sim", reason);
   }
 
