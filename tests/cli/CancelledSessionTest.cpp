@@ -12,7 +12,6 @@
 #include "cli/ChipSession.h"
 #include "cli/CliOutput.h"
 #include "link/ForwardingLine.h"
-#include "tests/OpenFailureSaid.h"
 #include "tests/link/FakePortFinder.h"
 #include "tests/link/LinkFixture.h"
 

@@ -12,7 +12,6 @@
 #include "devices/DeviceTable.h"
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
-#include "tests/OpenFailureSaid.h"
 
 namespace quintarel {
 

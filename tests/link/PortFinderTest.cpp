@@ -4,7 +4,6 @@
 #include "link/OperationBracket.h"
 #include "link/PortFinder.h"
 #include "link/PortLocation.h"
-#include "tests/OpenFailureSaid.h"
 #include "tests/link/FakePortFinder.h"
 
 namespace quintarel {
