@@ -34,8 +34,8 @@ using namespace quintarel;
 // The screenshots show the windows without a programmer.
 class NoPortOpener final : public LineOpener {
  public:
-  std::unique_ptr<SerialLine> Open(const std::string&, std::string& reason) override {
-    reason = "no programmer while rendering screenshots";
+  std::unique_ptr<SerialLine> Open(const std::string&, OpenFailure& failure) override {
+    failure = OpenFailure(OpenFailure::Cause::NoDevice);
     return nullptr;
   }
 };

@@ -20,6 +20,7 @@
 #include "operations/Detection.h"
 #include "operations/FillText.h"
 #include "operations/HexText.h"
+#include "operations/LinkFailureText.h"
 #include "operations/OperationTexts.h"
 #include "operations/WriteDecision.h"
 
@@ -80,8 +81,8 @@ Failure ChipSession::LinkFailure(LinkResult result, std::string_view otherwise,
     }
     return {FailureKind::Cancelled, message};
   }
-  if (link_.port.lastFailure == TransferFailure::Vanished) {
-    return {FailureKind::NoProgrammer, text::kDisconnected};
+  if (const char* cause = LinkCauseText(link_.port.lastFailure); cause != nullptr) {
+    return {LinkCauseKind(link_.port.lastFailure), cause};
   }
   switch (result) {
     case kNoAnswer:
@@ -100,7 +101,9 @@ bool ChipSession::Operate(const std::function<bool()>& body, FinalBreak finalBre
       return Fail(LinkFailure(kTransferFailed, {}));
     }
     output_.Fail({FailureKind::NoProgrammer, text::kNotConnected});
-    output_.Detail("programmer port " + link_.portName + ": " + link_.lastOpenFailure);
+    output_.Detail(
+        "programmer port " + link_.portName + ": " +
+        OpenFailureText(link_.lastOpenFailure.value_or(OpenFailure{}), OpenFailureWording::Reason));
     return false;
   }
   return succeeded;

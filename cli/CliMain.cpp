@@ -59,7 +59,6 @@ int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSe
   ProgrammerLineOpener opener(clock);
   opener.QuietSaveFailures();
   ProgrammerLink link(opener, clock);
-  link.reportOpenFailure = false;
   // --port wins over the windows' setting, which wins over the finder.
   if (commandLine.options.port) {
     link.portName = *commandLine.options.port;

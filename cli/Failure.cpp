@@ -28,4 +28,14 @@ int ExitStatusOf(FailureKind kind) {
   return 1;
 }
 
+FailureKind LinkCauseKind(TransferFailure failure) {
+  switch (failure) {
+    case TransferFailure::Vanished:
+    case TransferFailure::SettingsNotRestored:
+      return FailureKind::NoProgrammer;
+    default:
+      return FailureKind::Operation;
+  }
+}
+
 }  // namespace quintarel

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "hexfile/FileReplacement.h"
@@ -19,14 +21,16 @@ constexpr std::size_t kRowBytes = 16;
 // reaches it.
 constexpr std::size_t kLargestStateText = 4 * 1024 * 1024;
 
-std::string ReadProblemText(FileReadProblem problem) {
+using Cause = OpenFailure::Cause;
+
+Cause ReadProblemCause(FileReadProblem problem) {
   switch (problem) {
     case FileReadProblem::NotRegularFile:
-      return "not a regular file";
+      return Cause::NotRegularFile;
     case FileReadProblem::TooLarge:
-      return "too large for a chip state";
+      return Cause::StateTooLarge;
     default:
-      return "cannot be read";
+      return Cause::StateUnreadable;
   }
 }
 
@@ -103,24 +107,25 @@ bool ParseBytes(const std::vector<std::string_view>& words, std::size_t first,
   return true;
 }
 
-std::string ParseLine(const std::vector<std::string_view>& words, const EmulatedChip& chip,
-                      ChipState& state, bool& deviceSeen) {
+// What is wrong with the line, or nothing.
+std::optional<OpenFailure> ParseLine(const std::vector<std::string_view>& words,
+                                     const EmulatedChip& chip, ChipState& state, bool& deviceSeen) {
   const std::string_view key = words[0];
   if (key == "device") {
     if (words.size() != 2) {
-      return "the device line needs exactly one name";
+      return OpenFailure(Cause::DeviceLineNotOneName);
     }
     if (words[1] != chip.Device().name) {
-      return "the state belongs to " + std::string(words[1]) + ", not to " +
-             std::string(chip.Device().name);
+      return OpenFailure(Cause::StateOfOtherDevice, std::string(words[1]),
+                         std::string(chip.Device().name));
     }
     deviceSeen = true;
-    return {};
+    return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
   const bool isMemory = key == "flash" || key == "eeprom";
   if (!ParseBytes(words, isMemory ? 2 : 1, bytes)) {
-    return "a byte is not two hexadecimal digits";
+    return OpenFailure(Cause::ByteNotHex);
   }
   if (key == "fuses" && bytes.size() == 3) {
     std::copy(bytes.begin(), bytes.end(), state.fuses);
@@ -133,13 +138,13 @@ std::string ParseLine(const std::vector<std::string_view>& words, const Emulated
     unsigned address = 0;
     if (!ParseHex(words[1], address) || address > memory.size() ||
         bytes.size() > memory.size() - address) {
-      return "the address is outside the " + std::string(key);
+      return OpenFailure(key == "flash" ? Cause::AddressOutsideFlash : Cause::AddressOutsideEeprom);
     }
     std::copy(bytes.begin(), bytes.end(), memory.begin() + std::ptrdiff_t(address));
   } else {
-    return "not a line of a chip state";
+    return OpenFailure(Cause::NotStateLine);
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -159,14 +164,14 @@ std::string FormatChipState(const EmulatedChip& chip) {
   return text;
 }
 
-bool ParseChipState(std::string_view text, EmulatedChip& chip, std::string& reason) {
+bool ParseChipState(std::string_view text, EmulatedChip& chip, OpenFailure& failure) {
   ChipState state{std::vector<std::uint8_t>(chip.flash.size(), 0xFF),
                   std::vector<std::uint8_t>(chip.eeprom.size(), 0xFF),
                   {chip.lowFuse, chip.highFuse, chip.extendedFuse},
                   chip.lockByte,
                   chip.calibration};
   bool deviceSeen = false;
-  int number = 0;
+  std::size_t number = 0;
   while (!text.empty()) {
     ++number;
     const std::size_t end = std::min(text.find('\n'), text.size());
@@ -175,13 +180,14 @@ bool ParseChipState(std::string_view text, EmulatedChip& chip, std::string& reas
     if (words.empty()) {
       continue;
     }
-    if (std::string error = ParseLine(words, chip, state, deviceSeen); !error.empty()) {
-      reason = "line " + std::to_string(number) + ": " + error;
+    if (std::optional<OpenFailure> wrong = ParseLine(words, chip, state, deviceSeen)) {
+      failure = std::move(*wrong);
+      failure.line = number;
       return false;
     }
   }
   if (!deviceSeen) {
-    reason = "no device line";
+    failure = OpenFailure(Cause::NoDeviceLine);
     return false;
   }
   // Bits the chip lacks hold 1, whatever an older or hand-written file says of them.
@@ -199,15 +205,15 @@ bool ParseChipState(std::string_view text, EmulatedChip& chip, std::string& reas
   return true;
 }
 
-bool LoadChipState(const std::string& path, EmulatedChip& chip, std::string& reason) {
+bool LoadChipState(const std::string& path, EmulatedChip& chip, OpenFailure& failure) {
   std::string text;
   if (const FileReadProblem problem = ReadRegularFileText(path, kLargestStateText, text);
       problem != FileReadProblem::None) {
-    reason = path + ": " + ReadProblemText(problem);
+    failure = OpenFailure::OfFile(path, ReadProblemCause(problem));
     return false;
   }
-  if (!ParseChipState(text, chip, reason)) {
-    reason = path + ": " + reason;
+  if (!ParseChipState(text, chip, failure)) {
+    failure.file = path;
     return false;
   }
   return true;

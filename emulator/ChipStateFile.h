@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "emulator/EmulatedChip.h"
+#include "link/OpenFailure.h"
 
 namespace quintarel {
 
@@ -18,13 +19,14 @@ namespace quintarel {
 std::string FormatChipState(const EmulatedChip& chip);
 
 // Applies the text to the chip only when all of it is valid and names the chip's device;
-// otherwise the chip is unchanged and reason says which line is wrong and why.
-bool ParseChipState(std::string_view text, EmulatedChip& chip, std::string& reason);
+// otherwise the chip is unchanged and failure says which line is wrong and why.
+bool ParseChipState(std::string_view text, EmulatedChip& chip, OpenFailure& failure);
 
 // The same through a file, which must be a regular file. Saving replaces it as FileReplacement
 // does (a temporary file beside it, renamed over it once whole; links followed, mode kept), so
-// that a failed save never leaves half a state behind.
-bool LoadChipState(const std::string& path, EmulatedChip& chip, std::string& reason);
+// that a failed save never leaves half a state behind. A failure to load names the file; one
+// to save says why in words, for standard error alone.
+bool LoadChipState(const std::string& path, EmulatedChip& chip, OpenFailure& failure);
 bool SaveChipState(const EmulatedChip& chip, const std::string& path, std::string& reason);
 
 }  // namespace quintarel

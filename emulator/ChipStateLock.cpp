@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "hexfile/ReplacementTarget.h"
 
@@ -19,14 +18,16 @@ ChipStateLock::~ChipStateLock() {
   }
 }
 
-bool ChipStateLock::Take(const std::string& path, std::string& reason) {
+bool ChipStateLock::Take(const std::string& path, OpenFailure& failure) {
+  using Cause = OpenFailure::Cause;
   const ReplacementTarget target = ResolveReplacementTarget(path);
   if (target.problem == ReplacementProblem::NotRegularFile) {
-    reason = path + ": not a regular file";
+    failure = OpenFailure::OfFile(path, Cause::NotRegularFile);
     return false;
   }
   if (target.problem != ReplacementProblem::None) {
-    reason = path + ": " + (target.error != 0 ? std::strerror(target.error) : "cannot be locked");
+    failure = target.error != 0 ? OpenFailure::OfFile(path, Cause::System, target.error)
+                                : OpenFailure::OfFile(path, Cause::StateNotLockable);
     return false;
   }
   const std::string lockPath = target.path.string() + ".lock";
@@ -37,20 +38,20 @@ bool ChipStateLock::Take(const std::string& path, std::string& reason) {
     if (errno == ENOENT) {
       return true;
     }
-    reason = lockPath + ": " + std::strerror(errno);
+    failure = OpenFailure::OfFile(lockPath, Cause::System, errno);
     return false;
   }
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
     ::close(fd);
-    reason = lockPath + ": not a regular file";
+    failure = OpenFailure::OfFile(lockPath, Cause::NotRegularFile);
     return false;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
-    reason = error == EWOULDBLOCK ? path + ": in use by another run of the emulated programmer"
-                                  : lockPath + ": " + std::strerror(error);
+    failure = error == EWOULDBLOCK ? OpenFailure::OfFile(path, Cause::StateInUse)
+                                   : OpenFailure::OfFile(lockPath, Cause::System, error);
     return false;
   }
   fd_ = fd;

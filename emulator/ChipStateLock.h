@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "link/OpenFailure.h"
+
 namespace quintarel {
 
 // One run's exclusive hold on a chip state file, so that two runs never work on one chip and
@@ -18,11 +20,11 @@ class ChipStateLock {
   ChipStateLock(const ChipStateLock&) = delete;
   ChipStateLock& operator=(const ChipStateLock&) = delete;
 
-  // Takes the hold for the state file at path, without waiting; false, with reason saying
+  // Takes the hold for the state file at path, without waiting; false, with failure saying
   // why, when another run holds it, when the state file is no regular file, or when the lock
   // file cannot be made. A folder that is not there holds no state to lose: the run goes on
   // without a hold, and its saves say that they fail.
-  bool Take(const std::string& path, std::string& reason);
+  bool Take(const std::string& path, OpenFailure& failure);
 
  private:
   int fd_ = -1;

@@ -77,14 +77,15 @@ std::int32_t EmulatedBoard::SourceHz(const ClockSource& source) const {
   }
 }
 
-std::optional<EmulatedBoard> ParseBoardOptions(std::string_view options, std::string& reason) {
+std::optional<EmulatedBoard> ParseBoardOptions(std::string_view options, OpenFailure& failure) {
+  using Cause = OpenFailure::Cause;
   EmulatedBoard board;
   while (!options.empty()) {
     const std::size_t comma = options.find(',');
     const std::string_view option = options.substr(0, comma);
     options = comma == std::string_view::npos ? std::string_view() : options.substr(comma + 1);
     if (options.empty() && comma != std::string_view::npos) {
-      reason = "a board option is missing after the last comma";
+      failure = OpenFailure(Cause::BoardOptionMissing);
       return std::nullopt;
     }
     const std::size_t equals = option.find('=');
@@ -93,26 +94,23 @@ std::optional<EmulatedBoard> ParseBoardOptions(std::string_view options, std::st
                          : name == "clock" ? &board.clockHz
                                            : nullptr;
     if (part == nullptr || equals == std::string_view::npos) {
-      reason = "unknown board option \"" + std::string(option) +
-               "\" (the options are crystal=FREQUENCY and clock=FREQUENCY)";
+      failure = OpenFailure(Cause::UnknownBoardOption, std::string(option));
       return std::nullopt;
     }
     if (*part != 0) {
-      reason = "the board option " + std::string(name) + " is given twice";
+      failure = OpenFailure(Cause::BoardOptionTwice, std::string(name));
       return std::nullopt;
     }
     const std::string_view value = option.substr(equals + 1);
     const std::optional<std::int32_t> hz = ParseFrequency(value);
     if (!hz) {
-      // Appended, not added: GCC 12 at -O3 takes "literal" + std::string for an overlapping copy.
-      reason = std::string("\"").append(value).append(
-          "\" is not a frequency from 1Hz to 100MHz such as 16MHz or 32.768kHz");
+      failure = OpenFailure(Cause::NotAFrequency, std::string(value));
       return std::nullopt;
     }
     *part = *hz;
   }
   if (board.crystalHz != 0 && board.clockHz != 0) {
-    reason = "a board drives XTAL1 from a crystal or from a clock, not from both";
+    failure = OpenFailure(Cause::CrystalAndClock);
     return std::nullopt;
   }
   return board;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "devices/ChipClock.h"
+#include "link/OpenFailure.h"
 
 namespace quintarel {
 
@@ -21,7 +22,7 @@ struct EmulatedBoard {
 };
 
 // "crystal=16MHz" or "clock=8MHz", the frequency in Hz, kHz or MHz ("32.768kHz"); an empty text
-// is a board without parts. Nothing, with the reason, for any other text.
-std::optional<EmulatedBoard> ParseBoardOptions(std::string_view options, std::string& reason);
+// is a board without parts. Nothing, with the failure's cause, for any other text.
+std::optional<EmulatedBoard> ParseBoardOptions(std::string_view options, OpenFailure& failure);
 
 }  // namespace quintarel

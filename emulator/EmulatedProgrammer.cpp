@@ -206,12 +206,12 @@ EmulatedProgrammer::~EmulatedProgrammer() {
   }
 }
 
-std::unique_ptr<SerialLine> EmulatedProgrammer::Open(const std::string&, std::string& reason) {
+std::unique_ptr<SerialLine> EmulatedProgrammer::Open(const std::string&, OpenFailure& failure) {
   State& state = *state_;
   if (state.faults.noPort || state.unplugged) {
-    reason = "no such device";
+    failure = OpenFailure(OpenFailure::Cause::NoDevice);
   } else if (state.faults.portHeld || state.line != nullptr) {
-    reason = "held by another program";
+    failure = OpenFailure(OpenFailure::Cause::Held);
   } else {
     state.Record(WireEvent::Kind::Open);
     return std::make_unique<EmulatedLine>(state);

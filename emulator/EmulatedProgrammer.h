@@ -45,7 +45,7 @@ class EmulatedProgrammer final : public LineOpener {
   EmulatedProgrammer(Clock& clock, const DeviceEntry* chip, const EmulatedBoard& board = {});
   ~EmulatedProgrammer() override;
 
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& failure) override;
 
   EmulatedChip* Chip();  // null without a chip
   WireLog& Log();

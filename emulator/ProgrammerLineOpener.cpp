@@ -78,24 +78,25 @@ ProgrammerLineOpener::ProgrammerLineOpener(Clock& clock, LineOpener& devicePaths
     : clock_(clock), devicePaths_(devicePaths) {}
 
 std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
-                                                       std::string& reason) {
+                                                       OpenFailure& failure) {
+  using Cause = OpenFailure::Cause;
   const std::optional<EmulatorPortName> emulator = ParseEmulatorPortName(name);
   if (!emulator) {
-    return devicePaths_.Open(name, reason);
+    return devicePaths_.Open(name, failure);
   }
   if (programmer_ == nullptr) {
     const DeviceEntry* device = nullptr;
     if (emulator->device != "none") {
       device = FindDeviceByName(emulator->device);
       if (device == nullptr) {
-        reason = "no emulated device named \"" + emulator->device + "\"";
+        failure = OpenFailure(Cause::NoEmulatedDevice, emulator->device);
         return nullptr;
       }
     } else if (!emulator->boardOptions.empty()) {
-      reason = "a programmer without a chip has no board options";
+      failure = OpenFailure(Cause::BoardOptionsWithoutChip);
       return nullptr;
     }
-    const std::optional<EmulatedBoard> board = ParseBoardOptions(emulator->boardOptions, reason);
+    const std::optional<EmulatedBoard> board = ParseBoardOptions(emulator->boardOptions, failure);
     if (!board) {
       return nullptr;
     }
@@ -104,7 +105,7 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
     std::shared_ptr<ChipStateTarget> stateTarget;
     if (!emulator->stateFile.empty()) {
       if (device == nullptr) {
-        reason = "a programmer without a chip has no state file";
+        failure = OpenFailure(Cause::StateFileWithoutChip);
         return nullptr;
       }
       // Held from before the state is read until the run ends, so that no other run's save
@@ -112,12 +113,12 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
       stateTarget = std::make_shared<ChipStateTarget>();
       stateTarget->path = emulator->stateFile;
       stateTarget->quiet = quietSaveFailures_;
-      if (!stateTarget->lock.Take(stateTarget->path, reason)) {
+      if (!stateTarget->lock.Take(stateTarget->path, failure)) {
         return nullptr;
       }
       std::error_code error;
       if (std::filesystem::exists(emulator->stateFile, error) &&
-          !LoadChipState(emulator->stateFile, *programmer->Chip(), reason)) {
+          !LoadChipState(emulator->stateFile, *programmer->Chip(), failure)) {
         return nullptr;
       }
     }
@@ -125,10 +126,10 @@ std::unique_ptr<SerialLine> ProgrammerLineOpener::Open(const std::string& name,
     emulatorName_ = name;
     stateTarget_ = std::move(stateTarget);
   } else if (name != emulatorName_) {
-    reason = "the emulated programmer of this run is " + emulatorName_;
+    failure = OpenFailure(Cause::OtherEmulatorName, emulatorName_);
     return nullptr;
   }
-  std::unique_ptr<SerialLine> line = programmer_->Open(name, reason);
+  std::unique_ptr<SerialLine> line = programmer_->Open(name, failure);
   if (line == nullptr || stateTarget_ == nullptr) {
     return line;
   }

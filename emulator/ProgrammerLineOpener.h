@@ -38,7 +38,7 @@ class ProgrammerLineOpener final : public LineOpener {
   // devicePaths opens the names that are not "sim:" names.
   ProgrammerLineOpener(Clock& clock, LineOpener& devicePaths);
 
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& failure) override;
 
   // Null until a "sim:" name has been opened.
   EmulatedProgrammer* Programmer() { return programmer_.get(); }

@@ -3,8 +3,6 @@
 #include <io.h>
 #include <windows.h>
 
-#include <cstring>
-
 #include "emulator/ChipStateLock.h"
 #include "hexfile/ReplacementTarget.h"
 #include "hexfile/Win32Files.h"
@@ -18,14 +16,16 @@ ChipStateLock::~ChipStateLock() {
 }
 
 // The hold is a LockFileEx lock on the whole lock file; Windows ends it with the handle.
-bool ChipStateLock::Take(const std::string& path, std::string& reason) {
+bool ChipStateLock::Take(const std::string& path, OpenFailure& failure) {
+  using Cause = OpenFailure::Cause;
   const ReplacementTarget target = ResolveReplacementTarget(path);
   if (target.problem == ReplacementProblem::NotRegularFile) {
-    reason = path + ": not a regular file";
+    failure = OpenFailure::OfFile(path, Cause::NotRegularFile);
     return false;
   }
   if (target.problem != ReplacementProblem::None) {
-    reason = path + ": " + (target.error != 0 ? std::strerror(target.error) : "cannot be locked");
+    failure = target.error != 0 ? OpenFailure::OfFile(path, Cause::System, target.error)
+                                : OpenFailure::OfFile(path, Cause::StateNotLockable);
     return false;
   }
   std::filesystem::path lockFile = target.path;
@@ -40,12 +40,12 @@ bool ChipStateLock::Take(const std::string& path, std::string& reason) {
     if (error == ERROR_PATH_NOT_FOUND) {
       return true;
     }
-    reason = lockPath + ": " + std::strerror(ErrnoOfWin32Error(error));
+    failure = OpenFailure::OfFile(lockPath, Cause::System, ErrnoOfWin32Error(error));
     return false;
   }
   if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
-    reason = lockPath + ": not a regular file";
+    failure = OpenFailure::OfFile(lockPath, Cause::NotRegularFile);
     return false;
   }
   OVERLAPPED whole{};
@@ -53,15 +53,15 @@ bool ChipStateLock::Take(const std::string& path, std::string& reason) {
                   &whole)) {
     const DWORD error = GetLastError();
     CloseHandle(file);
-    reason = error == ERROR_LOCK_VIOLATION
-                 ? path + ": in use by another run of the emulated programmer"
-                 : lockPath + ": " + std::strerror(ErrnoOfWin32Error(error));
+    failure = error == ERROR_LOCK_VIOLATION
+                  ? OpenFailure::OfFile(path, Cause::StateInUse)
+                  : OpenFailure::OfFile(lockPath, Cause::System, ErrnoOfWin32Error(error));
     return false;
   }
   const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY);
   if (fd < 0) {
     CloseHandle(file);
-    reason = lockPath + ": cannot be locked";
+    failure = OpenFailure::OfFile(lockPath, Cause::StateNotLockable);
     return false;
   }
   fd_ = fd;

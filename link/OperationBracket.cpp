@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "link/OperationBracket.h"
 
-#include <iostream>
+#include <utility>
 
 namespace quintarel {
 
@@ -15,18 +15,18 @@ bool ConnectProg(ProgrammerLink& link) {
     link.portName = link.portChoice.portName;
   }
   const std::string& name = link.portName;
-  std::string reason;
-  port.handle = link.opener.Open(name, reason);
+  OpenFailure failure;
+  port.handle = link.opener.Open(name, failure);
   port.openedOnDemand = port.handle != nullptr;
   if (port.handle) {
-    link.lastOpenFailure.clear();
+    link.lastOpenFailure.reset();
     NoteLineOpened(port.settings, *port.handle);
     return true;
   }
-  link.lastOpenFailure = reason.empty() ? "cannot be opened" : reason;
+  link.lastOpenFailure = std::move(failure);
   ++link.failedOpenings;
-  if (link.reportOpenFailure) {
-    std::cerr << "programmer port " << name << ": " << link.lastOpenFailure << '\n';
+  if (link.reportOpenFailure != nullptr) {
+    link.reportOpenFailure(name, *link.lastOpenFailure);
   }
   return false;
 }

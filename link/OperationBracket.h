@@ -14,8 +14,8 @@ enum class FinalBreak { No, Yes };
 // finder, by the name it chooses now. On success the
 // port is held and the opened-on-demand flag set, and a line on another plugging-in of the
 // programmer than the last settings were sent over owes them again (ProgrammerSettings);
-// otherwise no port is held, failedOpenings counts one more, the reason is kept in
-// lastOpenFailure and written to standard error unless the link's reportOpenFailure is clear.
+// otherwise no port is held, failedOpenings counts one more, the cause is kept in
+// lastOpenFailure and handed to the link's reportOpenFailure, when it has one.
 // Shows nothing. Under KeepOpen a line already held stays in use. True when a port is held
 // afterwards.
 bool ConnectProg(ProgrammerLink& link);

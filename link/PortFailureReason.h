@@ -3,23 +3,15 @@
 
 #include <string>
 
+#include "link/OpenFailure.h"
+
 namespace quintarel {
 
-// Why a device could not be opened, in words, from the errno of the attempt.
-std::string OpenFailureReason(const std::string& path, int error);
+// Why a device could not be opened, from the errno of the attempt: the device's group for a
+// refusal, the holder for a device in use, as far as the system tells them.
+OpenFailure PortOpenFailure(const std::string& path, int error);
 
-// "held by another program", naming that program when /proc shows who has the device open.
-std::string HeldPortReason(const std::string& path);
-
-// A reason taken apart again, so that a window can say it in its own language.
-struct PortFailure {
-  enum class Kind { NoDevice, PermissionRefused, Held, Other };
-  Kind kind = Kind::Other;
-  std::string group;    // PermissionRefused: the device's group, when known
-  std::string program;  // Held: the holder and its process id, when known
-  std::string process;
-  std::string text;  // the reason as given
-};
-PortFailure DescribePortFailure(const std::string& reason);
+// Held by another program, naming that program when /proc shows who has the device open.
+OpenFailure HeldPortFailure(const std::string& path);
 
 }  // namespace quintarel

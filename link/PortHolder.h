@@ -6,7 +6,7 @@
 
 namespace quintarel {
 
-// What the system tells of a device that would not open, for the reason's words. Windows
+// What the system tells of a device that would not open, for the failure to name. Windows
 // tells neither to an ordinary program, so there both come back empty.
 
 // The group the device belongs to; empty when unknown.

@@ -140,22 +140,22 @@ void PosixSerialLine::ClearBreak() {
   ioctl(fd_, TIOCCBRK);
 }
 
-std::unique_ptr<SerialLine> PosixLineOpener::Open(const std::string& name, std::string& reason) {
+std::unique_ptr<SerialLine> PosixLineOpener::Open(const std::string& name, OpenFailure& failure) {
   // Non-blocking, so that opening never waits for a carrier and reads wait only in poll.
   const int fd = open(name.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    reason = OpenFailureReason(name, errno);
+    failure = PortOpenFailure(name, errno);
     return nullptr;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     close(fd);
-    reason = error == EWOULDBLOCK ? HeldPortReason(name) : OpenFailureReason(name, error);
+    failure = error == EWOULDBLOCK ? HeldPortFailure(name) : PortOpenFailure(name, error);
     return nullptr;
   }
   if (ioctl(fd, TIOCEXCL) != 0 || !MakeRaw(fd)) {
     close(fd);
-    reason = "not a serial line";
+    failure = OpenFailure(OpenFailure::Cause::NotSerialLine);
     return nullptr;
   }
   // Whatever the programmer sent before this opening answers nothing of ours.
@@ -163,8 +163,8 @@ std::unique_ptr<SerialLine> PosixLineOpener::Open(const std::string& name, std::
   return std::make_unique<PosixSerialLine>(fd);
 }
 
-std::unique_ptr<SerialLine> SystemLineOpener::Open(const std::string& name, std::string& reason) {
-  return PosixLineOpener().Open(name, reason);
+std::unique_ptr<SerialLine> SystemLineOpener::Open(const std::string& name, OpenFailure& failure) {
+  return PosixLineOpener().Open(name, failure);
 }
 
 }  // namespace quintarel

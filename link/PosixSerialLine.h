@@ -37,10 +37,10 @@ class PosixSerialLine final : public SerialLine {
 
 // Opens device paths as PosixSerialLine: read and write, no controlling terminal, closed on
 // exec, exclusive (flock and TIOCEXCL), raw. A missing, refused or held device gives null and
-// the reason in words.
+// the cause (PortFailureReason.h).
 class PosixLineOpener final : public LineOpener {
  public:
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& failure) override;
 };
 
 }  // namespace quintarel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "link/Clock.h"
@@ -29,12 +30,12 @@ struct ProgrammerLink {
   LineOpener& opener;
   Clock& clock;
   PortPolicy policy = PortPolicy::ClosePerOperation;
-  std::string lastOpenFailure;  // why the last opening found no port; empty after a success
-  int failedOpenings = 0;       // how many openings found no port, so far in the run
-  bool lineLost = false;        // KeepOpen: the held line vanished and was closed
-  // ConnectProg writes why an opening failed to standard error; a front end that says it in
-  // its own words clears this.
-  bool reportOpenFailure = true;
+  std::optional<OpenFailure> lastOpenFailure;  // why the last opening found no port
+  int failedOpenings = 0;                      // how many openings found no port, so far in the run
+  bool lineLost = false;                       // KeepOpen: the held line vanished and was closed
+  // Told by ConnectProg of every opening that failed, as it happens: the window writes it to
+  // standard error (ReportOpenFailure in operations); the command line says it in its failure.
+  void (*reportOpenFailure)(const std::string& portName, const OpenFailure& failure) = nullptr;
 };
 
 }  // namespace quintarel

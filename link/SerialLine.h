@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "link/OpenFailure.h"
+
 namespace quintarel {
 
 // Which plugging-in of a device a line is open on: two openings of a device that stayed plugged
@@ -47,8 +49,8 @@ class SerialLine {
 class LineOpener {
  public:
   virtual ~LineOpener() = default;
-  // Null when the line cannot be opened; reason then says why, in a few words.
-  virtual std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) = 0;
+  // Null when the line cannot be opened; failure then says why.
+  virtual std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& failure) = 0;
 };
 
 }  // namespace quintarel

@@ -12,7 +12,7 @@ namespace quintarel {
 // as PosixSerialLine, COM ports as Win32SerialLine. The build picks the one that fits.
 class SystemLineOpener final : public LineOpener {
  public:
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& failure) override;
 };
 
 }  // namespace quintarel

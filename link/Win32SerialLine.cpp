@@ -69,7 +69,7 @@ bool SetTimeouts(HANDLE port, milliseconds read) {
 
 }  // namespace
 
-std::string Win32OpenFailureReason(const std::string& name, unsigned long error) {
+OpenFailure Win32OpenFailure(const std::string& name, unsigned long error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
@@ -78,17 +78,17 @@ std::string Win32OpenFailureReason(const std::string& name, unsigned long error)
     case ERROR_DEV_NOT_EXIST:
     case ERROR_DEVICE_REMOVED:
     case ERROR_DEVICE_NOT_CONNECTED:
-      return OpenFailureReason(name, ENOENT);
+      return PortOpenFailure(name, ENOENT);
     // Windows refuses a second opening of a COM port with access denied: held far more often
     // than forbidden.
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_BUSY:
-      return HeldPortReason(name);
+      return HeldPortFailure(name);
     case ERROR_PRIVILEGE_NOT_HELD:
-      return OpenFailureReason(name, EACCES);
+      return PortOpenFailure(name, EACCES);
     default:
-      return Win32ErrorText(error);
+      return OpenFailure(OpenFailure::Cause::SystemWords, Win32ErrorText(error));
   }
 }
 
@@ -188,17 +188,17 @@ void Win32SerialLine::ClearBreak() {
   EscapeCommFunction(PortOf(handle_), CLRBREAK);
 }
 
-std::unique_ptr<SerialLine> Win32LineOpener::Open(const std::string& name, std::string& reason) {
+std::unique_ptr<SerialLine> Win32LineOpener::Open(const std::string& name, OpenFailure& failure) {
   const std::wstring path = WideFromUtf8(WindowsDevicePath(name));
   HANDLE port = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (port == INVALID_HANDLE_VALUE) {
-    reason = Win32OpenFailureReason(name, GetLastError());
+    failure = Win32OpenFailure(name, GetLastError());
     return nullptr;
   }
   if (GetFileType(port) != FILE_TYPE_CHAR || !MakeRaw(port) || !SetTimeouts(port, kReplyDeadline)) {
     CloseHandle(port);
-    reason = "not a serial line";
+    failure = OpenFailure(OpenFailure::Cause::NotSerialLine);
     return nullptr;
   }
   // Whatever the programmer sent before this opening answers nothing of ours.
@@ -206,8 +206,8 @@ std::unique_ptr<SerialLine> Win32LineOpener::Open(const std::string& name, std::
   return std::make_unique<Win32SerialLine>(port);
 }
 
-std::unique_ptr<SerialLine> SystemLineOpener::Open(const std::string& name, std::string& reason) {
-  return Win32LineOpener().Open(name, reason);
+std::unique_ptr<SerialLine> SystemLineOpener::Open(const std::string& name, OpenFailure& failure) {
+  return Win32LineOpener().Open(name, failure);
 }
 
 }  // namespace quintarel

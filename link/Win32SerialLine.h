@@ -42,14 +42,14 @@ class Win32SerialLine final : public SerialLine {
 
 // Opens port names (COM3, or a \\.\ device path) as Win32SerialLine: CreateFileW for reading
 // and writing without sharing, raw, a 1 s read deadline. A missing, refused or held port gives
-// null and the reason in the words of PortFailureReason.h.
+// null and the cause, as PortFailureReason.h gives it.
 class Win32LineOpener final : public LineOpener {
  public:
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& failure) override;
 };
 
 // Why CreateFileW could not open the named port, from its GetLastError code.
-std::string Win32OpenFailureReason(const std::string& name, unsigned long error);
+OpenFailure Win32OpenFailure(const std::string& name, unsigned long error);
 
 // Whether a GetLastError code of a read or write on an open port says the device has gone.
 bool Win32ErrorMeansGone(unsigned long error);

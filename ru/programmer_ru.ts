@@ -938,6 +938,46 @@
         <translation>строка %1: %2</translation>
     </message>
     <message>
+        <source>too large for a chip state</source>
+        <translation>слишком велик для состояния кристалла</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the device line needs exactly one name</source>
+        <translation>в строке устройства должно быть ровно одно имя</translation>
+    </message>
+    <message>
+        <source>the state belongs to %1, not to %2</source>
+        <translation>состояние принадлежит %1, а не %2</translation>
+    </message>
+    <message>
+        <source>a byte is not two hexadecimal digits</source>
+        <translation>байт — не две шестнадцатеричные цифры</translation>
+    </message>
+    <message>
+        <source>the address is outside the flash</source>
+        <translation>адрес вне flash-памяти</translation>
+    </message>
+    <message>
+        <source>the address is outside the eeprom</source>
+        <translation>адрес вне EEPROM-памяти</translation>
+    </message>
+    <message>
+        <source>not a line of a chip state</source>
+        <translation>это не строка состояния кристалла</translation>
+    </message>
+    <message>
+        <source>The programmer sent bytes that no frame asked for; nothing was taken from them</source>
+        <translation>Программатор прислал байты, которых не запрашивал ни один кадр; ничего из них не взято</translation>
+    </message>
+    <message>
+        <source>The programmer did not take the SCK and voltage settings again after it was plugged in</source>
+        <translation>Программатор после повторного подключения не принял заново настройки SCK и напряжения</translation>
+    </message>
+    <message>
         <source>First difference at 0x%1: file %2, chip %3</source>
         <translation>Первое расхождение по адресу 0x%1: в файле %2, в кристалле %3</translation>
     </message>

@@ -22,16 +22,13 @@
 #include "ui/OffWindowThread.h"
 #include "ui/PortChoiceText.h"
 #include "ui/QtText.h"
+#include "ui/WindowLanguage.h"
 
 namespace quintarel {
 
 namespace {
 
 namespace text = operation_text;
-
-std::string InWindowLanguage(const char* source) {
-  return TForm1::tr(source).toStdString();
-}
 
 }  // namespace
 

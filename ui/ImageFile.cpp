@@ -9,6 +9,7 @@
 #include "operations/ReadTarget.h"
 #include "ui/Mainform.h"
 #include "ui/QtText.h"
+#include "ui/WindowLanguage.h"
 
 namespace quintarel {
 
@@ -20,7 +21,7 @@ std::filesystem::path FilePath(const QString& name) {
 
 // Both windows show these in the main window's words, so they are translated there.
 QString RefusalMessage(const HexLoadResult& loaded, const QString& name) {
-  return QString::fromStdString(ImageRefusalText(loaded, name.toStdString(), WindowText));
+  return QString::fromStdString(ImageRefusalText(loaded, name.toStdString(), InWindowLanguage));
 }
 
 QString FileWriteFailureMessage(const QString& name, ReplacementProblem problem, int error) {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "link/ResultCodes.h"
+#include "operations/LinkFailureText.h"
 #include "operations/OperationTexts.h"
 #include "ui/About.h"
 #include "ui/BitMeaning.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(const FormServices& services)
   link_.policy = edition_.portPolicy;
   link_.portName = services.portName;
   link_.portFinder = services.portFinder;
+  link_.reportOpenFailure = ReportOpenFailure;
   CreateControls();
   BindEditor();
   new FileDropFilter(this, flashFileEdit_, eepromFileEdit_);
@@ -203,8 +205,8 @@ bool TForm1::ReportLinkFailure(LinkResult result, const char* cancelledText) {
     }
     return true;
   }
-  if (link_.port.lastFailure == TransferFailure::Vanished) {
-    dialogs_.ShowMessage(tr(operation_text::kDisconnected));
+  if (const char* cause = LinkCauseText(link_.port.lastFailure); cause != nullptr) {
+    dialogs_.ShowMessage(tr(cause));
     return true;
   }
   if (result == kNoAnswer) {

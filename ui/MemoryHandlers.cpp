@@ -21,6 +21,7 @@
 #include "ui/OffWindowThread.h"
 #include "ui/QtText.h"
 #include "ui/TProgressBar.h"
+#include "ui/WindowLanguage.h"
 
 namespace quintarel {
 
@@ -109,7 +110,7 @@ void TForm1::EraseClick() {
     }
     AskingUser user(dialogs_, *this);
     const EraseOutcome erase =
-        OffWindowThread([&] { return EraseCheckedChip(link_, *chip, user, WindowText); });
+        OffWindowThread([&] { return EraseCheckedChip(link_, *chip, user, InWindowLanguage); });
     if (!erase.Started()) {
       static_cast<void>(Cleared(erase.decision, text::kEraseFailed));  // told there
       return;
@@ -190,7 +191,7 @@ void TForm1::WriteFromFile(const QString& name, Memory memory, bool eraseFirst) 
       .verifyAfter = !edition_.hasVerifyAfterWriteCheck || verifyAfterWriteBox_->isChecked()};
   AskingUser user(dialogs_, *this);
   const MemoryWriteOutcome outcome = OffWindowThread([&] {
-    return WriteMemoryFromImage(link_, *chip, memory, *image, options, user, WindowText,
+    return WriteMemoryFromImage(link_, *chip, memory, *image, options, user, InWindowLanguage,
                                 BarProgress());
   });
   using Stage = MemoryWriteOutcome::Stage;

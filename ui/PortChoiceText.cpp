@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "link/PortFailureReason.h"
 #include "operations/OperationTexts.h"
 #include "ui/Mainform.h"
 #include "ui/PortFailureText.h"
@@ -20,7 +19,7 @@ QString NotConnectedText(const ProgrammerLink& link) {
     lines.append(several);
   }
   const bool missing =
-      DescribePortFailure(link.lastOpenFailure).kind == PortFailure::Kind::NoDevice;
+      link.lastOpenFailure && link.lastOpenFailure->cause == OpenFailure::Cause::NoDevice;
   if (const QString reason = PortFailureText(link.lastOpenFailure);
       !reason.isEmpty() && !(noneFound && missing)) {
     lines.append(reason);

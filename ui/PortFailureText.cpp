@@ -1,37 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "ui/PortFailureText.h"
 
-#include "link/PortFailureReason.h"
-#include "ui/Mainform.h"
-#include "ui/ReasonText.h"
+#include "operations/LinkFailureText.h"
+#include "ui/WindowLanguage.h"
 
 namespace quintarel {
 
-QString PortFailureText(const std::string& reason) {
-  if (reason.empty()) {
+QString PortFailureText(const std::optional<OpenFailure>& failure) {
+  if (!failure) {
     return {};
   }
-  const PortFailure failure = DescribePortFailure(reason);
-  switch (failure.kind) {
-    case PortFailure::Kind::NoDevice:
-      return TForm1::tr("The programmer's port does not exist: is the programmer plugged in?");
-    case PortFailure::Kind::PermissionRefused:
-      return failure.group.empty()
-                 ? TForm1::tr("Access to the programmer's port is refused")
-                 : TForm1::tr(
-                       "Access to the programmer's port is refused: join the group %1 "
-                       "and log in again")
-                       .arg(QString::fromStdString(failure.group));
-    case PortFailure::Kind::Held:
-      return failure.program.empty()
-                 ? TForm1::tr("The programmer's port is held by another program")
-                 : TForm1::tr("The programmer's port is held by another program: %1 (process %2)")
-                       .arg(QString::fromStdString(failure.program),
-                            QString::fromStdString(failure.process));
-    case PortFailure::Kind::Other:
-      break;
-  }
-  return ReasonText(failure.text);
+  return QString::fromStdString(
+      OpenFailureText(*failure, OpenFailureWording::Advice, InWindowLanguage));
 }
 
 }  // namespace quintarel

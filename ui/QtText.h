@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "operations/HexText.h"
@@ -15,11 +13,6 @@ namespace quintarel {
 // A text of the device table or the operations, which are UTF-8, as the windows show it.
 inline QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// A source text of the operations in the windows' language, as UTF-8 (a Translator).
-inline std::string WindowText(const char* source) {
-  return QCoreApplication::translate("quintarel::TForm1", source).toStdString();
 }
 
 // A byte as the windows show it: HexByteText's two upper-case digits.

@@ -3,7 +3,7 @@
 #include "ui/AskingUser.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
-#include "ui/QtText.h"
+#include "ui/WindowLanguage.h"
 
 namespace quintarel {
 
@@ -19,7 +19,7 @@ bool TForm1::ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const 
   const WriteCheck check =
       OffWindowThread([&] { return CheckChipBeforeWrite(link_, chip, write); });
   AskingUser user(dialogs_, *this);
-  return Cleared(DecideWrite(check, chip, user, WindowText), failedText);
+  return Cleared(DecideWrite(check, chip, user, InWindowLanguage), failedText);
 }
 
 bool TForm1::Cleared(const WriteDecision& decision, const char* failedText) {

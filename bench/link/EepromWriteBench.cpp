@@ -47,8 +47,8 @@ Measured WriteImage(const char* device) {
   VirtualClock clock;
   EmulatedProgrammer programmer(clock, &chip);
   ProgrammerLink link(programmer, clock);
-  std::string reason;
-  link.port.handle = std::make_unique<TimedLine>(programmer.Open("sim", reason), clock);
+  OpenFailure failure;
+  link.port.handle = std::make_unique<TimedLine>(programmer.Open("sim", failure), clock);
   link.port.openedOnDemand = true;
 
   std::vector<std::uint8_t> image(static_cast<std::size_t>(kImageBytes));

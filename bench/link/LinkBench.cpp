@@ -15,6 +15,7 @@
 
 #include "link/PosixSerialLine.h"
 #include "link/ProgrammerPort.h"
+#include "operations/LinkFailureText.h"
 
 namespace quintarel {
 namespace {
@@ -118,9 +119,10 @@ int main() {
   EchoPty linkPty;
   ProgrammerPort port;
   PosixLineOpener opener;
-  std::string reason;
-  port.handle = opener.Open(linkPty.Path(), reason);
+  OpenFailure failure;
+  port.handle = opener.Open(linkPty.Path(), failure);
   if (!port.handle) {
+    const std::string reason = OpenFailureText(failure, OpenFailureWording::Reason);
     std::fprintf(stderr, "cannot open %s: %s\n", linkPty.Path().c_str(), reason.c_str());
     return 1;
   }

@@ -32,8 +32,8 @@ class TimedLine final : public ForwardingLine {
 
 }  // namespace
 
-std::unique_ptr<SerialLine> LineTimeOpener::Open(const std::string& name, std::string& reason) {
-  std::unique_ptr<SerialLine> line = posix_.Open(name, reason);
+std::unique_ptr<SerialLine> LineTimeOpener::Open(const std::string& name, OpenFailure& failure) {
+  std::unique_ptr<SerialLine> line = posix_.Open(name, failure);
   if (!line) {
     return nullptr;
   }

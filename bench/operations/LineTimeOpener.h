@@ -15,7 +15,7 @@ namespace quintarel {
 // wake-ups cost at the moment, apart from what the routines do between frames.
 class LineTimeOpener final : public LineOpener {
  public:
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override;
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& failure) override;
 
   std::chrono::nanoseconds Spent() const { return spent_; }
 

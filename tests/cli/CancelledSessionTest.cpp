@@ -28,7 +28,7 @@ class CancellingOpener final : public LineOpener {
 
   std::atomic<bool>* cancel = nullptr;  // the link's
 
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override {
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& reason) override {
     std::unique_ptr<SerialLine> line = lines_.Open(name, reason);
     return line ? std::make_unique<Line>(std::move(line), *this) : nullptr;
   }

@@ -18,6 +18,7 @@
 
 #include "emulator/ProgrammerLineOpener.h"
 #include "emulator/VirtualClock.h"
+#include "tests/OpenFailureSaid.h"
 #include "tests/cli/CliProcess.h"
 
 namespace quintarel {
@@ -226,7 +227,7 @@ TEST_F(CliFileTarget, RefusedImageFilesSayWhy) {
 TEST_F(CliFileTarget, AStateFileInUseByAnotherRunRefusesTheRun) {
   VirtualClock clock;
   ProgrammerLineOpener holder(clock);
-  std::string reason;
+  OpenFailure reason;
   ASSERT_NE(holder.Open("sim:ATMega8:" + In("chip.state"), reason), nullptr) << reason;
   const CliRun run = Run({"read-id"});
   EXPECT_EQ(run.status, 3);

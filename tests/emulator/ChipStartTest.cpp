@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "emulator/ChipStateFile.h"
+#include "tests/OpenFailureSaid.h"
 #include "tests/emulator/EmulatorFixture.h"
 
 // A chip starts at every reset on the fuses it has then: whether serial programming can be
@@ -36,7 +37,7 @@ TEST(ChipStart, ResetDisabledDebugWireOrSpienOffLocksSerialProgrammingOutFromThe
     }
 
     EmulatorFixture nextRun(c.device);
-    std::string reason;
+    OpenFailure reason;
     ASSERT_TRUE(ParseChipState(FormatChipState(emulator.Chip()), nextRun.Chip(), reason)) << reason;
     EXPECT_FALSE(nextRun.Syncs()) << c.fuse << ": the fuses are the chip's saved state";
   }

@@ -10,6 +10,7 @@
 #include "emulator/ChipStateFile.h"
 #include "emulator/ProgrammerLineOpener.h"
 #include "emulator/VirtualClock.h"
+#include "tests/OpenFailureSaid.h"
 
 namespace quintarel {
 namespace {
@@ -61,14 +62,14 @@ TEST_F(ChipStateFileTest, TextRoundTripsEveryPartOfTheState) {
             "device ATMega8\nfuses E4 C9 FF\nlock FC\ncalibration 01 02 03 04\n");
   EmulatedChip loaded(*FindDeviceByName("ATMega8"), clock);
   loaded.flash[5] = 0x00;  // a load replaces the memories whole
-  std::string reason;
+  OpenFailure reason;
   ASSERT_TRUE(ParseChipState(text, loaded, reason)) << reason;
   ExpectSameState(loaded, saved);
 }
 
 TEST_F(ChipStateFileTest, BitsTheChipLacksLoadAsOne) {
   EmulatedChip chip(*FindDeviceByName("ATTiny15L"), clock);
-  std::string reason;
+  OpenFailure reason;
   // Low fuse bits 3 and 2 and lock bits other than 2 and 1 are not the chip's.
   ASSERT_TRUE(ParseChipState("device ATTiny15L\nfuses 50 00 00\nlock 00\n", chip, reason))
       << reason;
@@ -96,9 +97,9 @@ TEST_F(ChipStateFileTest, BadTextChangesNothingAndSaysWhichLine) {
     Fill(chip);
     EmulatedChip before(*FindDeviceByName("ATMega8"), clock);
     Fill(before);
-    std::string reason;
+    OpenFailure reason;
     EXPECT_FALSE(ParseChipState(c.text, chip, reason)) << c.text;
-    EXPECT_EQ(reason, c.reason) << c.text;
+    EXPECT_EQ(Said(reason), c.reason) << c.text;
     ExpectSameState(chip, before);
   }
 }
@@ -107,7 +108,7 @@ TEST_F(ChipStateFileTest, OpenerStartsFromTheFileAndSavesAtEveryClose) {
   const std::string name = "sim:ATMega8:" + Path("chip.state");
   {
     ProgrammerLineOpener opener(clock);
-    std::string reason;
+    OpenFailure reason;
     auto line = opener.Open(name, reason);
     ASSERT_NE(line, nullptr) << reason;
     EXPECT_FALSE(std::filesystem::exists(Path("chip.state"))) << "nothing to save yet";
@@ -116,7 +117,7 @@ TEST_F(ChipStateFileTest, OpenerStartsFromTheFileAndSavesAtEveryClose) {
     EXPECT_TRUE(std::filesystem::exists(Path("chip.state")));
   }
   ProgrammerLineOpener opener(clock);
-  std::string reason;
+  OpenFailure reason;
   ASSERT_NE(opener.Open(name, reason), nullptr) << reason;
   EmulatedChip expected(*FindDeviceByName("ATMega8"), clock);
   Fill(expected);
@@ -127,14 +128,14 @@ TEST_F(ChipStateFileTest, OpenerRefusesABadFileAndLeavesIt) {
   const std::string path = Path("chip.state");
   std::ofstream(path) << "device ATTiny13\n";
   ProgrammerLineOpener opener(clock);
-  std::string reason;
+  OpenFailure reason;
   EXPECT_EQ(opener.Open("sim:ATMega8:" + path, reason), nullptr);
-  EXPECT_EQ(reason, path + ": line 1: the state belongs to ATTiny13, not to ATMega8");
+  EXPECT_EQ(Said(reason), path + ": line 1: the state belongs to ATTiny13, not to ATMega8");
   EXPECT_EQ(opener.Programmer(), nullptr);
   std::ifstream file(path);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "device ATTiny13\n");
   EXPECT_EQ(opener.Open("sim:none:" + path, reason), nullptr);
-  EXPECT_EQ(reason, "a programmer without a chip has no state file");
+  EXPECT_EQ(Said(reason), "a programmer without a chip has no state file");
 }
 
 TEST_F(ChipStateFileTest, SaveIntoAMissingFolderFailsWithItsReason) {
@@ -150,13 +151,13 @@ TEST_F(ChipStateFileTest, ASecondRunOnTheSameStateFileIsRefusedUntilTheFirstEnds
   std::filesystem::create_symlink("chip.state", Path("link.state"));
   const std::string name = "sim:ATMega8:" + Path("chip.state");
   auto first = std::make_unique<ProgrammerLineOpener>(clock);
-  std::string reason;
+  OpenFailure reason;
   auto line = first->Open(name, reason);
   ASSERT_NE(line, nullptr) << reason;
   for (const std::string& path : {Path("chip.state"), Path("link.state")}) {
     ProgrammerLineOpener second(clock);
     EXPECT_EQ(second.Open("sim:ATMega8:" + path, reason), nullptr) << path;
-    EXPECT_EQ(reason, path + ": in use by another run of the emulated programmer");
+    EXPECT_EQ(Said(reason), path + ": in use by another run of the emulated programmer");
     EXPECT_EQ(second.Programmer(), nullptr);
   }
   line.reset();
@@ -171,9 +172,9 @@ TEST_F(ChipStateFileTest, AStateFileThatIsNoRegularFileIsRefusedAtOnce) {
   std::filesystem::create_directory(Path("folder.state"));
   for (const std::string& path : {Path("fifo.state"), Path("folder.state")}) {
     ProgrammerLineOpener opener(clock);
-    std::string reason;
+    OpenFailure reason;
     EXPECT_EQ(opener.Open("sim:ATMega8:" + path, reason), nullptr) << path;
-    EXPECT_EQ(reason, path + ": not a regular file");
+    EXPECT_EQ(Said(reason), path + ": not a regular file");
   }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "emulator/EmulatedBoard.h"
+#include "tests/OpenFailureSaid.h"
 
 namespace quintarel {
 namespace {
@@ -20,7 +21,7 @@ TEST(BoardOptions, FrequenciesInHzKHzAndMHz) {
       {"clock=100MHz", 0, 100'000'000},
   };
   for (const auto& c : cases) {
-    std::string reason;
+    OpenFailure reason;
     const std::optional<EmulatedBoard> board = ParseBoardOptions(c.options, reason);
     ASSERT_TRUE(board) << c.options << ": " << reason;
     EXPECT_EQ(board->crystalHz, c.crystalHz) << c.options;
@@ -55,9 +56,9 @@ TEST(BoardOptions, AnythingElseIsRefusedWithItsReason) {
        "a board drives XTAL1 from a crystal or from a clock, not from both"},
   };
   for (const auto& c : cases) {
-    std::string reason;
+    OpenFailure reason;
     EXPECT_FALSE(ParseBoardOptions(c.options, reason)) << c.options;
-    EXPECT_EQ(reason, c.reason) << c.options;
+    EXPECT_EQ(Said(reason), c.reason) << c.options;
   }
 }
 

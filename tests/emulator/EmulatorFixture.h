@@ -23,7 +23,7 @@ class EmulatorFixture {
   explicit EmulatorFixture(const char* device, const EmulatedBoard& board = {})
       : programmer(clock, device ? FindDeviceByName(device) : nullptr, board) {
     programmer.LogPausesOf(clock);
-    std::string reason;
+    OpenFailure reason;
     line = programmer.Open("sim", reason);
   }
 

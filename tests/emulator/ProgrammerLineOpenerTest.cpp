@@ -3,15 +3,16 @@
 
 #include "emulator/ProgrammerLineOpener.h"
 #include "emulator/VirtualClock.h"
+#include "tests/OpenFailureSaid.h"
 
 namespace quintarel {
 namespace {
 
 // Stands for the tty opener: records the names it was asked for and opens none.
 struct RecordingOpener : LineOpener {
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override {
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& reason) override {
     names.push_back(name);
-    reason = "not a tty";
+    reason = OpenFailure(OpenFailure::Cause::NotSerialLine);
     return nullptr;
   }
   std::vector<std::string> names;
@@ -50,9 +51,9 @@ TEST(ProgrammerLineOpener, SimNamesOpenOneProgrammerOtherNamesGoToTheTtyOpener) 
   VirtualClock clock;
   RecordingOpener ttys;
   ProgrammerLineOpener opener(clock, ttys);
-  std::string reason;
+  OpenFailure reason;
   EXPECT_EQ(opener.Open("/dev/ttyACM0", reason), nullptr);
-  EXPECT_EQ(reason, "not a tty");
+  EXPECT_EQ(Said(reason), "not a serial line");
   EXPECT_EQ(opener.Programmer(), nullptr);
 
   auto line = opener.Open("sim:ATMega8", reason);
@@ -72,7 +73,7 @@ TEST(ProgrammerLineOpener, SimNoneIsAProgrammerWithoutAChip) {
   VirtualClock clock;
   RecordingOpener ttys;
   ProgrammerLineOpener opener(clock, ttys);
-  std::string reason;
+  OpenFailure reason;
   EXPECT_NE(opener.Open("sim:none", reason), nullptr);
   EXPECT_EQ(opener.Programmer()->Chip(), nullptr);
 }
@@ -81,14 +82,14 @@ TEST(ProgrammerLineOpener, UnknownOrChangedSimDeviceIsRefusedWithItsReason) {
   VirtualClock clock;
   RecordingOpener ttys;
   ProgrammerLineOpener opener(clock, ttys);
-  std::string reason;
+  OpenFailure reason;
   EXPECT_EQ(opener.Open("sim:atmega8", reason), nullptr);
-  EXPECT_EQ(reason, "no emulated device named \"atmega8\"");
+  EXPECT_EQ(Said(reason), "no emulated device named \"atmega8\"");
   EXPECT_EQ(opener.Programmer(), nullptr);
 
   EXPECT_NE(opener.Open("sim:ATMega8", reason), nullptr);
   EXPECT_EQ(opener.Open("sim:ATTiny13", reason), nullptr);
-  EXPECT_EQ(reason, "the emulated programmer of this run is sim:ATMega8");
+  EXPECT_EQ(Said(reason), "the emulated programmer of this run is sim:ATMega8");
 }
 
 TEST(ProgrammerLineOpener, BoardOptionsReachTheChipAndBadOnesAreRefused) {
@@ -96,7 +97,7 @@ TEST(ProgrammerLineOpener, BoardOptionsReachTheChipAndBadOnesAreRefused) {
   RecordingOpener ttys;
   {
     ProgrammerLineOpener opener(clock, ttys);
-    std::string reason;
+    OpenFailure reason;
     auto line = opener.Open("sim:ATMega328P,crystal=16MHz", reason);
     ASSERT_NE(line, nullptr) << reason;
     opener.Programmer()->Chip()->lowFuse = 0xFF;  // a crystal of 8 MHz or more
@@ -121,9 +122,9 @@ TEST(ProgrammerLineOpener, BoardOptionsReachTheChipAndBadOnesAreRefused) {
   };
   for (const auto& c : refusals) {
     ProgrammerLineOpener opener(clock, ttys);
-    std::string reason;
+    OpenFailure reason;
     EXPECT_EQ(opener.Open(c.name, reason), nullptr) << c.name;
-    EXPECT_EQ(reason, c.reason) << c.name;
+    EXPECT_EQ(Said(reason), c.reason) << c.name;
     EXPECT_EQ(opener.Programmer(), nullptr) << c.name;
   }
 }
@@ -135,7 +136,7 @@ TEST(ProgrammerLineOpener, AStateFileThatCannotBeSavedIsReportedOnceNotAtEveryCl
   const std::string name = "sim:ATMega8:/nonexistent-folder/chip.state";
   testing::internal::CaptureStderr();
   for (int operation = 0; operation < 3; ++operation) {
-    std::string reason;
+    OpenFailure reason;
     ASSERT_NE(opener.Open(name, reason), nullptr) << reason;
   }
   const std::string reported = testing::internal::GetCapturedStderr();

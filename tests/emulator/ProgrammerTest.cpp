@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "tests/OpenFailureSaid.h"
 #include "tests/emulator/EmulatorFixture.h"
 
 namespace quintarel {
@@ -34,7 +35,7 @@ TEST(Programmer, KeepsItsSettingsAndTheChipAcrossOpenings) {
   emulator.line.reset();
   EXPECT_FALSE(emulator.programmer.LineOpen());
 
-  std::string reason;
+  OpenFailure reason;
   emulator.line = emulator.programmer.Open("sim", reason);
   ASSERT_NE(emulator.line, nullptr) << reason;
   EXPECT_TRUE(emulator.programmer.LineOpen());
@@ -59,7 +60,7 @@ TEST(Programmer, ReplugIsANewLineInstanceWithoutTheSettings) {
   EXPECT_TRUE(emulator.line->Vanished()) << "the line held across it is dead";
   EXPECT_EQ(emulator.Frame({0xEE, 0x02}).size(), 0u);
   emulator.line.reset();
-  std::string reason;
+  OpenFailure reason;
   emulator.line = emulator.programmer.Open("sim", reason);
   ASSERT_NE(emulator.line, nullptr) << reason;
   EXPECT_NE(emulator.line->Instance(), before);
@@ -90,7 +91,7 @@ TEST(ProgrammerFaults, OpeningRefused) {
        "held by another program"},
       {"already open",
        [](EmulatedProgrammer& p, auto& line) {
-         std::string ignored;
+         OpenFailure ignored;
          line = p.Open("sim", ignored);
        },
        "held by another program"},
@@ -100,9 +101,9 @@ TEST(ProgrammerFaults, OpeningRefused) {
     EmulatedProgrammer programmer(clock, FindDeviceByName("ATMega8"));
     std::unique_ptr<SerialLine> first;
     c.inject(programmer, first);
-    std::string reason;
+    OpenFailure reason;
     EXPECT_EQ(programmer.Open("sim", reason), nullptr) << c.fault;
-    EXPECT_EQ(reason, c.reason) << c.fault;
+    EXPECT_EQ(Said(reason), c.reason) << c.fault;
     EXPECT_EQ(programmer.Log().Lines().back(), "open refused") << c.fault;
   }
 }
@@ -145,9 +146,9 @@ TEST(ProgrammerFaults, UnplugEndsEveryReplyAndEveryOpening) {
   EXPECT_EQ(emulator.Frame({0xEE, 0x0A}).size(), 0u);
   EXPECT_EQ(emulator.programmer.SckValue(), 0x00) << "unplugged frames reach nothing";
   emulator.line.reset();
-  std::string reason;
+  OpenFailure reason;
   EXPECT_EQ(emulator.programmer.Open("sim", reason), nullptr);
-  EXPECT_EQ(reason, "no such device");
+  EXPECT_EQ(Said(reason), "no such device");
 }
 
 TEST(WireLog, RecordsEveryEventInOrderWithTheVirtualTime) {
@@ -159,7 +160,7 @@ TEST(WireLog, RecordsEveryEventInOrderWithTheVirtualTime) {
   emulator.Frame(kEnable);
   emulator.Frame({0xEE, 0x02});
   emulator.line.reset();
-  std::string reason;
+  OpenFailure reason;
   emulator.programmer.Faults().noPort = true;
   emulator.programmer.Open("sim", reason);
 
@@ -192,7 +193,7 @@ TEST(WireLog, LineOutlivingTheProgrammerIsDead) {
   {
     EmulatedProgrammer programmer(clock, FindDeviceByName("ATMega8"));
     programmer.LogPausesOf(clock);
-    std::string reason;
+    OpenFailure reason;
     line = programmer.Open("sim", reason);
   }
   const std::uint8_t frame[] = {0xAC, 0x53, 0x00, 0x00};

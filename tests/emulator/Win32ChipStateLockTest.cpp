@@ -6,6 +6,7 @@
 #include <string>
 
 #include "emulator/ChipStateLock.h"
+#include "tests/OpenFailureSaid.h"
 
 namespace quintarel {
 namespace {
@@ -18,12 +19,12 @@ TEST(Win32ChipStateLock, OneRunHoldsAStateFileUntilItLetsGo) {
   const std::string state = (folder / "chip.state").string();
   {
     std::optional<ChipStateLock> first(std::in_place);
-    std::string reason;
+    OpenFailure reason;
     ASSERT_TRUE(first->Take(state, reason)) << reason;
 
     ChipStateLock second;
     EXPECT_FALSE(second.Take(state, reason));
-    EXPECT_EQ(reason, state + ": in use by another run of the emulated programmer");
+    EXPECT_EQ(Said(reason), state + ": in use by another run of the emulated programmer");
 
     first.reset();
     ChipStateLock third;
@@ -31,10 +32,10 @@ TEST(Win32ChipStateLock, OneRunHoldsAStateFileUntilItLetsGo) {
   }
   // A folder that is not there holds no state to lose: the run goes on without a hold.
   ChipStateLock nowhere;
-  std::string reason;
+  OpenFailure reason;
   EXPECT_TRUE(nowhere.Take((folder / "missing" / "chip.state").string(), reason)) << reason;
   EXPECT_FALSE(ChipStateLock().Take(folder.string(), reason));
-  EXPECT_EQ(reason, folder.string() + ": not a regular file");
+  EXPECT_EQ(Said(reason), folder.string() + ": not a regular file");
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 }

@@ -11,6 +11,7 @@
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
 #include "link/ProgrammerLink.h"
+#include "tests/OpenFailureSaid.h"
 
 namespace quintarel {
 
@@ -30,7 +31,7 @@ class LinkFixture {
 
   // Opens the port as an operation would, and starts the log afterwards.
   void OpenPort() {
-    std::string reason;
+    OpenFailure reason;
     link.port.handle = programmer.Open("sim", reason);
     link.port.openedOnDemand = link.port.handle != nullptr;
     ASSERT_NE(link.port.handle, nullptr) << reason;

@@ -3,6 +3,7 @@
 #include "link/PortLocation.h"
 #include "link/ProgrammerCommands.h"
 #include "link/ResultCodes.h"
+#include "tests/OpenFailureSaid.h"
 #include "tests/link/LinkFixture.h"
 
 namespace quintarel {
@@ -73,13 +74,14 @@ TEST(OperationBracket, PortThatCannotBeOpenedSkipsTheBodyUntilItCanBe) {
 
     EXPECT_FALSE(RunOperation(f.link, FinalBreak::Yes, [&] { bodyRan = true; }));
     EXPECT_FALSE(bodyRan);
-    EXPECT_EQ(f.link.lastOpenFailure, c.reason);
+    ASSERT_TRUE(f.link.lastOpenFailure);
+    EXPECT_EQ(Said(*f.link.lastOpenFailure), c.reason);
     EXPECT_FALSE(f.link.port.openedOnDemand);
 
     f.programmer.Faults().*c.fault = false;
     EXPECT_TRUE(RunOperation(f.link, FinalBreak::Yes, [&] { bodyRan = true; }));
     EXPECT_TRUE(bodyRan);
-    EXPECT_EQ(f.link.lastOpenFailure, "");
+    EXPECT_FALSE(f.link.lastOpenFailure);
     EXPECT_EQ(f.Script(), (Lines{"open refused", "open", "break set", "close"}));
   }
 }

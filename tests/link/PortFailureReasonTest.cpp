@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 #include "link/PortFailureReason.h"
@@ -28,25 +27,30 @@ std::string GroupOf(const std::string& path) {
 }
 
 TEST(PortFailureReason, SaysWhatStoodInTheWay) {
+  using Cause = OpenFailure::Cause;
   const std::string device = TempDevice("quintarel-reason-device");
-  const std::string refused = "permission refused (the device belongs to group " + GroupOf(device) +
-                              "; join that group and log in again)";
   const struct {
     std::string path;
     int error;
-    std::string reason;
+    Cause cause;
+    std::string group;
   } cases[] = {
-      {device, ENOENT, "no such device"},
-      {device, ENODEV, "no such device"},
-      {device, ENXIO, "no such device"},
-      {device, EACCES, refused},
-      {device, EPERM, refused},
-      {"/dev/quintarel-no-such-device", EACCES, "permission refused"},
-      {device, EBUSY, "held by another program"},
-      {device, EIO, std::strerror(EIO)},
+      {device, ENOENT, Cause::NoDevice, ""},
+      {device, ENODEV, Cause::NoDevice, ""},
+      {device, ENXIO, Cause::NoDevice, ""},
+      {device, EACCES, Cause::PermissionRefused, GroupOf(device)},
+      {device, EPERM, Cause::PermissionRefused, GroupOf(device)},
+      {"/dev/quintarel-no-such-device", EACCES, Cause::PermissionRefused, ""},
+      {device, EBUSY, Cause::Held, ""},
+      {device, EIO, Cause::System, ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(OpenFailureReason(c.path, c.error), c.reason) << c.path << ", errno " << c.error;
+    SCOPED_TRACE(c.path + ", errno " + std::to_string(c.error));
+    const OpenFailure failure = PortOpenFailure(c.path, c.error);
+    EXPECT_EQ(failure.cause, c.cause);
+    EXPECT_EQ(failure.detail, c.group);
+    EXPECT_EQ(failure.error, c.cause == Cause::System ? c.error : 0);
+    EXPECT_EQ(failure.file, "") << "the port's own failure names no file";
   }
 }
 
@@ -56,40 +60,10 @@ TEST(PortFailureReason, HeldDeviceNamesTheProgramThatHoldsIt) {
   std::string self;
   std::getline(std::ifstream("/proc/self/comm"), self);
 
-  EXPECT_EQ(OpenFailureReason(device, EBUSY),
-            "held by another program (" + self + ", process " + std::to_string(getpid()) + ")");
-}
-
-TEST(PortFailureReason, WindowsGetTheReasonBackInParts) {
-  using Kind = PortFailure::Kind;
-  const std::string device = TempDevice("quintarel-reason-parts");
-  std::ifstream holder(device);
-  std::string self;
-  std::getline(std::ifstream("/proc/self/comm"), self);
-  const struct {
-    std::string reason;
-    Kind kind;
-    std::string group;
-    std::string program;
-    std::string process;
-  } cases[] = {
-      {OpenFailureReason(device, ENOENT), Kind::NoDevice, "", "", ""},
-      {OpenFailureReason(device, EACCES), Kind::PermissionRefused, GroupOf(device), "", ""},
-      {OpenFailureReason("/dev/quintarel-no-such-device", EACCES), Kind::PermissionRefused, "", "",
-       ""},
-      {OpenFailureReason(device, EBUSY), Kind::Held, "", self, std::to_string(getpid())},
-      {"held by another program", Kind::Held, "", "", ""},
-      {OpenFailureReason(device, EIO), Kind::Other, "", "", ""},
-      {"not a serial line", Kind::Other, "", "", ""},
-  };
-  for (const auto& c : cases) {
-    const PortFailure failure = DescribePortFailure(c.reason);
-    EXPECT_EQ(failure.kind, c.kind) << c.reason;
-    EXPECT_EQ(failure.group, c.group) << c.reason;
-    EXPECT_EQ(failure.program, c.program) << c.reason;
-    EXPECT_EQ(failure.process, c.process) << c.reason;
-    EXPECT_EQ(failure.text, c.reason);
-  }
+  const OpenFailure failure = PortOpenFailure(device, EBUSY);
+  EXPECT_EQ(failure.cause, OpenFailure::Cause::Held);
+  EXPECT_EQ(failure.detail, self);
+  EXPECT_EQ(failure.detail2, std::to_string(getpid()));
 }
 
 }  // namespace

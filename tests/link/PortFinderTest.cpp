@@ -67,9 +67,9 @@ TEST(PortFinder, ChoosesTheLowestNumberedAcmDeviceAndListsOnlyAcmDevices) {
 
 // Stands for the tty opener: records the names it was asked for and opens none.
 struct RecordingOpener : LineOpener {
-  std::unique_ptr<SerialLine> Open(const std::string& name, std::string& reason) override {
+  std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& reason) override {
     names.push_back(name);
-    reason = "no such device";
+    reason = OpenFailure(OpenFailure::Cause::NoDevice);
     return nullptr;
   }
   std::vector<std::string> names;
@@ -89,7 +89,8 @@ TEST(PortFinder, EveryOpeningAsksTheFinderAnew) {
   EXPECT_FALSE(ConnectProg(link));
   EXPECT_EQ(link.portChoice.found, 2u);
   EXPECT_EQ(opener.names, (std::vector<std::string>{MissingProgrammerPortName(), "/dev/ttyACM3"}));
-  EXPECT_EQ(link.lastOpenFailure, "no such device");
+  ASSERT_TRUE(link.lastOpenFailure);
+  EXPECT_EQ(link.lastOpenFailure->cause, OpenFailure::Cause::NoDevice);
 }
 
 // Whatever the machine has plugged in (on CI: nothing), the system's finder lists and chooses

@@ -8,6 +8,7 @@
 #include "link/PortLocation.h"
 #include "link/PosixSerialLine.h"
 #include "link/ProgrammerPort.h"
+#include "tests/OpenFailureSaid.h"
 #include "tests/link/PtyPair.h"
 
 namespace quintarel {
@@ -17,7 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 std::unique_ptr<SerialLine> OpenLine(const std::string& path) {
   PosixLineOpener opener;
-  std::string reason;
+  OpenFailure reason;
   auto line = opener.Open(path, reason);
   EXPECT_NE(line, nullptr) << reason;
   return line;
@@ -143,15 +144,15 @@ TEST(PosixSerialLine, VanishedPeerEndsTheReadAtOnce) {
 TEST(PosixSerialLine, HeldPortIsRefusedUntilReleased) {
   PtyPair pty;
   PosixLineOpener opener;
-  std::string reason;
+  OpenFailure reason;
   auto first = opener.Open(pty.Path(), reason);
   ASSERT_NE(first, nullptr) << reason;
 
   EXPECT_EQ(opener.Open(pty.Path(), reason), nullptr);
   std::string self;
   std::getline(std::ifstream("/proc/self/comm"), self);
-  EXPECT_EQ(reason.rfind("held by another program", 0), 0u) << reason;
-  EXPECT_NE(reason.find(self), std::string::npos) << "the holder is named: " << reason;
+  EXPECT_EQ(reason.cause, OpenFailure::Cause::Held) << reason;
+  EXPECT_EQ(reason.detail, self) << "the holder is named: " << reason;
 
   first.reset();
   EXPECT_NE(opener.Open(pty.Path(), reason), nullptr) << reason;
@@ -169,9 +170,9 @@ TEST(PosixSerialLine, UnusableDevicesAreRefusedWithAReason) {
   };
   for (const auto& c : cases) {
     PosixLineOpener opener;
-    std::string reason;
+    OpenFailure reason;
     EXPECT_EQ(opener.Open(c.path, reason), nullptr) << c.path;
-    EXPECT_EQ(reason, c.reason) << c.path;
+    EXPECT_EQ(Said(reason), c.reason) << c.path;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "link/PosixSerialLine.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
+#include "tests/OpenFailureSaid.h"
 #include "tests/link/StandInProgrammer.h"
 
 namespace quintarel {
@@ -95,7 +96,7 @@ RunResult RunOnce(const Operation& operation, StandInFault fault, int atFrame) {
   PosixLineOpener opener;
   SteadyClock clock;
   ProgrammerLink link(opener, clock);
-  std::string reason;
+  OpenFailure reason;
   link.port.handle = opener.Open(peer.Path(), reason);
   RunResult run;
   if (!link.port.handle) {

@@ -7,6 +7,7 @@
 #include "link/PortFailureReason.h"
 #include "link/Win32SerialLine.h"
 #include "link/WindowsPortLocation.h"
+#include "tests/OpenFailureSaid.h"
 
 namespace quintarel {
 namespace {
@@ -14,20 +15,22 @@ namespace {
 TEST(Win32SerialLine, OpenFailuresGiveTheReasonsOfEveryLine) {
   const struct {
     DWORD error;
-    PortFailure::Kind kind;
+    OpenFailure::Cause cause;
   } cases[] = {
-      {ERROR_FILE_NOT_FOUND, PortFailure::Kind::NoDevice},
-      {ERROR_PATH_NOT_FOUND, PortFailure::Kind::NoDevice},
-      {ERROR_DEVICE_REMOVED, PortFailure::Kind::NoDevice},
-      {ERROR_ACCESS_DENIED, PortFailure::Kind::Held},
-      {ERROR_SHARING_VIOLATION, PortFailure::Kind::Held},
-      {ERROR_PRIVILEGE_NOT_HELD, PortFailure::Kind::PermissionRefused},
-      {ERROR_INVALID_PARAMETER, PortFailure::Kind::Other},
+      {ERROR_FILE_NOT_FOUND, OpenFailure::Cause::NoDevice},
+      {ERROR_PATH_NOT_FOUND, OpenFailure::Cause::NoDevice},
+      {ERROR_DEVICE_REMOVED, OpenFailure::Cause::NoDevice},
+      {ERROR_ACCESS_DENIED, OpenFailure::Cause::Held},
+      {ERROR_SHARING_VIOLATION, OpenFailure::Cause::Held},
+      {ERROR_PRIVILEGE_NOT_HELD, OpenFailure::Cause::PermissionRefused},
+      {ERROR_INVALID_PARAMETER, OpenFailure::Cause::SystemWords},
   };
   for (const auto& c : cases) {
-    const std::string reason = Win32OpenFailureReason("COM5", c.error);
-    EXPECT_FALSE(reason.empty()) << c.error;
-    EXPECT_EQ(DescribePortFailure(reason).kind, c.kind) << c.error << ": " << reason;
+    const OpenFailure failure = Win32OpenFailure("COM5", c.error);
+    EXPECT_EQ(failure.cause, c.cause) << c.error;
+    if (c.cause == OpenFailure::Cause::SystemWords) {
+      EXPECT_FALSE(failure.detail.empty()) << c.error;
+    }
   }
 }
 
@@ -55,9 +58,9 @@ TEST(Win32SerialLine, WhatIsNoSerialPortIsRefusedWithAReason) {
       {"\\\\.\\NUL", "not a serial line"},
   };
   for (const auto& c : cases) {
-    std::string reason;
+    OpenFailure reason;
     EXPECT_EQ(Win32LineOpener().Open(c.name, reason), nullptr) << c.name;
-    EXPECT_EQ(reason, c.reason) << c.name;
+    EXPECT_EQ(Said(reason), c.reason) << c.name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "link/PosixSerialLine.h"
 #include "link/ProgrammerCommands.h"
 #include "operations/Detection.h"
+#include "tests/OpenFailureSaid.h"
 #include "tests/link/StandInProgrammer.h"
 
 namespace quintarel {
@@ -26,9 +27,9 @@ TEST(DetectionOnThePty, AChipOnASlowClockAnswersAtTheRateChosen) {
     PosixLineOpener opener;
     SteadyClock clock;
     ProgrammerLink link(opener, clock);
-    std::string reason;
+    OpenFailure reason;
     link.port.handle = opener.Open(peer.Path(), reason);
-    ASSERT_NE(link.port.handle, nullptr) << reason;
+    ASSERT_NE(link.port.handle, nullptr) << Said(reason);
     link.port.openedOnDemand = true;
 
     const Detection detection =

@@ -13,6 +13,7 @@
 #include "link/OperationBracket.h"
 #include "link/ProgrammerCommands.h"
 #include "operations/Detection.h"
+#include "tests/OpenFailureSaid.h"
 
 namespace quintarel {
 namespace {
@@ -22,9 +23,9 @@ constexpr int k250kHz = 1;
 constexpr int k2kHz = 4;
 
 EmulatedBoard Board(const char* options) {
-  std::string reason;
+  OpenFailure reason;
   const std::optional<EmulatedBoard> board = ParseBoardOptions(options, reason);
-  EXPECT_TRUE(board.has_value()) << reason;
+  EXPECT_TRUE(board.has_value()) << Said(reason);
   return board.value_or(EmulatedBoard{});
 }
 

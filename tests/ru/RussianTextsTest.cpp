@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <utility>
 
+#include "operations/LinkFailureText.h"
 #include "tests/ru/RussianFormFixture.h"
 #include "tests/ui/ShownText.h"
 #include "ui/About.h"
@@ -259,6 +262,10 @@ TEST(RussianTexts, EveryMessageOfTheOperationsHasItsRussianText) {
        "Файл %1 — повреждённый или неполный файл ELF"},
       {"ELF files cannot be read by this build", "Эта сборка программы не читает файлы ELF"},
       {"The controller does not answer", "Контроллер не отвечает"},
+      {"The programmer sent bytes that no frame asked for; nothing was taken from them",
+       "Программатор прислал байты, которых не запрашивал ни один кадр; ничего из них не взято"},
+      {"The programmer did not take the SCK and voltage settings again after it was plugged in",
+       "Программатор после повторного подключения не принял заново настройки SCK и напряжения"},
       {"The programmer was disconnected", "Программатор отключён"},
       {"The chip answered at %1; SCK frequency set to %1",
        "Контроллер ответил на частоте %1; частота SCK установлена: %1"},
@@ -279,15 +286,105 @@ TEST(RussianTexts, EveryMessageOfTheOperationsHasItsRussianText) {
   }
 }
 
-// The reason after "Контроллер не подключен" is Russian too, whoever gave it.
-TEST(RussianTexts, ThePortsReasonsAreSaidInRussian) {
-  EXPECT_EQ(PortFailureText(std::strerror(EISDIR)), QString::fromUtf8("это папка"));
-  EXPECT_EQ(PortFailureText("unknown board option \"q\" (the options are crystal=FREQUENCY and "
-                            "clock=FREQUENCY)"),
-            QString::fromUtf8(
-                "неизвестный параметр платы «q» (параметры: crystal=ЧАСТОТА и clock=ЧАСТОТА)"));
-  EXPECT_EQ(PortFailureText("/tmp/a.state: line 3: no device line"),
-            QString::fromUtf8("/tmp/a.state: строка 3: нет строки устройства"));
+// Every cause of a port that did not open: the command line's English words and the window's
+// Russian ones, the port's own advice, the system's errors in our words, a state file's name and
+// line kept as they are.
+TEST(RussianTexts, EveryCauseOfAPortThatDidNotOpenIsSaidInBothLanguages) {
+  using Cause = OpenFailure::Cause;
+  const auto atLine = [](Cause cause, std::size_t line, std::string detail = {},
+                         std::string detail2 = {}) {
+    OpenFailure failure = OpenFailure::OfFile("/tmp/a.state", cause);
+    failure.detail = std::move(detail);
+    failure.detail2 = std::move(detail2);
+    failure.line = line;
+    return failure;
+  };
+  const struct {
+    OpenFailure failure;
+    std::string english;
+    std::string russian;
+  } cases[] = {
+      {OpenFailure(), "cannot be opened", "не удаётся открыть"},
+      {OpenFailure(Cause::NoDevice), "no such device",
+       "Порт программатора не существует: подключён ли программатор?"},
+      {OpenFailure(Cause::PermissionRefused), "permission refused",
+       "Доступ к порту программатора запрещён"},
+      {OpenFailure(Cause::PermissionRefused, "dialout"),
+       "permission refused (the device belongs to group dialout; join that group and log in "
+       "again)",
+       "Доступ к порту программатора запрещён: вступите в группу dialout и войдите в систему "
+       "заново"},
+      {OpenFailure(Cause::Held), "held by another program",
+       "Порт программатора занят другой программой"},
+      {OpenFailure(Cause::Held, "minicom", "4242"),
+       "held by another program (minicom, process 4242)",
+       "Порт программатора занят другой программой: minicom (процесс 4242)"},
+      {OpenFailure(Cause::NotSerialLine), "not a serial line", "это не последовательный порт"},
+      {OpenFailure::SystemError(EISDIR), std::strerror(EISDIR), "это папка"},
+      {OpenFailure::SystemError(EIO), std::strerror(EIO), "устройство не отвечает"},
+      {OpenFailure::SystemError(E2BIG), std::strerror(E2BIG), std::strerror(E2BIG)},
+      {OpenFailure(Cause::SystemWords, "The semaphore timeout period has expired."),
+       "The semaphore timeout period has expired.", "The semaphore timeout period has expired."},
+      {OpenFailure(Cause::NoEmulatedDevice, "atmega8"), "no emulated device named \"atmega8\"",
+       "нет эмулируемого устройства с именем «atmega8»"},
+      {OpenFailure(Cause::BoardOptionsWithoutChip),
+       "a programmer without a chip has no board options",
+       "у программатора без кристалла нет параметров платы"},
+      {OpenFailure(Cause::StateFileWithoutChip), "a programmer without a chip has no state file",
+       "у программатора без кристалла нет файла состояния"},
+      {OpenFailure(Cause::OtherEmulatorName, "sim:ATMega8"),
+       "the emulated programmer of this run is sim:ATMega8",
+       "эмулятор программатора в этом запуске — sim:ATMega8"},
+      {OpenFailure(Cause::BoardOptionMissing), "a board option is missing after the last comma",
+       "после последней запятой нет параметра платы"},
+      {OpenFailure(Cause::UnknownBoardOption, "q"),
+       "unknown board option \"q\" (the options are crystal=FREQUENCY and clock=FREQUENCY)",
+       "неизвестный параметр платы «q» (параметры: crystal=ЧАСТОТА и clock=ЧАСТОТА)"},
+      {OpenFailure(Cause::BoardOptionTwice, "crystal"), "the board option crystal is given twice",
+       "параметр платы crystal указан дважды"},
+      {OpenFailure(Cause::NotAFrequency, "16"),
+       "\"16\" is not a frequency from 1Hz to 100MHz such as 16MHz or 32.768kHz",
+       "«16» — не частота от 1Hz до 100MHz, например 16MHz или 32.768kHz"},
+      {OpenFailure(Cause::CrystalAndClock),
+       "a board drives XTAL1 from a crystal or from a clock, not from both",
+       "плата подаёт на XTAL1 либо кварц, либо тактовый сигнал, но не оба сразу"},
+      {atLine(Cause::NotRegularFile, 0), "/tmp/a.state: not a regular file",
+       "/tmp/a.state: это не обычный файл"},
+      {atLine(Cause::StateTooLarge, 0), "/tmp/a.state: too large for a chip state",
+       "/tmp/a.state: слишком велик для состояния кристалла"},
+      {atLine(Cause::StateUnreadable, 0), "/tmp/a.state: cannot be read",
+       "/tmp/a.state: не удаётся прочитать"},
+      {atLine(Cause::StateNotLockable, 0), "/tmp/a.state: cannot be locked",
+       "/tmp/a.state: не удаётся заблокировать"},
+      {atLine(Cause::StateInUse, 0),
+       "/tmp/a.state: in use by another run of the emulated programmer",
+       "/tmp/a.state: используется другим запуском эмулятора программатора"},
+      {OpenFailure::OfFile("/tmp/a.state.lock", Cause::System, EISDIR),
+       "/tmp/a.state.lock: " + std::string(std::strerror(EISDIR)), "/tmp/a.state.lock: это папка"},
+      {atLine(Cause::NoDeviceLine, 0), "/tmp/a.state: no device line",
+       "/tmp/a.state: нет строки устройства"},
+      {atLine(Cause::DeviceLineNotOneName, 1),
+       "/tmp/a.state: line 1: the device line needs exactly one name",
+       "/tmp/a.state: строка 1: в строке устройства должно быть ровно одно имя"},
+      {atLine(Cause::StateOfOtherDevice, 1, "ATTiny13", "ATMega8"),
+       "/tmp/a.state: line 1: the state belongs to ATTiny13, not to ATMega8",
+       "/tmp/a.state: строка 1: состояние принадлежит ATTiny13, а не ATMega8"},
+      {atLine(Cause::ByteNotHex, 3), "/tmp/a.state: line 3: a byte is not two hexadecimal digits",
+       "/tmp/a.state: строка 3: байт — не две шестнадцатеричные цифры"},
+      {atLine(Cause::AddressOutsideFlash, 4),
+       "/tmp/a.state: line 4: the address is outside the flash",
+       "/tmp/a.state: строка 4: адрес вне flash-памяти"},
+      {atLine(Cause::AddressOutsideEeprom, 5),
+       "/tmp/a.state: line 5: the address is outside the eeprom",
+       "/tmp/a.state: строка 5: адрес вне EEPROM-памяти"},
+      {atLine(Cause::NotStateLine, 2), "/tmp/a.state: line 2: not a line of a chip state",
+       "/tmp/a.state: строка 2: это не строка состояния кристалла"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(OpenFailureText(c.failure, OpenFailureWording::Reason), c.english);
+    EXPECT_EQ(PortFailureText(c.failure), QString::fromUtf8(c.russian.c_str()));
+  }
 }
 
 TEST(RussianTexts, QtsOwnDialogTextsAreRussianWhereQtShipsThem) {
