@@ -323,11 +323,11 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
     CliRun expected;
   };
   const Case cases[] = {
-      {{0x1E, 0x98, 0x01},
+      {{0x1E, 0x98, 0x7E},
        {"read-id"},
        {1, "",
         "programmer-cli: read-id: Device is not recognized, select from the list please\n"
-        "programmer-cli: read-id: Signature: 1E 98 01\n"}},
+        "programmer-cli: read-id: Signature: 1E 98 7E\n"}},
       {{0x1E, 0x96, 0x09},
        {"detect"},
        {1, "",
@@ -339,17 +339,17 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
         "programmer-cli: read-id: Device is not recognized\n"
         "programmer-cli: read-id: Signature: 12 34 56\n"}},
       // A named device is checked against the signature; --force takes the chip for it.
-      {{0x1E, 0x98, 0x01},
+      {{0x1E, 0x98, 0x7E},
        {"--device", "atmega8", "read-id"},
        {1, "",
-        "programmer-cli: read-id: the chip's signature 1E 98 01 is no device of the table, not "
+        "programmer-cli: read-id: the chip's signature 1E 98 7E is no device of the table, not "
         "ATMega8; give --force to program it as ATMega8 all the same\n"}},
       {{0x1E, 0x93, 0x0A},
        {"--device", "ATMega8", "read-id"},
        {1, "",
         "programmer-cli: read-id: the chip's signature 1E 93 0A is ATMega88, not ATMega8; give "
         "--force to program it as ATMega8 all the same\n"}},
-      {{0x1E, 0x98, 0x01}, {"--device", "atmega8", "--force", "read-id"}, {0, "1E 98 01\n", ""}},
+      {{0x1E, 0x98, 0x7E}, {"--device", "atmega8", "--force", "read-id"}, {0, "1E 98 7E\n", ""}},
       {{0x1E, 0x93, 0x0A}, {"--device", "ATMega88", "read-id"}, {0, "1E 93 0A\n", ""}},
       {{0x1E, 0x93, 0x07}, {"read-id"}, {0, "1E 93 07\n", ""}},
   };
