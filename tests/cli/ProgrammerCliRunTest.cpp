@@ -80,6 +80,36 @@ TEST_F(ProgrammerCliRun, FlashWrittenInOneRunIsVerifiedAndReadBackInLaterRuns) {
   ExpectRun(Run({"--quiet", "verify-flash", In("back.hex")}), 0, "", "");
 }
 
+// An ATmega2560 holds 256 KB from run to run: avr-objcopy's HEX file of a binary is written
+// and verified across the 128 KB boundary, and what is read back in the next run is, as
+// avr-objcopy reads it, that binary.
+TEST_F(ProgrammerCliRun, TheATmega2560TakesAndGivesBackAWhole256KilobyteImage) {
+  std::vector<std::uint8_t> image(262144);
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    image[i] = std::uint8_t((i * 7 + (i >> 16) * 59 + (i >> 9)) % 256);
+  }
+  {
+    std::ofstream out(In("big.bin"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+  }
+  ASSERT_EQ(
+      RunReferenceTool({"avr-objcopy", "-I", "binary", "-O", "ihex", In("big.bin"), In("big.hex")}),
+      0)
+      << "avr-objcopy, of binutils-avr";
+  const std::string port = "--port=sim:ATMega2560:" + StateFile();
+
+  ExpectRun(RunProgrammerCli({port, "write-flash", In("big.hex")}), 0,
+            "Flash-memory is written successfully\nVerification successful\n", "");
+  ExpectRun(RunProgrammerCli({port, "read-flash", In("back.hex")}), 0,
+            "FLASH-memory is read successfully\n", "");
+  ASSERT_EQ(RunReferenceTool(
+                {"avr-objcopy", "-I", "ihex", "-O", "binary", In("back.hex"), In("back.bin")}),
+            0)
+      << "avr-objcopy, of binutils-avr";
+  const std::string back = Content(In("back.bin"));
+  EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()), image);
+}
+
 // The toolchain's other files program the same memories: the ELF file's flash and EEPROM
 // verify against avr-objcopy's binary and S-record files of them.
 TEST_F(ProgrammerCliRun, EveryImageFormatIsWrittenAndVerified) {
