@@ -41,6 +41,9 @@ constexpr Table kMega162{kExt, kNone, Rc(8'000'000), kNone, kLfXtal, kLfXtal, kL
                          kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal};
 constexpr Table kMega165{kExt, kNone, Rc(8'000'000), kNone, kNone, kNone, kLfXtal, kLfXtal,
                          kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal};
+// The megaRF parts: 0110 is the 16 MHz crystal of the radio transceiver, on its own pins.
+constexpr Table kMegaRfr2{kExt, kNone, Rc(16'000'000), k128k, kNone, kNone, kXtal, kNone,
+                          kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
 // clang-format on
 
 // CKSEL1..0 only.
@@ -82,6 +85,8 @@ ClockSource Source(ClockScheme scheme, std::uint8_t lowFuse) {
       return kMega162[cksel];
     case ClockScheme::Mega165:
       return kMega165[cksel];
+    case ClockScheme::MegaRfr2:
+      return kMegaRfr2[cksel];
   }
   return kNone;
 }

@@ -77,7 +77,13 @@ enum class ClockScheme {
   Mega48,    // CKSEL3..0: external clock, internal RC 8 MHz, 128 kHz, crystals
   Mega162,   // CKSEL3..0: external clock, internal RC 8 MHz, crystals
   Mega165,   // CKSEL3..0: external clock, internal RC 8 MHz, crystals
+  MegaRfr2,  // CKSEL3..0: external clock, internal RC 16 MHz, 128 kHz, the transceiver's crystal
 };
+
+// How a flash word address reaches the chip: whole in the two address bytes of each
+// instruction, or, on chips with more than 64K words (128 KB), with its bank (bits 23..16) set
+// beforehand by Load Extended Address, which the chip keeps until it is sent again.
+enum class FlashAddressing { SixteenBit, ExtendedByte };
 
 // Everything the serial programming routines need to know of one chip.
 struct ChipProgramming {
@@ -87,6 +93,7 @@ struct ChipProgramming {
   std::array<ConfigInstructions, 4> config{};  // by ConfigByte
   KeyFuseBits keyBits;
   ClockScheme clockScheme = ClockScheme::Mega48;
+  FlashAddressing flashAddressing = FlashAddressing::SixteenBit;
 
   constexpr const ConfigInstructions& Config(ConfigByte byte) const {
     return config[static_cast<std::size_t>(byte)];

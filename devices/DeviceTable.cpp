@@ -149,6 +149,7 @@ struct Programming {
   ClockScheme clockScheme;
   bool lockInSecondByte = false;  // the lock bits travel in the write's second byte
   bool spienWritable = false;     // the fuse write changes SPIEN too
+  FlashAddressing flashAddressing = FlashAddressing::SixteenBit;
 };
 
 // The standard read and write instructions of each configuration byte, by ConfigByte.
@@ -225,6 +226,7 @@ constexpr DeviceEntry Device(std::string_view name, std::array<std::uint8_t, 3> 
   programming.writeTimes = facts.writeTimes;
   programming.clockScheme = facts.clockScheme;
   programming.keyBits.spienWritable = facts.spienWritable;
+  programming.flashAddressing = facts.flashAddressing;
   programming.config = {Instructions(ConfigByte::LF, lf.bits),
                         Instructions(ConfigByte::HF, hf.bits),
                         Instructions(ConfigByte::EF, ef.bits),
@@ -279,6 +281,17 @@ constexpr Programming kMega325{
     FlashWriting::Paged, true, {4500, 9000, 9000, 9000}, ClockScheme::Mega165};
 constexpr Programming kMega640{
     FlashWriting::Paged, true, {4500, 9000, 9000, 9000}, ClockScheme::Mega48};
+// Flash beyond 128 KB: the bank of each address goes ahead in Load Extended Address.
+constexpr Programming kMega2560{.flashWriting = FlashWriting::Paged,
+                                .busyPoll = true,
+                                .writeTimes = {4500, 9000, 9000, 9000},
+                                .clockScheme = ClockScheme::Mega48,
+                                .flashAddressing = FlashAddressing::ExtendedByte};
+constexpr Programming kMega256Rfr2{.flashWriting = FlashWriting::Paged,
+                                   .busyPoll = true,
+                                   .writeTimes = {4500, 13000, 18500, 9000},
+                                   .clockScheme = ClockScheme::MegaRfr2,
+                                   .flashAddressing = FlashAddressing::ExtendedByte};
 
 // Each entry: name, signature,
 //   {FlashSize, FlashPageWords, FlashPages, EEPSize, EEPPageSize, EEPPages, CalCount},
@@ -356,9 +369,20 @@ constexpr std::array kDevices{
            {"62", "99", "FF"}, kLfD, kHfJ, kEfF, kLbC, {kHF5}, kMega640),
     Device("ATMega1281", {0x1E, 0x97, 0x04}, {131072, 128, 512, 4096, 8, 512, 1},
            {"62", "99", "FF"}, kLfD, kHfJ, kEfF, kLbC, {kHF5}, kMega640),
+
+    // ---- Flash beyond 128 KB (Load Extended Address): keep these four together, last. ----
+    Device("ATMega2560",     {0x1E, 0x98, 0x01}, {262144, 128, 1024, 4096, 8,  512, 1},
+           {"62", "99", "FF"}, kLfD, kHfJ, kEfF, kLbC, {kHF5}, kMega2560),
+    Device("ATMega2561",     {0x1E, 0x98, 0x02}, {262144, 128, 1024, 4096, 8,  512, 1},
+           {"62", "99", "FF"}, kLfD, kHfJ, kEfF, kLbC, {kHF5}, kMega2560),
+    Device("ATMega256RFR2",  {0x1E, 0xA8, 0x02}, {262144, 128, 1024, 8192, 8, 1024, 1},
+           {"62", "99", "FE"}, kLfD, kHfJ, kEfF, kLbC, {kHF5}, kMega256Rfr2),
+    Device("ATMega2564RFR2", {0x1E, 0xA8, 0x03}, {262144, 128, 1024, 8192, 8, 1024, 1},
+           {"62", "99", "FE"}, kLfD, kHfJ, kEfF, kLbC, {kHF5}, kMega256Rfr2),
+    // ---- End of the flash beyond 128 KB. ----
 };
 // clang-format on
-static_assert(kDevices.size() == 35);
+static_assert(kDevices.size() == 39);
 
 constexpr std::array<std::string_view, 35> kManualNames{
     "ATMega128",  "ATMega1280", "ATMega1281", "ATMega16",  "ATMega162",  "ATMega164",  "ATMega165",

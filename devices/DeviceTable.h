@@ -58,7 +58,7 @@ struct DeviceEntry {
   friend bool operator==(const DeviceEntry&, const DeviceEntry&) = default;
 };
 
-// All 35 supported devices.
+// All 39 supported devices.
 std::span<const DeviceEntry> DeviceTable();
 
 // Exact, case-sensitive; null when no entry has that name.
@@ -68,7 +68,7 @@ const DeviceEntry* FindDeviceByName(std::string_view name);
 const DeviceEntry* FindDeviceBySignature(std::uint8_t maker, std::uint8_t family,
                                          std::uint8_t part);
 
-// The 35 names in the order of the manual choice list.
+// The names of the manual choice list, in its order: the 35 with flash up to 128 KB.
 std::span<const std::string_view> ManualDeviceNames();
 
 // "LF", "HF", "EF", "LB": the editor's object names of the byte edits.

@@ -72,6 +72,7 @@ void EmulatedChip::SetResetHeld(bool held) {
     lastByteIn_ = 0x00;
     latchedFuses_ = {lowFuse, highFuse, extendedFuse};
     std::fill(pageBuffer_.begin(), pageBuffer_.end(), 0xFF);
+    extendedAddress_ = 0;
   }
   if (!held) {
     inSync_ = false;
@@ -144,6 +145,10 @@ std::size_t EmulatedChip::FlashIndex(std::int32_t word, bool highByte) const {
   return std::size_t(word) % (flash.size() / 2) * 2 + (highByte ? 1 : 0);
 }
 
+std::int32_t EmulatedChip::FlashWord(std::int32_t address) const {
+  return std::int32_t(extendedAddress_) << 16 | address;
+}
+
 std::uint8_t EmulatedChip::ReadData(const DecodedInstruction& instruction,
                                     std::uint8_t echo) const {
   const std::int32_t address = instruction.address;
@@ -159,7 +164,7 @@ std::uint8_t EmulatedChip::ReadData(const DecodedInstruction& instruction,
       if (ReadsLocked() || TaskRunning(Task::Flash) || TaskRunning(Task::Erase)) {
         return 0xFF;
       }
-      return flash[FlashIndex(address, instruction.highByte)];
+      return flash[FlashIndex(FlashWord(address), instruction.highByte)];
     case Kind::ReadEeprom:
       if (ReadsLocked() || TaskRunning(Task::EepromByte) || TaskRunning(Task::Erase)) {
         return 0xFF;
@@ -192,9 +197,12 @@ void EmulatedChip::Execute(const DecodedInstruction& instruction) {
                   (instruction.highByte ? 1 : 0)] = instruction.data;
       break;
     }
+    case Kind::LoadExtendedAddress:
+      extendedAddress_ = std::uint8_t(instruction.address);
+      break;
     case Kind::WriteFlashPage:
       if (!WritesLocked()) {
-        CommitPage(instruction.address);
+        CommitPage(FlashWord(instruction.address));
       }
       break;
     case Kind::WriteFlashByte:

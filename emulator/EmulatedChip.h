@@ -63,6 +63,7 @@ class EmulatedChip {
   bool WritesLocked() const;
   bool ReadsLocked() const;
   std::size_t FlashIndex(std::int32_t word, bool highByte) const;
+  std::int32_t FlashWord(std::int32_t address) const;
   std::uint8_t& ConfigRef(ConfigByte byte);
   std::uint8_t ConfigValue(ConfigByte byte) const;
   std::uint8_t Latched(ConfigByte byte) const;
@@ -81,6 +82,9 @@ class EmulatedChip {
   // every reset, so that a fuse written since changes nothing yet.
   std::array<std::uint8_t, 3> latchedFuses_;
   std::vector<std::uint8_t> pageBuffer_;  // empty on byte-wise chips
+  // Load Extended Address's bank, bits 23..16 of the flash word addresses read and committed;
+  // 0 after every reset (ours: the data sheets say only that it is kept until sent again).
+  std::uint8_t extendedAddress_ = 0;
   Task task_ = Task::None;
   std::chrono::nanoseconds taskEnds_{};
 };

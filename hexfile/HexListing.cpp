@@ -17,7 +17,10 @@ void ForEachHexImageLine(const std::uint8_t* image, std::int64_t size,
                          const std::function<void(std::string_view)>& take) {
   for (std::int64_t address = 0; address + kRecordBytes <= size; address += kRecordBytes) {
     if (address > 0 && address % kBlockBytes == 0) {
-      take(FormatBlockAddressRecord(static_cast<std::uint16_t>(address / kBlockBytes)));
+      for (const std::string& record :
+           FormatBlockAddressRecords(static_cast<std::uint16_t>(address / kBlockBytes))) {
+        take(record);
+      }
     }
     take(FormatHexRecord(static_cast<std::uint16_t>(address % kBlockBytes),
                          std::span<const std::uint8_t, 16>(image + address, kRecordBytes)));

@@ -48,11 +48,14 @@ std::string FormatHexRecord(std::uint16_t address, std::span<const std::uint8_t,
   return FormatRecord(kDataType, address, bytes);
 }
 
-std::string FormatBlockAddressRecord(std::uint16_t block) {
+std::vector<std::string> FormatBlockAddressRecords(std::uint16_t block) {
   if (block < kSegmentBlocks) {
-    return FormatWordRecord(kSegmentType, static_cast<std::uint16_t>(block * 0x1000));
+    return {FormatWordRecord(kSegmentType, static_cast<std::uint16_t>(block * 0x1000))};
   }
-  return FormatWordRecord(kLinearType, block);
+  if (block == kSegmentBlocks) {
+    return {FormatWordRecord(kSegmentType, 0), FormatWordRecord(kLinearType, block)};
+  }
+  return {FormatWordRecord(kLinearType, block)};
 }
 
 }  // namespace quintarel

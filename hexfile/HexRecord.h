@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quintarel {
 
@@ -17,12 +18,14 @@ inline constexpr std::size_t kHexRecordLength = 43;
 
 // The data record of sixteen bytes at `address`, in upper-case digits with its checksum and no
 // line end. Above 64 KB the address is the low 16 bits; the block's base comes from
-// FormatBlockAddressRecord.
+// FormatBlockAddressRecords.
 std::string FormatHexRecord(std::uint16_t address, std::span<const std::uint8_t, 16> bytes);
 
-// The record that moves a reader's base to the start of the 64 KB block `block` (block 1 starts at
-// 0x10000): type 02 with 0x1000 times the block while that fits its 16 bits (the first megabyte),
-// as the AVR toolchain writes it, and type 04 with the block number beyond.
-std::string FormatBlockAddressRecord(std::uint16_t block);
+// The records that move a reader's base to the start of the 64 KB block `block` (block 1 starts
+// at 0x10000), for a text that lists every block before it: type 02 with 0x1000 times the block
+// while that fits its 16 bits (the first megabyte), as the AVR toolchain writes it, and type 04
+// with the block number beyond. The first type 04 comes after a type 02 of 0, since readers such
+// as avr-objcopy add the last segment base to the linear one.
+std::vector<std::string> FormatBlockAddressRecords(std::uint16_t block);
 
 }  // namespace quintarel

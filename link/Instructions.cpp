@@ -35,6 +35,9 @@ Instruction ReadCalibration(std::uint8_t index) {
 Instruction ReadFlash(bool highByte, std::int32_t word) {
   return {std::uint8_t(highByte ? 0x28 : 0x20), High(word), Low(word), 0x00};
 }
+Instruction LoadExtendedAddress(std::int32_t word) {
+  return {0x4D, 0x00, std::uint8_t((word >> 16) & 0xFF), 0x00};
+}
 Instruction ReadEeprom(std::int32_t address) {
   return {0xA0, High(address), Low(address), 0x00};
 }
@@ -130,6 +133,11 @@ DecodedInstruction DecodeInstruction(const ChipProgramming& chip, const Instruct
     case 0x20:
     case 0x28:
       return is(Kind::ReadFlash, address, frame[0] == 0x28);
+    case 0x4D:
+      if (chip.flashAddressing == FlashAddressing::ExtendedByte && frame[1] == 0x00) {
+        return is(Kind::LoadExtendedAddress, frame[2]);
+      }
+      break;
     case 0xA0:
       return is(Kind::ReadEeprom, address);
     case 0xC0:

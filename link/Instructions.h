@@ -21,6 +21,9 @@ Instruction PollReady();
 Instruction ReadSignature(std::uint8_t index);
 Instruction ReadCalibration(std::uint8_t index);
 Instruction ReadFlash(bool highByte, std::int32_t word);
+// Chips with FlashAddressing::ExtendedByte: the bank (bits 23..16) of word, which the flash
+// reads and the page write take until the next one.
+Instruction LoadExtendedAddress(std::int32_t word);
 Instruction ReadEeprom(std::int32_t address);
 Instruction WriteEeprom(std::int32_t address, std::uint8_t data);
 // Paged chips: one byte into the page buffer, then the page written from its last word.
@@ -44,6 +47,7 @@ struct DecodedInstruction {
     ReadSignature,
     ReadCalibration,
     ReadFlash,
+    LoadExtendedAddress,
     ReadEeprom,
     WriteEeprom,
     LoadFlashPage,
@@ -53,7 +57,7 @@ struct DecodedInstruction {
     WriteConfig,
   };
   Kind kind = Kind::Undefined;
-  std::int32_t address = 0;  // word, byte, index or word in page, as the kind has it
+  std::int32_t address = 0;  // word, byte, index, word in page or bank, as the kind has it
   bool highByte = false;
   ConfigByte config = ConfigByte::LF;
   std::uint8_t data = 0;  // the value written; for a config write only the chip's bits count

@@ -35,6 +35,32 @@ bool ReadFlashByte(ProgrammerPort& port, bool high, std::int32_t word) {
   return SendReadInstruction(port, instruction::ReadFlash(high, word));
 }
 
+// The flash bank the chip holds from Load Extended Address, on the chips that have one. Made
+// after the loop's Programming Enable, it holds no bank: the first word sends its own, as does
+// every word in another bank than the last sent. Elsewhere it never sends anything.
+class ExtendedAddress {
+ public:
+  explicit ExtendedAddress(FlashAddressing addressing)
+      : used_(addressing == FlashAddressing::ExtendedByte) {}
+
+  // False only when the instruction was needed and failed.
+  bool Reach(ProgrammerPort& port, std::int32_t word) {
+    const std::int32_t bank = word >> 16;
+    if (!used_ || bank == held_) {
+      return true;
+    }
+    if (!SendInstruction(port, instruction::LoadExtendedAddress(word))) {
+      return false;
+    }
+    held_ = bank;
+    return true;
+  }
+
+ private:
+  bool used_;
+  std::int32_t held_ = -1;
+};
+
 bool ReadEepromByte(ProgrammerPort& port, std::int32_t address) {
   return SendReadInstruction(port, instruction::ReadEeprom(address));
 }
@@ -43,13 +69,17 @@ bool ReadEepromByte(ProgrammerPort& port, std::int32_t address) {
 // index to take; a result of take other than kDone ends the read with it. Progress comes after
 // every step-th word.
 template <typename Take>
-LinkResult ReadFlashBytes(ProgrammerLink& link, std::int32_t n, std::int32_t step,
-                          const Progress& progress, Take take) {
+LinkResult ReadFlashBytes(ProgrammerLink& link, FlashAddressing addressing, std::int32_t n,
+                          std::int32_t step, const Progress& progress, Take take) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
+  ExtendedAddress extended(addressing);
   const std::int32_t words = WordCount(n);
   for (std::int32_t w = 0; w < words; ++w) {
+    if (!extended.Reach(link.port, w)) {
+      return kTransferFailed;
+    }
     for (const bool high : {false, true}) {
       if (!ReadFlashByte(link.port, high, w)) {
         return kTransferFailed;
@@ -117,18 +147,21 @@ bool PageIsBlank(std::span<const std::uint8_t> image, std::int32_t firstByte,
 
 }  // namespace
 
-LinkResult ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer, std::int32_t n,
-                           std::int32_t step, const Progress& progress) {
-  return ReadFlashBytes(link, n, step, progress, [buffer](std::int32_t index, std::uint8_t data) {
-    Store(buffer, index, data);
-    return kDone;
-  });
+LinkResult ReadFlashMemory(ProgrammerLink& link, FlashAddressing addressing,
+                           std::span<std::uint8_t> buffer, std::int32_t n, std::int32_t step,
+                           const Progress& progress) {
+  return ReadFlashBytes(link, addressing, n, step, progress,
+                        [buffer](std::int32_t index, std::uint8_t data) {
+                          Store(buffer, index, data);
+                          return kDone;
+                        });
 }
 
-LinkResult VerifyFlashMemory(ProgrammerLink& link, std::span<const std::uint8_t> image,
-                             std::int32_t n, std::int32_t step, const Progress& progress,
-                             Differences* found) {
-  const LinkResult result = ReadFlashBytes(link, n, step, progress, Comparison{image, found});
+LinkResult VerifyFlashMemory(ProgrammerLink& link, FlashAddressing addressing,
+                             std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
+                             const Progress& progress, Differences* found) {
+  const LinkResult result =
+      ReadFlashBytes(link, addressing, n, step, progress, Comparison{image, found});
   return result == kDone && found != nullptr && found->count > 0 ? kDifferenceFound : result;
 }
 
@@ -181,11 +214,16 @@ LinkResult WriteFlashBytes(ProgrammerLink& link, const DeviceEntry& chip,
 LinkResult WriteFlashPages(ProgrammerLink& link, const DeviceEntry& chip,
                            std::span<const std::uint8_t> image, std::int32_t words,
                            std::int32_t pageWords, const Progress& progress) {
+  ExtendedAddress extended(chip.programming.flashAddressing);
   std::int32_t w = 0;
   while (w < words) {
     if (w % pageWords == 0 && PageIsBlank(image, 2 * w, 2 * pageWords)) {
       w += pageWords;
       continue;
+    }
+    // The bank goes ahead of the page's loads, while the chip is ready, for its commit.
+    if (!extended.Reach(link.port, w)) {
+      return kTransferFailed;
     }
     const std::int32_t offset = w % pageWords;
     if (!SendInstruction(link.port,

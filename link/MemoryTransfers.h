@@ -20,12 +20,15 @@ using Progress = std::function<void()>;
 // ((n + 1) / 2 words for flash, low byte first) and stops at the first failed transfer with
 // kTransferFailed, keeping what it already stored. Progress runs where the index (word or
 // byte) is a multiple of step. An index beyond the buffer is still transferred: a read is not
-// stored and a write or verify takes 0xFF, the fill of every image.
+// stored and a write or verify takes 0xFF, the fill of every image. On chips with
+// FlashAddressing::ExtendedByte the flash loops send Load Extended Address before the first
+// word they read or page they write after their Programming Enable, and again at each word in
+// another 64K-word bank; on every other chip they never send it.
 
 // Reads flash into buffer. kDone or kTransferFailed.
-[[nodiscard]] LinkResult ReadFlashMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer,
-                                         std::int32_t n, std::int32_t step,
-                                         const Progress& progress);
+[[nodiscard]] LinkResult ReadFlashMemory(ProgrammerLink& link, FlashAddressing addressing,
+                                         std::span<std::uint8_t> buffer, std::int32_t n,
+                                         std::int32_t step, const Progress& progress);
 [[nodiscard]] LinkResult ReadEepromMemory(ProgrammerLink& link, std::span<std::uint8_t> buffer,
                                           std::int32_t n, std::int32_t step,
                                           const Progress& progress);
@@ -66,7 +69,7 @@ struct Differences {
 // the end, so as to count them all, with progress for every index. A verify that finds no
 // difference sends the same frames either way. kDone, kDifferenceFound, kNoAnswer or
 // kTransferFailed.
-[[nodiscard]] LinkResult VerifyFlashMemory(ProgrammerLink& link,
+[[nodiscard]] LinkResult VerifyFlashMemory(ProgrammerLink& link, FlashAddressing addressing,
                                            std::span<const std::uint8_t> image, std::int32_t n,
                                            std::int32_t step, const Progress& progress,
                                            Differences* found = nullptr);

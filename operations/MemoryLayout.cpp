@@ -5,7 +5,8 @@ namespace quintarel {
 
 MemoryLayout LayoutOf(const DeviceEntry& chip, Memory memory) {
   return memory == Memory::Flash
-             ? MemoryLayout{chip.flashSize, chip.flashPages, chip.flashPageWords}
+             ? MemoryLayout{chip.flashSize, chip.flashPages, chip.flashPageWords,
+                            chip.programming.flashAddressing}
              : MemoryLayout{chip.eepSize, chip.eepPages, chip.eepPageSize};
 }
 

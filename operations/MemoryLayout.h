@@ -16,6 +16,7 @@ struct MemoryLayout {
   std::int32_t size;
   std::int32_t pages;
   std::int32_t step;  // page words for flash, page bytes for EEPROM
+  FlashAddressing addressing = FlashAddressing::SixteenBit;  // how flash words are reached
 };
 
 MemoryLayout LayoutOf(const DeviceEntry& chip, Memory memory);

@@ -44,10 +44,11 @@ LinkResult VerifyMemoryImage(ProgrammerLink& link, Memory memory, const MemoryLa
                              const TransferImage& image, const OperationProgress& progress,
                              Differences& found) {
   Begin(progress, CompareSteps(memory, image.length, layout.step));
-  return memory == Memory::Flash ? VerifyFlashMemory(link, image.bytes, image.length, layout.step,
-                                                     progress.step, &found)
-                                 : VerifyEepromMemory(link, image.bytes, image.length, layout.step,
-                                                      progress.step, &found);
+  return memory == Memory::Flash
+             ? VerifyFlashMemory(link, layout.addressing, image.bytes, image.length, layout.step,
+                                 progress.step, &found)
+             : VerifyEepromMemory(link, image.bytes, image.length, layout.step, progress.step,
+                                  &found);
 }
 
 LinkResult ReadMemoryImage(ProgrammerLink& link, Memory memory, const MemoryLayout& layout,
@@ -55,7 +56,8 @@ LinkResult ReadMemoryImage(ProgrammerLink& link, Memory memory, const MemoryLayo
   image.assign(std::size_t(std::max(layout.size, 0)), 0xFF);
   Begin(progress, layout.pages);
   return memory == Memory::Flash
-             ? ReadFlashMemory(link, image, layout.size, layout.step, progress.step)
+             ? ReadFlashMemory(link, layout.addressing, image, layout.size, layout.step,
+                               progress.step)
              : ReadEepromMemory(link, image, layout.size, layout.step, progress.step);
 }
 

@@ -117,12 +117,16 @@ std::vector<Operation> Operations(Setup& s, Bytes& readBack) {
        },
        [&s, flash] { return Holds(s.standIn.Flash(), flash); }},
       {"verify flash", false, [flash] { return ReadNeeds(std::int32_t(flash.size())); },
-       [&s, flash] { return VerifyFlashMemory(s.link, flash, std::int32_t(flash.size()), 0, {}); },
+       [&s, flash] {
+         return VerifyFlashMemory(s.link, s.chip.programming.flashAddressing, flash,
+                                  std::int32_t(flash.size()), 0, {});
+       },
        [] { return true; }},
       {"read flash", false, [flash] { return ReadNeeds(std::int32_t(flash.size())); },
        [&s, &readBack, flash] {
          readBack.assign(flash.size(), 0x00);
-         return ReadFlashMemory(s.link, readBack, std::int32_t(flash.size()), 0, {});
+         return ReadFlashMemory(s.link, s.chip.programming.flashAddressing, readBack,
+                                std::int32_t(flash.size()), 0, {});
        },
        [&readBack, flash] { return readBack == flash; }},
       {"write eeprom", true, eepromNeeds, writeEeprom, eepromLanded},

@@ -64,7 +64,7 @@ TEST(DeviceListing, JsonGivesEachDeviceWithItsBitsSevenFirst) {
 
 TEST(DeviceListing, TextGivesOneLinePerDevice) {
   const std::string text = DeviceListText();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 34);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 38);
   EXPECT_NE(text.find("ATMega8      1E9307  flash   8192  eeprom  512\n"), std::string::npos);
 }
 

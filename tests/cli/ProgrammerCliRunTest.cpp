@@ -80,6 +80,36 @@ TEST_F(ProgrammerCliRun, FlashWrittenInOneRunIsVerifiedAndReadBackInLaterRuns) {
   ExpectRun(Run({"--quiet", "verify-flash", In("back.hex")}), 0, "", "");
 }
 
+// An ATmega2560 holds 256 KB from run to run: avr-objcopy's HEX file of a binary is written
+// and verified across the 128 KB boundary, and what is read back in the next run is, as
+// avr-objcopy reads it, that binary.
+TEST_F(ProgrammerCliRun, TheATmega2560TakesAndGivesBackAWhole256KilobyteImage) {
+  std::vector<std::uint8_t> image(262144);
+  for (std::size_t i = 0; i < image.size(); ++i) {
+    image[i] = std::uint8_t((i * 7 + (i >> 16) * 59 + (i >> 9)) % 256);
+  }
+  {
+    std::ofstream out(In("big.bin"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+  }
+  ASSERT_EQ(
+      RunReferenceTool({"avr-objcopy", "-I", "binary", "-O", "ihex", In("big.bin"), In("big.hex")}),
+      0)
+      << "avr-objcopy, of binutils-avr";
+  const std::string port = "--port=sim:ATMega2560:" + StateFile();
+
+  ExpectRun(RunProgrammerCli({port, "write-flash", In("big.hex")}), 0,
+            "Flash-memory is written successfully\nVerification successful\n", "");
+  ExpectRun(RunProgrammerCli({port, "read-flash", In("back.hex")}), 0,
+            "FLASH-memory is read successfully\n", "");
+  ASSERT_EQ(RunReferenceTool(
+                {"avr-objcopy", "-I", "ihex", "-O", "binary", In("back.hex"), In("back.bin")}),
+            0)
+      << "avr-objcopy, of binutils-avr";
+  const std::string back = Content(In("back.bin"));
+  EXPECT_EQ(std::vector<std::uint8_t>(back.begin(), back.end()), image);
+}
+
 // The toolchain's other files program the same memories: the ELF file's flash and EEPROM
 // verify against avr-objcopy's binary and S-record files of them.
 TEST_F(ProgrammerCliRun, EveryImageFormatIsWrittenAndVerified) {
@@ -323,11 +353,11 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
     CliRun expected;
   };
   const Case cases[] = {
-      {{0x1E, 0x98, 0x01},
+      {{0x1E, 0x98, 0x7E},
        {"read-id"},
        {1, "",
         "programmer-cli: read-id: Device is not recognized, select from the list please\n"
-        "programmer-cli: read-id: Signature: 1E 98 01\n"}},
+        "programmer-cli: read-id: Signature: 1E 98 7E\n"}},
       {{0x1E, 0x96, 0x09},
        {"detect"},
        {1, "",
@@ -339,10 +369,10 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
         "programmer-cli: read-id: Device is not recognized\n"
         "programmer-cli: read-id: Signature: 12 34 56\n"}},
       // A named device is checked against the signature; --force takes the chip for it.
-      {{0x1E, 0x98, 0x01},
+      {{0x1E, 0x98, 0x7E},
        {"--device", "atmega8", "read-id"},
        {1, "",
-        "programmer-cli: read-id: the chip's signature 1E 98 01 is no device of the table, not "
+        "programmer-cli: read-id: the chip's signature 1E 98 7E is no device of the table, not "
         "ATMega8; give --force to program it as ATMega8 all the same\n"}},
       {{0x1E, 0x93, 0x0A},
        {"--device", "ATMega8", "read-id"},
@@ -350,10 +380,10 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
         "programmer-cli: read-id: the chip's signature 1E 93 0A is ATMega88, not ATMega8; give "
         "--force to program it as ATMega8 all the same\n"}},
       // Under --force the other chip is noted once, however many commands follow.
-      {{0x1E, 0x98, 0x01},
+      {{0x1E, 0x98, 0x7E},
        {"--device", "atmega8", "--force", "read-id"},
-       {0, "1E 98 01\n",
-        "programmer-cli: read-id: The attached chip is an unknown chip, signature 1E 98 01, not "
+       {0, "1E 98 7E\n",
+        "programmer-cli: read-id: The attached chip is an unknown chip, signature 1E 98 7E, not "
         "the chosen ATMega8\n"}},
       {{0x1E, 0x95, 0x0F},
        {"--device", "ATMega8515", "--force", "read-id", "read-id"},

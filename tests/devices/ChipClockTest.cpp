@@ -27,6 +27,8 @@ TEST(ChipClock, FuseBytesSelectTheDataSheetsSource) {
       {"ATTiny26", 0xE1, {Kind::InternalRc, 1'000'000, 1}, 1'000'000},
       {"ATMega162", 0x62, {Kind::InternalRc, 8'000'000, 8}, 1'000'000},
       {"ATMega165", 0x62, {Kind::InternalRc, 8'000'000, 8}, 1'000'000},
+      {"ATMega2560", 0x62, {Kind::InternalRc, 8'000'000, 8}, 1'000'000},
+      {"ATMega256RFR2", 0x62, {Kind::InternalRc, 16'000'000, 8}, 2'000'000},
 
       // The other internal oscillators.
       {"ATMega16", 0xE3, {Kind::InternalRc, 4'000'000, 1}, 4'000'000},
@@ -39,6 +41,8 @@ TEST(ChipClock, FuseBytesSelectTheDataSheetsSource) {
       {"ATTiny2313", 0xE6, {Kind::Internal128kHz, 128'000, 1}, 128'000},
       {"ATTiny24", 0xE4, {Kind::Internal128kHz, 128'000, 1}, 128'000},
       {"ATMega48", 0xE3, {Kind::Internal128kHz, 128'000, 1}, 128'000},
+      {"ATMega2564RFR2", 0xE2, {Kind::InternalRc, 16'000'000, 1}, 16'000'000},
+      {"ATMega2564RFR2", 0xE3, {Kind::Internal128kHz, 128'000, 1}, 128'000},
       {"ATTiny85", 0xE1, {Kind::Pll, 16'000'000, 1}, 16'000'000},
       {"ATTiny85", 0x61, {Kind::Pll, 16'000'000, 8}, 2'000'000},
       {"ATTiny85", 0x63, {Kind::InternalRc, 6'400'000, 4}, 1'600'000},  // ATtiny15 mode
@@ -65,6 +69,10 @@ TEST(ChipClock, FuseBytesSelectTheDataSheetsSource) {
       {"ATMega162", 0xE7, {Kind::LowFrequencyCrystal, 0, 1}, 0},
       {"ATMega325", 0xE7, {Kind::LowFrequencyCrystal, 0, 1}, 0},
       {"ATMega325", 0xE8, {Kind::Crystal, 0, 1}, 0},
+      {"ATMega2561", 0xFF, {Kind::Crystal, 0, 1}, 0},
+      {"ATMega2560", 0xE5, {Kind::LowFrequencyCrystal, 0, 1}, 0},
+      {"ATMega256RFR2", 0xE0, {Kind::ExternalClock, 0, 1}, 0},
+      {"ATMega256RFR2", 0xE6, {Kind::Crystal, 0, 1}, 0},  // the transceiver's 16 MHz crystal
 
       // Reserved codes.
       {"ATMega48", 0xE1, {Kind::Reserved, 0, 1}, 0},
@@ -74,6 +82,9 @@ TEST(ChipClock, FuseBytesSelectTheDataSheetsSource) {
       {"ATTiny26", 0x64, {Kind::Reserved, 0, 1}, 0},  // PLLCK with another CKSEL
       {"ATMega162", 0xE3, {Kind::Reserved, 0, 1}, 0},
       {"ATMega645", 0xE4, {Kind::Reserved, 0, 1}, 0},
+      {"ATMega256RFR2", 0xE1, {Kind::Reserved, 0, 1}, 0},
+      {"ATMega256RFR2", 0xE4, {Kind::Reserved, 0, 1}, 0},
+      {"ATMega2564RFR2", 0xEF, {Kind::Reserved, 0, 1}, 0},  // no crystal oscillator on XTAL1/2
   };
   for (const auto& c : cases) {
     const DeviceEntry& device = *FindDeviceByName(c.device);

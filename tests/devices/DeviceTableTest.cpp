@@ -20,8 +20,17 @@ bool HasCaption(const ByteLayout& layout) {
   return std::ranges::any_of(layout.captions, [](std::string_view c) { return !c.empty(); });
 }
 
-TEST(DeviceTable, HoldsThirtyFiveEntries) {
-  EXPECT_EQ(DeviceTable().size(), 35u);
+TEST(DeviceTable, HoldsThirtyNineEntries) {
+  EXPECT_EQ(DeviceTable().size(), 39u);
+}
+
+// 16 address bits reach 64K words; beyond them the bank goes in Load Extended Address.
+TEST(DeviceTable, ExtendedAddressExactlyWhereFlashExceeds128Kilobytes) {
+  for (const DeviceEntry& entry : DeviceTable()) {
+    SCOPED_TRACE(std::string(entry.name));
+    EXPECT_EQ(entry.programming.flashAddressing == FlashAddressing::ExtendedByte,
+              entry.flashSize > 131072);
+  }
 }
 
 TEST(DeviceTable, PagesMultiplyOutToTheMemorySizes) {
@@ -32,13 +41,16 @@ TEST(DeviceTable, PagesMultiplyOutToTheMemorySizes) {
   }
 }
 
+// 0x9n on the classic parts, 0xAn on the megaRF ones.
 TEST(DeviceTable, FamilyByteIsTheBinaryLogarithmOfTheFlashKilobytes) {
   for (const DeviceEntry& entry : DeviceTable()) {
     SCOPED_TRACE(std::string(entry.name));
     EXPECT_EQ(entry.signature[0], 0x1E);
     const auto kilobytes = unsigned(entry.flashSize / 1024);
     ASSERT_TRUE(std::has_single_bit(kilobytes));
-    EXPECT_EQ(entry.signature[1], 0x90 + std::countr_zero(kilobytes));
+    EXPECT_EQ(entry.signature[1] & 0x0F, std::countr_zero(kilobytes));
+    const bool megaRf = entry.name.ends_with("RFR2");
+    EXPECT_EQ(entry.signature[1] & 0xF0, megaRf ? 0xA0 : 0x90);
   }
 }
 
@@ -136,12 +148,15 @@ TEST(DeviceTable, NamesAndSignaturesAreUnique) {
   }
 }
 
-TEST(DeviceTable, ManualListHoldsExactlyTheTableNamesInSortedOrder) {
+// The window's list does not offer the parts beyond 128 KB yet.
+TEST(DeviceTable, ManualListHoldsTheTableNamesUpTo128KilobytesInSortedOrder) {
   std::vector<std::string_view> manual(ManualDeviceNames().begin(), ManualDeviceNames().end());
   EXPECT_TRUE(std::ranges::is_sorted(manual));
   std::vector<std::string_view> table;
   for (const DeviceEntry& entry : DeviceTable()) {
-    table.push_back(entry.name);
+    if (entry.programming.flashAddressing == FlashAddressing::SixteenBit) {
+      table.push_back(entry.name);
+    }
   }
   std::ranges::sort(table);
   EXPECT_EQ(manual, table);

@@ -50,6 +50,42 @@ TEST(ChipFlash, CommitEmptiesThePageBufferAndProgrammingOnlyClearsBits) {
   EXPECT_EQ(emulator.Chip().flash[67], 0xFF);
 }
 
+// The bank of Load Extended Address stays for every read and commit until it is sent again or
+// a reset clears it; a chip with 16-bit flash addresses has no such instruction.
+TEST(ChipFlash, ExtendedAddressSelectsTheBankUntilSentAgainOrReset) {
+  EmulatorFixture emulator("ATMega2560");
+  ASSERT_EQ(emulator.Chip().flash.size(), 262144u);
+  emulator.Enter();
+  emulator.Frame({0x4D, 0x00, 0x01, 0x00});
+  EXPECT_FALSE(emulator.LastFrameUndefined());
+  emulator.Frame({0x40, 0x00, 0x00, 0x12});
+  emulator.Frame({0x48, 0x00, 0x7F, 0x34});
+  emulator.Frame({0x4C, 0xFF, 0xFF, 0x00});  // the last page of the upper bank
+  emulator.WaitOut(&WriteTimes::flashUs);
+  EXPECT_EQ(emulator.Chip().flash[0x3FF00], 0x12);
+  EXPECT_EQ(emulator.Chip().flash[0x3FFFF], 0x34);
+  EXPECT_EQ(emulator.Chip().flash[0x1FF00], 0xFF) << "nothing in the lower bank";
+  EXPECT_EQ(emulator.Data({0x20, 0xFF, 0x80, 0x00}), 0x12);
+  EXPECT_EQ(emulator.Data({0x28, 0xFF, 0xFF, 0x00}), 0x34);
+
+  emulator.Frame({0x4D, 0x00, 0x00, 0x00});
+  EXPECT_EQ(emulator.Data({0x20, 0xFF, 0x80, 0x00}), 0xFF);
+  emulator.Frame({0x4D, 0x00, 0x01, 0x00});
+  emulator.Enter();
+  EXPECT_EQ(emulator.Data({0x20, 0xFF, 0x80, 0x00}), 0xFF) << "the reset cleared the bank";
+}
+
+TEST(ChipFlash, ExtendedAddressIsUndefinedWhereSixteenBitsReachTheFlash) {
+  EmulatorFixture emulator("ATMega1280");
+  emulator.Enter();
+  emulator.Frame({0x4D, 0x00, 0x01, 0x00});
+  EXPECT_TRUE(emulator.LastFrameUndefined());
+  emulator.Frame({0x40, 0x00, 0x00, 0x12});
+  emulator.Frame({0x4C, 0x00, 0x00, 0x00});
+  emulator.WaitOut(&WriteTimes::flashUs);
+  EXPECT_EQ(emulator.Chip().flash[0], 0x12);
+}
+
 TEST(ChipEeprom, ByteWriteAndReadBack) {
   EmulatorFixture emulator("ATMega8");
   emulator.Enter();

@@ -54,10 +54,13 @@ TEST(FormatHexRecord, GivesTheKnownLines) {
   }
 }
 
-TEST(FormatBlockAddressRecord, SegmentRecordsInTheFirstMegabyteLinearBeyond) {
-  EXPECT_EQ(FormatBlockAddressRecord(1), ":020000021000EC");
-  EXPECT_EQ(FormatBlockAddressRecord(15), ":02000002F0000C");
-  EXPECT_EQ(FormatBlockAddressRecord(16), ":020000040010EA");
+// The first linear record clears the segment base first, as avr-objcopy writes it too.
+TEST(FormatBlockAddressRecords, SegmentRecordsInTheFirstMegabyteLinearBeyond) {
+  using Records = std::vector<std::string>;
+  EXPECT_EQ(FormatBlockAddressRecords(1), Records{":020000021000EC"});
+  EXPECT_EQ(FormatBlockAddressRecords(15), Records{":02000002F0000C"});
+  EXPECT_EQ(FormatBlockAddressRecords(16), (Records{":020000020000FC", ":020000040010EA"}));
+  EXPECT_EQ(FormatBlockAddressRecords(17), Records{":020000040011E9"});
 }
 
 TEST(WriteHexImage, BlankMemoriesGiveTheKnownFiles) {

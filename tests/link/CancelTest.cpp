@@ -33,7 +33,7 @@ TEST(Cancel, StopsAtTheNextFrameAndEndsWithBreakAndClose) {
     LinkResult result = kDone;
     std::size_t framesAtCancel = 0;
     RunOperation(f.link, FinalBreak::Yes, [&] {
-      result = ReadFlashMemory(f.link, image, 8192, 32, [&] {
+      result = ReadFlashMemory(f.link, FlashAddressing::SixteenBit, image, 8192, 32, [&] {
         if (++steps == 3) {
           framesAtCancel = f.SentFrames().size();
           f.link.port.cancelRequested = true;

@@ -40,10 +40,14 @@ TEST_P(EveryChip, TakesImagesAndFusesAndGivesThemBack) {
   const Bytes flash = ImageFor(chip);
   EXPECT_EQ(WriteFlashMemory(f.link, chip, flash, chip.flashSize, chip.flashPageWords, {}), kDone);
   EXPECT_EQ(f.Chip().flash, flash);
-  EXPECT_EQ(VerifyFlashMemory(f.link, flash, chip.flashSize, chip.flashPageWords, {}), kDone);
+  EXPECT_EQ(VerifyFlashMemory(f.link, chip.programming.flashAddressing, flash, chip.flashSize,
+                              chip.flashPageWords, {}),
+            kDone);
   const std::int32_t firstPage = chip.flashPageWords * 2;
   Bytes read(std::size_t(firstPage), 0x00);
-  EXPECT_EQ(ReadFlashMemory(f.link, read, firstPage, chip.flashPageWords, {}), kDone);
+  EXPECT_EQ(ReadFlashMemory(f.link, chip.programming.flashAddressing, read, firstPage,
+                            chip.flashPageWords, {}),
+            kDone);
   EXPECT_EQ(read, Bytes(flash.begin(), flash.begin() + firstPage));
 
   Bytes eeprom(std::size_t(chip.eepSize));

@@ -67,7 +67,8 @@ std::vector<Operation> Operations() {
       {"read flash",
        [](LinkFixture& f) {
          Bytes buffer(64, 0x00);
-         const LinkResult result = ReadFlashMemory(f.link, buffer, 64, 32, {});
+         const LinkResult result =
+             ReadFlashMemory(f.link, FlashAddressing::SixteenBit, buffer, 64, 32, {});
          return Outcome{result, buffer == Front(f.Chip().flash, 64)};
        }},
       {"verify eeprom that differs in its last byte",

@@ -165,6 +165,17 @@ void ExpectFourthByteIsPreviousData(const std::vector<WireEvent>& events) {
   }
 }
 
+// The flash loops of a chip with 16-bit flash addresses, in the shape of the EEPROM ones.
+LinkResult ReadFlashOf16BitChip(ProgrammerLink& link, std::span<std::uint8_t> buffer,
+                                std::int32_t n, std::int32_t step, const Progress& progress) {
+  return ReadFlashMemory(link, FlashAddressing::SixteenBit, buffer, n, step, progress);
+}
+LinkResult VerifyFlashOf16BitChip(ProgrammerLink& link, std::span<const std::uint8_t> image,
+                                  std::int32_t n, std::int32_t step, const Progress& progress,
+                                  Differences* found) {
+  return VerifyFlashMemory(link, FlashAddressing::SixteenBit, image, n, step, progress, found);
+}
+
 TEST(MemoryReads, ReadEveryByteWithProgressPerStepAndThePreviousFourthByte) {
   using Read = LinkResult (*)(ProgrammerLink&, std::span<std::uint8_t>, std::int32_t, std::int32_t,
                               const Progress&);
@@ -177,7 +188,7 @@ TEST(MemoryReads, ReadEveryByteWithProgressPerStepAndThePreviousFourthByte) {
     std::size_t frames;
     int calls;
   } cases[] = {
-      {"flash", ReadFlashMemory, true, 1024, 16, 1024, 32},
+      {"flash", ReadFlashOf16BitChip, true, 1024, 16, 1024, 32},
       {"eeprom", ReadEepromMemory, false, 512, 4, 512, 128},
   };
   for (const auto& c : cases) {
@@ -203,7 +214,8 @@ TEST(MemoryReads, FlashReadsAddressWordsLowByteFirst) {
   LinkFixture f("ATMega1280");
   f.OpenPort();
   Bytes buffer(4);
-  EXPECT_EQ(ReadFlashMemory(f.link, buffer, 3, 128, {}), kDone);  // an odd count reads 2 words
+  EXPECT_EQ(ReadFlashMemory(f.link, FlashAddressing::SixteenBit, buffer, 3, 128, {}),
+            kDone);  // an odd count reads 2 words
 
   const std::vector<Bytes> frames = TransferFrames(f);
   ASSERT_EQ(frames.size(), 4u);
@@ -229,9 +241,9 @@ TEST(MemoryVerify, StopsAtTheFirstDifferenceWithProgressOnlyForMatches) {
   } cases[] = {
       {"eeprom differs at 5", VerifyEepromMemory, false, 5, 4, kDifferenceFound, 6, 2},
       {"eeprom matches", VerifyEepromMemory, false, -1, 4, kDone, 64, 16},
-      {"flash differs at word 3 high", VerifyFlashMemory, true, 7, 2, kDifferenceFound, 8, 2},
-      {"flash differs at word 4 low", VerifyFlashMemory, true, 8, 2, kDifferenceFound, 9, 2},
-      {"flash matches", VerifyFlashMemory, true, -1, 2, kDone, 64, 16},
+      {"flash differs at word 3 high", VerifyFlashOf16BitChip, true, 7, 2, kDifferenceFound, 8, 2},
+      {"flash differs at word 4 low", VerifyFlashOf16BitChip, true, 8, 2, kDifferenceFound, 9, 2},
+      {"flash matches", VerifyFlashOf16BitChip, true, -1, 2, kDone, 64, 16},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,7 +292,8 @@ TEST(MemoryVerify, CountsEveryDifferenceAndKeepsTheFirstOnes) {
     Counter progress;
 
     const LinkResult result =
-        c.flash ? VerifyFlashMemory(f.link, image, 64, 2, progress.Callback(), &found)
+        c.flash ? VerifyFlashMemory(f.link, FlashAddressing::SixteenBit, image, 64, 2,
+                                    progress.Callback(), &found)
                 : VerifyEepromMemory(f.link, image, 64, 2, progress.Callback(), &found);
 
     EXPECT_EQ(result, c.differing.empty() ? kDone : kDifferenceFound);
@@ -417,7 +430,7 @@ TEST(MemoryTransfers, FailedTransferStopsAtOnceAndKeepsWhatWasStored) {
        Fault::Missing,
        5,
        [](ProgrammerLink& l, const DeviceEntry&, Bytes& b) {
-         return ReadFlashMemory(l, b, 8, 4, {});
+         return ReadFlashMemory(l, FlashAddressing::SixteenBit, b, 8, 4, {});
        },
        4,
        {0x10, 0x11, 0x12, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},
@@ -425,7 +438,7 @@ TEST(MemoryTransfers, FailedTransferStopsAtOnceAndKeepsWhatWasStored) {
        Fault::Missing,
        2,
        [](ProgrammerLink& l, const DeviceEntry&, Bytes& b) {
-         return VerifyFlashMemory(l, b, 8, 4, {}, nullptr);
+         return VerifyFlashMemory(l, FlashAddressing::SixteenBit, b, 8, 4, {}, nullptr);
        },
        1,
        {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}},

@@ -50,7 +50,8 @@ const Operation kOperations[] = {
     {"read flash",
      [](ProgrammerLink& link, StandInProgrammer& peer) {
        Bytes buffer(32, 0x00);
-       const LinkResult result = ReadFlashMemory(link, buffer, 32, 32, {});
+       const LinkResult result =
+           ReadFlashMemory(link, FlashAddressing::SixteenBit, buffer, 32, 32, {});
        const Held held = peer.Held();
        return Outcome{result, buffer == Bytes(held.flash.begin(), held.flash.begin() + 32)};
      }},

@@ -59,11 +59,19 @@ TEST_P(InstructionFrames, ModeEraseAndIdentity) {
   }
 }
 
+// Beyond 64K words the frames carry the low 16 bits of the word address, and Load Extended
+// Address the rest.
 TEST_P(InstructionFrames, FlashReadsAndWrites) {
   ReferenceComparison comparison(Chip().name);
   const std::int32_t words = Chip().flashSize / 2;
+  const bool extended = Chip().programming.flashAddressing == FlashAddressing::ExtendedByte;
+  const std::uint32_t inFrame = extended ? 0xFFFF : 0xFFFFFFFF;
   for (std::int32_t word : SampleAddresses(words)) {
-    const auto address = std::uint32_t(word);
+    const auto address = std::uint32_t(word) & inFrame;
+    if (extended) {
+      CheckFrame(comparison, "LoadExtendedAddress", Reference(), "flash", "load_ext_addr",
+                 instruction::LoadExtendedAddress(word), {.address = std::uint32_t(word) >> 16});
+    }
     CheckFrame(comparison, "ReadFlash", Reference(), "flash", "read_lo",
                instruction::ReadFlash(false, word), {.address = address});
     CheckFrame(comparison, "ReadFlash", Reference(), "flash", "read_hi",
@@ -103,7 +111,8 @@ TEST_P(InstructionFrames, FlashReadsAndWrites) {
     for (std::int32_t word : {first, first + pageWords - 1}) {
       const std::uint32_t inPage = std::uint32_t(word - first) & carried;
       CheckFrame(comparison, "WriteFlashPage", Reference(), "flash", "writepage",
-                 instruction::WriteFlashPage(word), {.address = std::uint32_t(first) | inPage});
+                 instruction::WriteFlashPage(word),
+                 {.address = (std::uint32_t(first) & inFrame) | inPage});
     }
   }
 }

@@ -11,9 +11,9 @@ namespace quintarel {
 namespace {
 
 constexpr std::string_view kPartInstructions[] = {"chip_erase", "pgm_enable"};
-constexpr std::string_view kMemoryInstructions[] = {"read",        "write",       "read_lo",
-                                                    "read_hi",     "write_lo",    "write_hi",
-                                                    "loadpage_lo", "loadpage_hi", "writepage"};
+constexpr std::string_view kMemoryInstructions[] = {
+    "read",     "write",       "read_lo",     "read_hi",   "write_lo",
+    "write_hi", "loadpage_lo", "loadpage_hi", "writepage", "load_ext_addr"};
 
 bool IsOneOf(const std::string& name, std::span<const std::string_view> names) {
   return std::find(names.begin(), names.end(), name) != names.end();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/reference/ReferenceReplay.h"
 
+#include <optional>
+
 #include "tests/reference/FrameDescription.h"
 
 namespace quintarel {
@@ -52,7 +54,10 @@ class Replay {
     const std::uint32_t address = pattern.AddressIn(frame);
     const std::uint8_t data = pattern.InputIn(frame);
 
-    if (name == "chip_erase") {
+    if (name == "pgm_enable") {
+      // A chip just entered holds no bank that the host may count on.
+      bank_.reset();
+    } else if (name == "chip_erase") {
       run_.erased = true;
     } else if (IsConfigMemory(memory)) {
       if (instruction == "write") {
@@ -75,6 +80,19 @@ class Replay {
 
  private:
   void Flash(const std::string& instruction, std::uint32_t address, std::uint8_t data) {
+    if (instruction == "load_ext_addr") {
+      bank_ = address;
+      return;
+    }
+    const bool banked = part_.Memory("flash")->Instruction("load_ext_addr") != nullptr;
+    const bool needsBank = instruction.starts_with("read") || instruction == "writepage";
+    if (banked && needsBank) {
+      if (!bank_) {
+        run_.unclear.push_back("flash " + instruction + " with no load_ext_addr since pgm_enable");
+        return;
+      }
+      address |= *bank_ << 16;
+    }
     if (instruction.starts_with("read")) {
       run_.flashRead.push_back(ByteAddress(address, instruction));
     } else if (instruction.starts_with("write_")) {
@@ -95,6 +113,8 @@ class Replay {
   const Part& part_;
   ReplayedRun run_;
   std::map<std::uint32_t, std::uint8_t> pageBuffer_;  // by byte offset in the page
+  // The flash bank of load_ext_addr, bits 23..16 of the word address; none since pgm_enable.
+  std::optional<std::uint32_t> bank_;
 };
 
 }  // namespace

@@ -197,7 +197,9 @@ TEST_P(RoutineFrames, FlashWriteProgramsTheImageUpToTheLastPage) {
 
 TEST_P(RoutineFrames, FlashReadReadsEveryByteInOrder) {
   std::vector<std::uint8_t> buffer(std::size_t(Chip().flashSize));
-  EXPECT_EQ(ReadFlashMemory(Link(), buffer, Chip().flashSize, 0, {}), kDone);
+  EXPECT_EQ(
+      ReadFlashMemory(Link(), Chip().programming.flashAddressing, buffer, Chip().flashSize, 0, {}),
+      kDone);
   EXPECT_EQ(Replayed().flashRead, Ascending(Chip().flashSize));
 }
 

@@ -54,6 +54,17 @@ TEST_P(TableFacts, MemorySizesAndPaging) {
                    Versus(Chip().calCount, calibrationBytes));
 }
 
+TEST_P(TableFacts, ExtendedAddressExactlyWhereTheReferenceLoadsIt) {
+  ReferenceComparison comparison(Chip().name);
+  const PartMemory* flash = Reference().Memory("flash");
+  ASSERT_NE(flash, nullptr);
+  const bool theirs = flash->Instruction("load_ext_addr") != nullptr;
+  const bool ours = Chip().programming.flashAddressing == FlashAddressing::ExtendedByte;
+  comparison.Check("flash addressing", ours == theirs,
+                   ours ? "ours loads the extended address, the reference has no load_ext_addr"
+                        : "the reference has load_ext_addr, ours never sends it");
+}
+
 TEST_P(TableFacts, ConfigBytesAreExactlyTheReferenceMemories) {
   ReferenceComparison comparison(Chip().name);
   for (ConfigByte byte : kConfigBytes) {
