@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/AnsweredByForce.h"
 #include "cli/CliMessages.h"
 #include "cli/ConfigText.h"
 #include "cli/ConfigWriteText.h"
@@ -34,16 +35,6 @@ std::string FramesAndTime(std::uint64_t frames, std::chrono::nanoseconds took) {
   std::snprintf(seconds, sizeof seconds, "%.1f s", std::chrono::duration<double>(took).count());
   return std::to_string(frames) + (frames == 1 ? " frame, " : " frames, ") + seconds;
 }
-
-// The command line has no one to ask: --force is the answer given beforehand.
-class AnsweredByForce : public WriteQuestions {
- public:
-  explicit AnsweredByForce(bool force) : force_(force) {}
-  bool WriteToOtherChip(const std::string&) override { return force_; }
-
- private:
-  bool force_;
-};
 
 }  // namespace
 

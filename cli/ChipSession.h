@@ -9,12 +9,12 @@
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/Failure.h"
-#include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
 #include "link/OperationBracket.h"
 #include "link/PortFinder.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
+#include "operations/ConfigOperations.h"
 #include "operations/MemoryOperations.h"
 #include "operations/WriteGuard.h"
 
@@ -65,10 +65,12 @@ class ChipSession {
   bool WriteFuses(const Command& command);
   // --sck auto: the fastest rate of the list at which the chip answers, fastest first.
   bool FindSckRate();
-  // Inside a fuse or lock write: unless --force, reads what the chip holds and refuses, saying
-  // why, a write that can lock the chip out or changes its clock.
-  bool WriteAllowed(ConfigByte written, const ConfigBytes& next);
   bool VerifyFuses(const Command& command);
+  // A fuse or lock operation that did not come to Done: its failure told, with the bytes read
+  // where they differ; cancelledLeft says what a write stopped by a signal may leave. False.
+  bool ConfigFailed(const ConfigOutcome& outcome, std::string_view cancelledLeft);
+  // The SCK frequency the chip is programmed at, for a write's review of its new clock.
+  std::int32_t SckHz() const;
   bool ReadLock();
   bool WriteLock(const Command& command);
   bool VerifyLock(const Command& command);

@@ -13,6 +13,7 @@
 #include "link/FuseOrder.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
+#include "operations/ConfigOperations.h"
 #include "operations/MemoryOperations.h"
 #include "operations/WriteGuard.h"
 #include "ui/ByteEditorRules.h"
@@ -159,10 +160,12 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   std::optional<std::uint8_t> TypedByte(ConfigByte byte);
   // The three fuse bytes typed, or none when one is not a byte: only the first such is told.
   std::optional<FuseBytes> TypedFuses();
-  // Inside a fuse or lock write: reads what the chip holds and, when writing next would change
-  // its clock or can put it out of reach, asks first. False when the user cancelled or the chip
-  // could not be read (said so where the cause is known).
-  bool ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written, const ConfigBytes& next);
+  // What a fuse or lock operation came to, told as the window tells it: a failed link as every
+  // operation's (cancelledText what a cancelled write leaves), the rest in the operation's
+  // words; nothing after a question answered no. True when it came to Done.
+  bool ShowConfigOutcome(const ConfigOutcome& outcome, const char* cancelledText = nullptr);
+  // The SCK frequency chosen, which a fuse write's new clock must still allow.
+  std::int32_t ChosenSckHz() const;
 
   // Programming speed and supply voltage (SpeedVoltageHandlers.cpp).
   void BindSpeedVoltage();

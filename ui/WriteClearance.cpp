@@ -2,33 +2,14 @@
 #include "operations/WriteDecision.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
+#include "ui/WindowQuestions.h"
 
 namespace quintarel {
-
-namespace {
-
-// The window asks its user, Cancel the default.
-class AskingUser : public WriteQuestions {
- public:
-  explicit AskingUser(Dialogs& dialogs) : dialogs_(dialogs) {}
-  bool WriteToOtherChip(const std::string& question) override {
-    return dialogs_.Confirm(QString::fromStdString(question), TForm1::tr("Write"));
-  }
-
- private:
-  Dialogs& dialogs_;
-};
-
-std::string InWindowLanguage(const char* source) {
-  return TForm1::tr(source).toStdString();
-}
-
-}  // namespace
 
 bool TForm1::ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText) {
   const WriteCheck check =
       OffWindowThread([&] { return CheckChipBeforeWrite(link_, chip, write); });
-  AskingUser user(dialogs_);
+  AskingUser user(this, dialogs_);
   const WriteDecision decision = DecideWrite(check, chip, user, InWindowLanguage);
   switch (decision.verdict) {
     case WriteDecision::Verdict::Proceed:

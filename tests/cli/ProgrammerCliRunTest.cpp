@@ -409,11 +409,50 @@ TEST_F(ProgrammerCliRun, UnprogrammingSpienOfTheATtiny12NeedsForceAndLocksItOut)
                 "longer possible (only high-voltage programming recovers the chip)\n" +
                 writeFuses + "Give --force to write it anyway.\n");
   ExpectRun(run({"read-fuses"}), 0, "LF=52\n", "");  // nothing was written
-  // The read-back enters programming mode anew, and the chip, reset, no longer answers.
-  ExpectRun(run({"--force", "write-fuses", "72"}), 4, "",
-            writeFuses + "The controller does not answer\n");
+  // Read back before the next reset, the write is told as made; from that reset on the chip
+  // no longer answers.
+  ExpectRun(run({"--force", "write-fuses", "72"}), 0,
+            "Fuses are written. SPIEN is unprogrammed: the chip no longer answers serial "
+            "programming\n",
+            "");
   ExpectRun(run({"read-fuses"}), 4, "",
             "programmer-cli: read-fuses: The controller does not answer\n");
+}
+
+// A forced write that locks the chip out is written, read back in its own programming session,
+// and told as a success that says why the chip will not answer again: the windows' words.
+TEST_F(ProgrammerCliRun, AForcedLockOutWriteSucceedsAndSaysWhyTheChipFallsSilent) {
+  const struct {
+    const char* device;
+    std::vector<std::string> fuses;
+    const char* said;
+  } cases[] = {
+      {"ATMega8",
+       {"E1", "59"},
+       "Fuses are written. RSTDISBL is programmed: the chip no longer answers serial "
+       "programming"},
+      {"ATMega88",
+       {"hf=9F"},
+       "Fuses are written. debugWIRE is enabled: the chip no longer answers serial programming"},
+      {"ATMega8",
+       {"lf=FF"},
+       "Fuses are written. The chip now runs on a clock from the board (External crystal or "
+       "resonator): it answers only with that clock present"},
+      // The 128 kHz oscillator divided by 8: 16 kHz, a quarter of which 2 kHz stays below.
+      {"ATMega88",
+       {"lf=63"},
+       "Fuses are written. The chip's new clock needs an SCK frequency of 2 kHz or slower"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const std::string port = "--port=sim:" + std::string(c.device) + ":" + StateFile();
+    std::filesystem::remove(StateFile());
+    std::vector<std::string> write{port, "--force", "write-fuses"};
+    write.insert(write.end(), c.fuses.begin(), c.fuses.end());
+    ExpectRun(RunProgrammerCli(write), 0, std::string(c.said) + "\n", "");
+    ExpectRun(RunProgrammerCli({port, "read-fuses"}), 4, "",
+              "programmer-cli: read-fuses: The controller does not answer\n");
+  }
 }
 
 // The ATMega8 on its factory 1 MHz RC cannot follow an SCK of 1 MHz: --sck auto tries the
