@@ -393,6 +393,19 @@ TEST_F(ProgrammerCliRun, LockOutWritesNeedForce) {
             "Lock bits are written successfully\nLB=FC\n", "");
 }
 
+// A locked chip refuses a fuse write before anything is sent, and lock bits come back to 1 only
+// by an erase: the windows' words for both, as their message boxes show them.
+TEST_F(ProgrammerCliRun, ALockedChipRefusesFusesAndKeepsItsLockBits) {
+  ExpectRun(Run({"--force", "write-lock", "FC"}), 0, "Lock bits are written successfully\n", "");
+  ExpectRun(Run({"write-fuses", "E1", "D1"}), 1, "",
+            "programmer-cli: write-fuses: The chip is locked (LB=FC): erase it first\n");
+  const std::string writeLock = "programmer-cli: write-lock: ";
+  ExpectRun(Run({"write-lock", "FF"}), 5, "",
+            writeLock + "Writing failed. Lock bits may be already set\n" + writeLock +
+                "Read back: LB=FC\n");
+  ExpectRun(Run({"read-fuses"}), 0, "LF=E1 HF=D9\n", "");
+}
+
 // The ATtiny12's fuse write changes SPIEN too: unprogramming it ends serial programming from the
 // next reset, so it is refused without --force like RSTDISBL.
 TEST_F(ProgrammerCliRun, UnprogrammingSpienOfTheATtiny12NeedsForceAndLocksItOut) {
