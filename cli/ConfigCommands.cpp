@@ -105,7 +105,8 @@ bool ChipSession::ReadFuses() {
     WriteFuseMembers(output_.Json(), *device_, outcome.fuses);
     output_.Value(FusesText(*device_, outcome.fuses));
     if (options_.explain) {
-      const std::string clock = ClockText(ClockOf(*device_, outcome.fuses.low, outcome.fuses.high));
+      const std::string clock =
+          ClockText(ClockOf(*device_, outcome.fuses.low, outcome.fuses.high), Untranslated);
       output_.Json().Key("clock").String(clock);
       output_.Value("Clock: " + clock);
     }

@@ -57,7 +57,8 @@ std::vector<std::string> RefusedWriteLines(const ConfigWriteReview& review,
                     "): " + (change.programmed ? "programmed" : "unprogrammed"));
   }
   if (review.clockChanges) {
-    lines.push_back("The clock: " + ClockText(after) + ", instead of " + ClockText(before));
+    lines.push_back("The clock: " + ClockText(after, Untranslated) + ", instead of " +
+                    ClockText(before, Untranslated));
   }
   if (!review.hazards.empty()) {
     lines.push_back("Dangerous:");

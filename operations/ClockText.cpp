@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "operations/ClockText.h"
 
-#include <cstdio>
-
 #include "operations/FillText.h"
 #include "operations/OperationTexts.h"
 
@@ -10,11 +8,30 @@ namespace quintarel {
 
 namespace text = operation_text;
 
+namespace {
+
+// whole.fraction of unit, trailing zeros dropped, with a point whatever the locale says.
+std::string Decimal(std::int32_t value, std::int32_t unit) {
+  std::string text = std::to_string(value / unit);
+  std::int32_t rest = value % unit;
+  if (rest == 0) {
+    return text;
+  }
+  text += '.';
+  for (std::int32_t digit = unit / 10; digit > 0 && rest > 0; digit /= 10) {
+    text += char('0' + rest / digit);
+    rest %= digit;
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string FrequencyText(std::int32_t hz, const Translator& translate) {
-  const bool megahertz = hz >= 1'000'000 && hz % 100'000 == 0;
-  char number[32];
-  std::snprintf(number, sizeof number, "%g", megahertz ? hz / 1e6 : hz / 1e3);
-  return FillText(translate(megahertz ? text::kMegahertz : text::kKilohertz), number);
+  if (hz >= 1'000'000 && hz % 100'000 == 0) {
+    return FillText(translate(text::kMegahertz), Decimal(hz, 1'000'000));
+  }
+  return FillText(translate(text::kKilohertz), Decimal(hz, 1'000));
 }
 
 std::string ClockText(const ClockSource& clock, const Translator& translate) {

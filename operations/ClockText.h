@@ -13,6 +13,6 @@ namespace quintarel {
 std::string FrequencyText(std::int32_t hz, const Translator& translate = Untranslated);
 
 // A clock in words: "Internal RC oscillator 8 MHz, divided by 8: 1 MHz".
-std::string ClockText(const ClockSource& clock, const Translator& translate = Untranslated);
+std::string ClockText(const ClockSource& clock, const Translator& translate);
 
 }  // namespace quintarel
