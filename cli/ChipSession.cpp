@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/AnsweredByForce.h"
 #include "cli/CliMessages.h"
 #include "cli/ConfigText.h"
 #include "cli/ConfigWriteText.h"
@@ -37,12 +38,7 @@ std::string FramesAndTime(std::uint64_t frames, std::chrono::nanoseconds took) {
   return std::to_string(frames) + (frames == 1 ? " frame, " : " frames, ") + seconds;
 }
 
-// The command line has no one to ask: --force is the answer given beforehand.
 }  // namespace
-
-bool AnsweredByForce::WriteToOtherChip(const std::string&) {
-  return force_;
-}
 
 void RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, PortFinder& finder,
                  CliOutput& output) {

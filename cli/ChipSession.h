@@ -9,28 +9,18 @@
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/Failure.h"
-#include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
 #include "link/OperationBracket.h"
 #include "link/PortFinder.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
+#include "operations/ConfigOperations.h"
 #include "operations/MemoryOperations.h"
 #include "operations/MemoryWriteOperation.h"
 #include "operations/WriteDecision.h"
 #include "operations/WriteGuard.h"
 
 namespace quintarel {
-
-// The command line has no one to ask: --force is the answer given beforehand.
-class AnsweredByForce : public WriteQuestions {
- public:
-  explicit AnsweredByForce(bool force) : force_(force) {}
-  bool WriteToOtherChip(const std::string& question) override;
-
- private:
-  bool force_;
-};
 
 // One run of commands against one programmer. Before the first command that talks to the
 // chip, the SCK rate and supply voltage are sent and then the chip is identified by its
@@ -79,10 +69,12 @@ class ChipSession {
   bool ReadCal();
   bool ReadFuses();
   bool WriteFuses(const Command& command);
-  // Inside a fuse or lock write: unless --force, reads what the chip holds and refuses, saying
-  // why, a write that can lock the chip out or changes its clock.
-  bool WriteAllowed(ConfigByte written, const ConfigBytes& next);
   bool VerifyFuses(const Command& command);
+  // A fuse or lock operation that did not come to Done: its failure told, with the bytes read
+  // where they differ; cancelledLeft says what a write stopped by a signal may leave. False.
+  bool ConfigFailed(const ConfigOutcome& outcome, std::string_view cancelledLeft);
+  // The SCK frequency the chip is programmed at, for a write's review of its new clock.
+  std::int32_t SckHz() const;
   bool ReadLock();
   bool WriteLock(const Command& command);
   bool VerifyLock(const Command& command);

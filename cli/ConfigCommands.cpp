@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
 
+#include "cli/AnsweredByForce.h"
 #include "cli/ChipSession.h"
 #include "cli/CliMessages.h"
 #include "cli/ConfigText.h"
@@ -8,27 +9,17 @@
 #include "cli/FuseArguments.h"
 #include "devices/ChipClock.h"
 #include "link/ChipBytes.h"
-#include "link/FuseOrder.h"
 #include "link/ProgrammerCommands.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
-#include "operations/ConfigWriteCheck.h"
+#include "operations/ClockText.h"
+#include "operations/ConfigOperations.h"
 #include "operations/HexText.h"
 #include "operations/OperationTexts.h"
 
 namespace quintarel {
 
 namespace text = operation_text;
-
-namespace {
-
-bool AllGiven(const DeviceEntry& chip, const FuseArguments& given) {
-  return (given.bytes[0] || !chip.programming.Has(ConfigByte::LF)) &&
-         (given.bytes[1] || !chip.programming.Has(ConfigByte::HF)) &&
-         (given.bytes[2] || !chip.programming.Has(ConfigByte::EF));
-}
-
-}  // namespace
 
 bool ChipSession::ReadId() {
   return Operate([&] {
@@ -62,17 +53,60 @@ bool ChipSession::ReadCal() {
   });
 }
 
+std::int32_t ChipSession::SckHz() const {
+  const auto sck = std::find_if(kSckRates.begin(), kSckRates.end(),
+                                [this](const SckRate& rate) { return rate.value == sckValue_; });
+  return sck != kSckRates.end() ? sck->hz : 0;
+}
+
+bool ChipSession::ConfigFailed(const ConfigOutcome& outcome, std::string_view cancelledLeft) {
+  using Cause = ConfigOutcome::Cause;
+  const bool fuses = outcome.operation == ConfigOperation::VerifyFuses ||
+                     outcome.operation == ConfigOperation::WriteFuses;
+  const bool written = outcome.operation == ConfigOperation::WriteFuses ||
+                       outcome.operation == ConfigOperation::WriteLock;
+  switch (outcome.cause) {
+    case Cause::Done:
+      break;
+    case Cause::LinkFailed:
+      return Fail(LinkFailure(outcome.link, cli_text::kTransferFailed));
+    case Cause::WriteFailed:
+      return Fail(LinkFailure(outcome.link, cli_text::kTransferFailed, cancelledLeft));
+    case Cause::Differs:
+      Fail({FailureKind::Differences, ConfigOutcomeText(outcome, Untranslated)});
+      output_.Detail(std::string(written ? "Read back: " : "Read: ") +
+                     (fuses ? FusesText(*device_, outcome.fuses) : LockText(outcome.lock)));
+      return false;
+    case Cause::OtherChip:
+      return Fail({FailureKind::Operation, ConfigOutcomeText(outcome, Untranslated) +
+                                               "; give --force to write it all the same"});
+    case Cause::Locked:
+      return Fail({FailureKind::Operation, ConfigOutcomeText(outcome, Untranslated)});
+    case Cause::NotConfirmed: {
+      const PlannedConfigWrite& plan = outcome.plan;
+      const std::vector<std::string> lines =
+          RefusedWriteLines(plan.review, plan.clockBefore, plan.clockAfter);
+      Fail({FailureKind::Operation, lines.front()});
+      for (std::size_t i = 1; i < lines.size(); ++i) {
+        output_.Detail(lines[i]);
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
 bool ChipSession::ReadFuses() {
   return Operate([&] {
-    std::array<std::uint8_t, 3> read{};
-    if (const LinkResult result = ReadFuseBytes(link_, *device_, read); result != kDone) {
-      return Fail(LinkFailure(result, cli_text::kTransferFailed));
+    const ConfigOutcome outcome = quintarel::ReadFuses(link_, *device_);
+    if (outcome.cause != ConfigOutcome::Cause::Done) {
+      return ConfigFailed(outcome, {});
     }
-    const FuseBytes fuses = FusesFromReadOrder(read);
-    WriteFuseMembers(output_.Json(), *device_, fuses);
-    output_.Value(FusesText(*device_, fuses));
+    WriteFuseMembers(output_.Json(), *device_, outcome.fuses);
+    output_.Value(FusesText(*device_, outcome.fuses));
     if (options_.explain) {
-      const std::string clock = ClockLine(ClockOf(*device_, fuses.low, fuses.high));
+      const std::string clock =
+          ClockText(ClockOf(*device_, outcome.fuses.low, outcome.fuses.high), Untranslated);
       output_.Json().Key("clock").String(clock);
       output_.Value("Clock: " + clock);
     }
@@ -86,43 +120,16 @@ bool ChipSession::VerifyFuses(const Command& command) {
     return Fail({FailureKind::Usage, problem});
   }
   return Operate([&] {
-    std::array<std::uint8_t, 3> read{};
-    if (const LinkResult result = ReadFuseBytes(link_, *device_, read); result != kDone) {
-      return Fail(LinkFailure(result, cli_text::kTransferFailed));
+    const ConfigOutcome outcome = quintarel::VerifyFuses(link_, *device_, command.fuses.bytes);
+    if (outcome.cause != ConfigOutcome::Cause::LinkFailed) {
+      WriteFuseMembers(output_.Json(), *device_, outcome.fuses);
     }
-    const FuseBytes fuses = FusesFromReadOrder(read);
-    WriteFuseMembers(output_.Json(), *device_, fuses);
-    if (!FusesAgreeWhereGiven(*device_, command.fuses, fuses)) {
-      Fail({FailureKind::Differences, text::kVerifyFailedLockBits});
-      output_.Detail("Read: " + FusesText(*device_, fuses));
-      return false;
+    if (outcome.cause != ConfigOutcome::Cause::Done) {
+      return ConfigFailed(outcome, {});
     }
-    output_.Success(text::kVerified);
+    output_.Success(ConfigOutcomeText(outcome, Untranslated));
     return true;
   });
-}
-
-bool ChipSession::WriteAllowed(ConfigByte written, const ConfigBytes& next) {
-  if (options_.force) {
-    return true;
-  }
-  const auto sck = std::find_if(kSckRates.begin(), kSckRates.end(),
-                                [this](const SckRate& rate) { return rate.value == sckValue_; });
-  const PlannedConfigWrite plan =
-      PlanConfigWrite(link_, *device_, written, next, sck != kSckRates.end() ? sck->hz : 0);
-  if (plan.read != kDone) {
-    return Fail(LinkFailure(plan.read, cli_text::kTransferFailed));
-  }
-  if (!plan.review.NeedsConfirmation()) {
-    return true;
-  }
-  const std::vector<std::string> lines =
-      RefusedWriteLines(plan.review, plan.clockBefore, plan.clockAfter);
-  Fail({FailureKind::Operation, lines.front()});
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    output_.Detail(lines[i]);
-  }
-  return false;
 }
 
 bool ChipSession::WriteFuses(const Command& command) {
@@ -131,83 +138,61 @@ bool ChipSession::WriteFuses(const Command& command) {
     return Fail({FailureKind::Usage, problem});
   }
   return Operate([&] {
-    if (!WriteCleared(PlannedWrite::Fuses)) {
-      return false;
-    }
     // The bytes not named are written as the chip holds them, read in this same operation.
-    std::array<std::uint8_t, 3> held{0xFF, 0xFF, 0xFF};
-    if (!AllGiven(*device_, command.fuses)) {
-      if (const LinkResult result = ReadFuseBytes(link_, *device_, held); result != kDone) {
-        return Fail(LinkFailure(result, cli_text::kTransferFailed));
-      }
+    AnsweredByForce answers(options_.force);
+    const ConfigOutcome outcome =
+        quintarel::WriteFuses(link_, *device_, command.fuses.bytes, SckHz(), answers, Untranslated);
+    if (outcome.cause == ConfigOutcome::Cause::Done ||
+        outcome.cause == ConfigOutcome::Cause::Differs) {
+      WriteFuseMembers(output_.Json(), *device_, outcome.fuses);
     }
-    const FuseBytes meant = FusesMeant(command.fuses, FusesFromReadOrder(held));
-    if (!WriteAllowed(ConfigByte::LF, {meant.low, meant.high, meant.extended, 0xFF})) {
-      return false;
+    if (outcome.cause != ConfigOutcome::Cause::Done) {
+      return ConfigFailed(outcome, cli_text::kFuseWriteCancelled);
     }
-    FuseBytes readBack;
-    if (const LinkResult result = WriteFusesAndReadBack(link_, *device_, meant, readBack);
-        result != kDone) {
-      return Fail(LinkFailure(result, cli_text::kTransferFailed, cli_text::kFuseWriteCancelled));
-    }
-    WriteFuseMembers(output_.Json(), *device_, readBack);
-    if (!FusesAgree(*device_, meant, readBack)) {
-      Fail({FailureKind::Differences, text::kFuseWriteFailed});
-      output_.Detail("Read back: " + FusesText(*device_, readBack));
-      return false;
-    }
-    output_.Success(text::kFusesWritten);
+    output_.Success(ConfigOutcomeText(outcome, Untranslated));
     return true;
   });
 }
 
 bool ChipSession::ReadLock() {
   return Operate([&] {
-    std::uint8_t lock = 0xFF;
-    if (const LinkResult result = ReadLockByte(link_, *device_, lock); result != kDone) {
-      return Fail(LinkFailure(result, cli_text::kTransferFailed));
+    const ConfigOutcome outcome = quintarel::ReadLock(link_, *device_);
+    if (outcome.cause != ConfigOutcome::Cause::Done) {
+      return ConfigFailed(outcome, {});
     }
-    output_.Json().Key("lb").Number(lock);
-    output_.Value(LockText(lock));
+    output_.Json().Key("lb").Number(outcome.lock);
+    output_.Value(LockText(outcome.lock));
     return true;
   });
 }
 
 bool ChipSession::VerifyLock(const Command& command) {
   return Operate([&] {
-    std::uint8_t lock = 0xFF;
-    if (const LinkResult result = ReadLockByte(link_, *device_, lock); result != kDone) {
-      return Fail(LinkFailure(result, cli_text::kTransferFailed));
+    const ConfigOutcome outcome = quintarel::VerifyLock(link_, *device_, command.lock);
+    if (outcome.cause != ConfigOutcome::Cause::LinkFailed) {
+      output_.Json().Key("lb").Number(outcome.lock);
     }
-    output_.Json().Key("lb").Number(lock);
-    if (!ConfigAgrees(*device_, ConfigByte::LB, command.lock, lock)) {
-      Fail({FailureKind::Differences, text::kLockVerifyFailed});
-      output_.Detail("Read: " + LockText(lock));
-      return false;
+    if (outcome.cause != ConfigOutcome::Cause::Done) {
+      return ConfigFailed(outcome, {});
     }
-    output_.Success(text::kVerified);
+    output_.Success(ConfigOutcomeText(outcome, Untranslated));
     return true;
   });
 }
 
 bool ChipSession::WriteLock(const Command& command) {
   return Operate([&] {
-    if (!WriteCleared(PlannedWrite::Lock) ||
-        !WriteAllowed(ConfigByte::LB, {0xFF, 0xFF, 0xFF, command.lock})) {
-      return false;
+    AnsweredByForce answers(options_.force);
+    const ConfigOutcome outcome =
+        quintarel::WriteLock(link_, *device_, command.lock, SckHz(), answers, Untranslated);
+    if (outcome.cause == ConfigOutcome::Cause::Done ||
+        outcome.cause == ConfigOutcome::Cause::Differs) {
+      output_.Json().Key("lb").Number(outcome.lock);
     }
-    std::uint8_t readBack = 0xFF;
-    if (const LinkResult result = WriteLockAndReadBack(link_, *device_, command.lock, readBack);
-        result != kDone) {
-      return Fail(LinkFailure(result, cli_text::kTransferFailed, cli_text::kLockWriteCancelled));
+    if (outcome.cause != ConfigOutcome::Cause::Done) {
+      return ConfigFailed(outcome, cli_text::kLockWriteCancelled);
     }
-    output_.Json().Key("lb").Number(readBack);
-    if (!ConfigAgrees(*device_, ConfigByte::LB, command.lock, readBack)) {
-      Fail({FailureKind::Differences, text::kLockWriteFailed});
-      output_.Detail("Read back: " + LockText(readBack));
-      return false;
-    }
-    output_.Success(text::kLockWritten);
+    output_.Success(ConfigOutcomeText(outcome, Untranslated));
     return true;
   });
 }

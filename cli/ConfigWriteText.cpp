@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/ConfigWriteText.h"
 
-#include <cstdio>
-
 namespace quintarel {
 namespace {
 
@@ -48,50 +46,6 @@ std::string HazardLine(Hazard hazard) {
 
 }  // namespace
 
-std::string FrequencyText(std::int32_t hz) {
-  char text[32];
-  if (hz >= 1'000'000 && hz % 100'000 == 0) {
-    std::snprintf(text, sizeof text, "%g MHz", hz / 1e6);
-  } else {
-    std::snprintf(text, sizeof text, "%g kHz", hz / 1e3);
-  }
-  return text;
-}
-
-std::string ClockLine(const ClockSource& clock) {
-  std::string source;
-  switch (clock.kind) {
-    case ClockKind::InternalRc:
-      source = "Internal RC oscillator " + FrequencyText(clock.internalHz);
-      break;
-    case ClockKind::Internal128kHz:
-      source = "Internal 128 kHz oscillator";
-      break;
-    case ClockKind::Pll:
-      source = "PLL " + FrequencyText(clock.internalHz);
-      break;
-    case ClockKind::ExternalClock:
-      source = "External clock";
-      break;
-    case ClockKind::Crystal:
-      source = "External crystal or resonator";
-      break;
-    case ClockKind::LowFrequencyCrystal:
-      source = "External low-frequency crystal";
-      break;
-    case ClockKind::ExternalRc:
-      source = "External RC oscillator";
-      break;
-    case ClockKind::Reserved:
-      return "A reserved clock setting";
-  }
-  if (clock.divider == 1) {
-    return source;
-  }
-  source += ", divided by " + std::to_string(clock.divider);
-  return clock.OnChip() ? source + ": " + FrequencyText(clock.SystemHz()) : source;
-}
-
 std::vector<std::string> RefusedWriteLines(const ConfigWriteReview& review,
                                            const ClockSource& before, const ClockSource& after) {
   std::vector<std::string> lines{"The write is refused. It changes:"};
@@ -103,7 +57,8 @@ std::vector<std::string> RefusedWriteLines(const ConfigWriteReview& review,
                     "): " + (change.programmed ? "programmed" : "unprogrammed"));
   }
   if (review.clockChanges) {
-    lines.push_back("The clock: " + ClockLine(after) + ", instead of " + ClockLine(before));
+    lines.push_back("The clock: " + ClockText(after, Untranslated) + ", instead of " +
+                    ClockText(before, Untranslated));
   }
   if (!review.hazards.empty()) {
     lines.push_back("Dangerous:");

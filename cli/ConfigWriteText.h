@@ -6,6 +6,7 @@
 
 #include "devices/ChipClock.h"
 #include "devices/ConfigWriteReview.h"
+#include "operations/ClockText.h"
 
 namespace quintarel {
 
@@ -13,11 +14,5 @@ namespace quintarel {
 // clock, what is dangerous, and how to write it anyway; the window's question in words.
 std::vector<std::string> RefusedWriteLines(const ConfigWriteReview& review,
                                            const ClockSource& before, const ClockSource& after);
-
-// "Internal RC oscillator 8 MHz, divided by 8: 1 MHz".
-std::string ClockLine(const ClockSource& clock);
-
-// "1 MHz", "250 kHz".
-std::string FrequencyText(std::int32_t hz);
 
 }  // namespace quintarel

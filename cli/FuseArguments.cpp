@@ -82,21 +82,4 @@ std::string FuseArgumentsProblem(const DeviceEntry& chip, const FuseArguments& g
   return {};
 }
 
-FuseBytes FusesMeant(const FuseArguments& given, const FuseBytes& held) {
-  return {.high = given.bytes[1].value_or(held.high),
-          .low = given.bytes[0].value_or(held.low),
-          .extended = given.bytes[2].value_or(held.extended)};
-}
-
-bool FusesAgreeWhereGiven(const DeviceEntry& chip, const FuseArguments& given,
-                          const FuseBytes& read) {
-  const std::array<std::uint8_t, 3> values{read.low, read.high, read.extended};
-  for (std::size_t i = 0; i < kFuseBytes.size(); ++i) {
-    if (given.bytes[i] && !ConfigAgrees(chip, kFuseBytes[i].byte, *given.bytes[i], values[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace quintarel

@@ -8,7 +8,6 @@
 
 #include "cli/CommandLine.h"
 #include "devices/DeviceTable.h"
-#include "link/FuseOrder.h"
 
 namespace quintarel {
 
@@ -27,12 +26,5 @@ ByteArgument ReadByteArgument(ConfigByte byte, std::string_view text);
 // them. verb says what is done with them: "write", "compare".
 std::string FuseArgumentsProblem(const DeviceEntry& chip, const FuseArguments& given,
                                  std::string_view verb);
-
-// The bytes given, held where none is given.
-FuseBytes FusesMeant(const FuseArguments& given, const FuseBytes& held);
-
-// Whether the chip holds every byte given, in the bits it has.
-bool FusesAgreeWhereGiven(const DeviceEntry& chip, const FuseArguments& given,
-                          const FuseBytes& read);
 
 }  // namespace quintarel

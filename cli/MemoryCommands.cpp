@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/AnsweredByForce.h"
 #include "cli/ChipSession.h"
 #include "cli/CliMessages.h"
 #include "cli/DifferenceText.h"

@@ -65,11 +65,8 @@ LinkResult ReadCalibration(ProgrammerLink& link, std::uint8_t count,
                      std::span<std::uint8_t>(out).first(std::min<std::size_t>(count, out.size())));
 }
 
-LinkResult ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
-                         std::span<std::uint8_t, 3> out) {
-  if (EnterProgramming(link) != kDone) {
-    return kNoAnswer;
-  }
+LinkResult ReadFuseBytesAlreadyEntered(ProgrammerLink& link, const DeviceEntry& chip,
+                                       std::span<std::uint8_t, 3> out) {
   constexpr ConfigByte kReadOrder[3] = {ConfigByte::HF, ConfigByte::LF, ConfigByte::EF};
   for (std::size_t i = 0; i < out.size(); ++i) {
     if (ReadConfiguration(link, chip, kReadOrder[i], out[i]) != kDone) {
@@ -79,11 +76,24 @@ LinkResult ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
   return kDone;
 }
 
+LinkResult ReadLockByteAlreadyEntered(ProgrammerLink& link, const DeviceEntry& chip,
+                                      std::uint8_t& out) {
+  return ReadConfiguration(link, chip, ConfigByte::LB, out);
+}
+
+LinkResult ReadFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,
+                         std::span<std::uint8_t, 3> out) {
+  if (EnterProgramming(link) != kDone) {
+    return kNoAnswer;
+  }
+  return ReadFuseBytesAlreadyEntered(link, chip, out);
+}
+
 LinkResult ReadLockByte(ProgrammerLink& link, const DeviceEntry& chip, std::uint8_t& out) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
-  return ReadConfiguration(link, chip, ConfigByte::LB, out);
+  return ReadLockByteAlreadyEntered(link, chip, out);
 }
 
 LinkResult WriteFuseBytes(ProgrammerLink& link, const DeviceEntry& chip,

@@ -18,6 +18,14 @@ namespace quintarel {
 [[nodiscard]] LinkResult ReadCalibration(ProgrammerLink& link, std::uint8_t count,
                                          std::span<std::uint8_t, 4> out);
 
+// The fuse and lock bytes as the chip holds them now, in a programming session the caller has
+// entered already: no reset goes out, so a fuse just written reads as written even where, from
+// the next reset on, it keeps the chip out of serial programming. kDone or kTransferFailed.
+[[nodiscard]] LinkResult ReadFuseBytesAlreadyEntered(ProgrammerLink& link, const DeviceEntry& chip,
+                                                     std::span<std::uint8_t, 3> out);
+[[nodiscard]] LinkResult ReadLockByteAlreadyEntered(ProgrammerLink& link, const DeviceEntry& chip,
+                                                    std::uint8_t& out);
+
 // The routines below enter programming mode themselves and, when the chip does not answer,
 // return kNoAnswer with nothing else sent; bytes already stored stay stored when a transfer
 // fails. Each speaks the

@@ -21,7 +21,7 @@ LinkResult WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip,
     return written;
   }
   std::array<std::uint8_t, 3> read{};
-  if (const LinkResult result = ReadFuseBytes(link, chip, read); result != kDone) {
+  if (const LinkResult result = ReadFuseBytesAlreadyEntered(link, chip, read); result != kDone) {
     return result;
   }
   readBack = FusesFromReadOrder(read);
@@ -33,7 +33,7 @@ LinkResult WriteLockAndReadBack(ProgrammerLink& link, const DeviceEntry& chip, s
   if (const LinkResult written = WriteLockByte(link, chip, lock); written != kDone) {
     return written;
   }
-  return ReadLockByte(link, chip, readBack);
+  return ReadLockByteAlreadyEntered(link, chip, readBack);
 }
 
 LinkResult ReadBytesBeforeWrite(ProgrammerLink& link, const DeviceEntry& chip, ConfigByte written,

@@ -23,9 +23,11 @@ struct FuseBytes {
 FuseBytes FusesFromReadOrder(const std::array<std::uint8_t, 3>& read);
 std::array<std::uint8_t, 3> FusesInWriteOrder(const FuseBytes& fuses);
 
-// A fuse write and its read-back, in that order, each entering programming mode itself.
-// kDone with readBack filled, kNoAnswer, or kTransferFailed (also when a busy poll did not
-// end); the caller compares readBack with what it meant to write.
+// A fuse write and its read-back, in one programming session: the read-back follows the write
+// with no reset between, since a reset would start the chip on the new fuses, and one that
+// disables RESET, hands it to debugWIRE or asks for another clock would then keep it from
+// answering at all. kDone with readBack filled, kNoAnswer, or kTransferFailed (also when a busy
+// poll did not end); the caller compares readBack with what it meant to write.
 [[nodiscard]] LinkResult WriteFusesAndReadBack(ProgrammerLink& link, const DeviceEntry& chip,
                                                const FuseBytes& fuses, FuseBytes& readBack);
 // The same for the lock byte.

@@ -14,17 +14,19 @@ ClockSource ClockOfBytes(const DeviceEntry& chip, const ConfigBytes& bytes) {
 }  // namespace
 
 PlannedConfigWrite PlanConfigWrite(ProgrammerLink& link, const DeviceEntry& chip,
-                                   ConfigByte written, const ConfigBytes& next,
+                                   ConfigByte written, const GivenConfigBytes& given,
                                    std::int32_t sckHz) {
   PlannedConfigWrite plan;
-  plan.current = next;
   plan.read = ReadBytesBeforeWrite(link, chip, written, plan.current);
   if (plan.read != kDone) {
     return plan;
   }
-  plan.review = ReviewConfigWrite(chip, plan.current, next, sckHz);
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    plan.next[i] = given[i].value_or(plan.current[i]);
+  }
+  plan.review = ReviewConfigWrite(chip, plan.current, plan.next, sckHz);
   plan.clockBefore = ClockOfBytes(chip, plan.current);
-  plan.clockAfter = ClockOfBytes(chip, next);
+  plan.clockAfter = ClockOfBytes(chip, plan.next);
   return plan;
 }
 

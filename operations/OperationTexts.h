@@ -63,6 +63,53 @@ inline constexpr char kLockWritten[] =
 inline constexpr char kLockWriteFailed[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Writing failed. Lock bits may be already set");
 
+// A fuse write that succeeded and keeps the chip from answering this programmer after its next
+// reset, as the chip reports the new fuses until then.
+inline constexpr char kFusesWrittenResetDisabled[] =
+    QUINTAREL_TEXT("quintarel::TForm1",
+                   "Fuses are written. RSTDISBL is programmed: the chip no longer answers serial "
+                   "programming");
+inline constexpr char kFusesWrittenDebugWire[] =
+    QUINTAREL_TEXT("quintarel::TForm1",
+                   "Fuses are written. debugWIRE is enabled: the chip no longer answers serial "
+                   "programming");
+inline constexpr char kFusesWrittenSpienOff[] =
+    QUINTAREL_TEXT("quintarel::TForm1",
+                   "Fuses are written. SPIEN is unprogrammed: the chip no longer answers serial "
+                   "programming");
+// %1 the new clock, as below.
+inline constexpr char kFusesWrittenBoardClock[] =
+    QUINTAREL_TEXT("quintarel::TForm1",
+                   "Fuses are written. The chip now runs on a clock from the board (%1): it "
+                   "answers only with that clock present");
+// %1 the fastest SCK frequency of the programmer that the new clock allows.
+inline constexpr char kFusesWrittenSlowerSck[] =
+    QUINTAREL_TEXT("quintarel::TForm1",
+                   "Fuses are written. The chip's new clock needs an SCK frequency of %1 or "
+                   "slower");
+
+// Frequencies and clocks, as the fuses select them: %1 a number.
+inline constexpr char kMegahertz[] = QUINTAREL_TEXT("quintarel::TForm1", "%1 MHz");
+inline constexpr char kKilohertz[] = QUINTAREL_TEXT("quintarel::TForm1", "%1 kHz");
+// %1 its frequency.
+inline constexpr char kInternalRc[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Internal RC oscillator %1");
+inline constexpr char kInternal128kHz[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Internal 128 kHz oscillator");
+inline constexpr char kPll[] = QUINTAREL_TEXT("quintarel::TForm1", "PLL %1");
+inline constexpr char kExternalClock[] = QUINTAREL_TEXT("quintarel::TForm1", "External clock");
+inline constexpr char kCrystal[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "External crystal or resonator");
+inline constexpr char kLowFrequencyCrystal[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "External low-frequency crystal");
+inline constexpr char kExternalRc[] = QUINTAREL_TEXT("quintarel::TForm1", "External RC oscillator");
+inline constexpr char kReservedClock[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "A reserved clock setting");
+// %1 the source, %2 the divider, %3 the system clock of an on-chip source.
+inline constexpr char kDividedClock[] = QUINTAREL_TEXT("quintarel::TForm1", "%1, divided by %2");
+inline constexpr char kDividedOnChipClock[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "%1, divided by %2: %3");
+
 // A fuse or lock byte's text refused: %1 is the edit's name below, %2 an example byte.
 inline constexpr char kByteTextRefused[] =
     QUINTAREL_TEXT("quintarel::TForm1", "%1: type two hexadecimal digits, such as %2");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devices/DeviceTable.h"
+#include "operations/ConfigWriteCheck.h"
 #include "operations/Translator.h"
 #include "operations/WriteGuard.h"
 
@@ -17,6 +18,9 @@ class WriteQuestions {
   // The chip is not the chosen device; question says so in the user's language. True to
   // write all the same.
   virtual bool WriteToOtherChip(const std::string& question) = 0;
+  // A fuse or lock write changes the chip's clock or can put it out of this programmer's
+  // reach, as plan reviews it. True to write all the same.
+  virtual bool WriteDespiteReview(const PlannedConfigWrite& plan) = 0;
 };
 
 // What a write does after its check.

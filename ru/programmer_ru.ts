@@ -118,6 +118,26 @@
         <translation>Конфигурационные ячейки успешно записаны</translation>
     </message>
     <message>
+        <source>Fuses are written. RSTDISBL is programmed: the chip no longer answers serial programming</source>
+        <translation>Конфигурационные ячейки записаны. RSTDISBL запрограммирован: контроллер больше не отвечает при последовательном программировании</translation>
+    </message>
+    <message>
+        <source>Fuses are written. debugWIRE is enabled: the chip no longer answers serial programming</source>
+        <translation>Конфигурационные ячейки записаны. Включён debugWIRE: контроллер больше не отвечает при последовательном программировании</translation>
+    </message>
+    <message>
+        <source>Fuses are written. SPIEN is unprogrammed: the chip no longer answers serial programming</source>
+        <translation>Конфигурационные ячейки записаны. SPIEN не запрограммирован: контроллер больше не отвечает при последовательном программировании</translation>
+    </message>
+    <message>
+        <source>Fuses are written. The chip now runs on a clock from the board (%1): it answers only with that clock present</source>
+        <translation>Конфигурационные ячейки записаны. Теперь контроллер тактируется от источника на плате (%1): он отвечает, только когда этот источник есть</translation>
+    </message>
+    <message>
+        <source>Fuses are written. The chip&apos;s new clock needs an SCK frequency of %1 or slower</source>
+        <translation>Конфигурационные ячейки записаны. С новой тактовой частотой контроллеру нужна частота SCK не выше %1</translation>
+    </message>
+    <message>
         <source>Writing failed. Lock bits may be set</source>
         <translation>Ошибка записи. Возможно, установлены биты защиты</translation>
     </message>

@@ -10,26 +10,24 @@
 
 #include "devices/DeviceProfile.h"
 #include "link/ChipBytes.h"
-#include "link/FuseOrder.h"
 #include "link/OperationBracket.h"
 #include "link/ProgrammerCommands.h"
 #include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
-#include "operations/ConfigWriteCheck.h"
+#include "operations/ConfigOperations.h"
 #include "operations/HexText.h"
 #include "operations/OperationTexts.h"
-#include "ui/ConfigWriteQuestion.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
 #include "ui/QtText.h"
+#include "ui/WindowLanguage.h"
+#include "ui/WindowQuestions.h"
 
 namespace quintarel {
 
 namespace {
 
 namespace text = operation_text;
-
-using Edits = std::array<QLineEdit*, 4>;
 
 // Bit 0 first, each change running the box's toggle rule.
 void UncheckBoxes(ByteEditor& editor, ConfigByte byte) {
@@ -45,16 +43,9 @@ void ShowBitsOf(ByteEditor& editor, ConfigByte byte, std::uint8_t value) {
   }
 }
 
-// Whether the edit shows the byte read, in the bits the chip has.
-bool Shows(const Edits& edits, const DeviceEntry& chip, ConfigByte byte, std::uint8_t value) {
-  const std::optional<std::uint8_t> shown = TypedByteOf(edits[int(byte)]->text());
-  return shown && ConfigAgrees(chip, byte, *shown, value);
-}
-
-bool ShowsFuses(const Edits& edits, const DeviceEntry& chip, const FuseBytes& fuses) {
-  return Shows(edits, chip, ConfigByte::HF, fuses.high) &&
-         Shows(edits, chip, ConfigByte::LF, fuses.low) &&
-         Shows(edits, chip, ConfigByte::EF, fuses.extended);
+// The window gives every fuse byte: the editor holds all three.
+GivenFuses Given(const FuseBytes& typed) {
+  return {typed.low, typed.high, typed.extended};
 }
 
 }  // namespace
@@ -137,20 +128,44 @@ void TForm1::ReadCalClick() {
   });
 }
 
+bool TForm1::ShowConfigOutcome(const ConfigOutcome& outcome, const char* cancelledText) {
+  switch (outcome.cause) {
+    case ConfigOutcome::Cause::LinkFailed:
+      ReportLinkFailure(outcome.link);
+      return false;
+    case ConfigOutcome::Cause::WriteFailed:
+      ReportLinkFailure(outcome.link, cancelledText);
+      return false;
+    case ConfigOutcome::Cause::OtherChip:
+    case ConfigOutcome::Cause::NotConfirmed:
+      return false;  // the user said not to write: nothing more to say
+    case ConfigOutcome::Cause::Done:
+    case ConfigOutcome::Cause::Differs:
+    case ConfigOutcome::Cause::Locked:
+      break;
+  }
+  if (const std::string text = ConfigOutcomeText(outcome, InWindowLanguage); !text.empty()) {
+    dialogs_.ShowMessage(QString::fromStdString(text));
+  }
+  return outcome.cause == ConfigOutcome::Cause::Done;
+}
+
+std::int32_t TForm1::ChosenSckHz() const {
+  const int sck = sckChoice_->currentIndex();
+  return sck >= 0 && sck < int(kSckRates.size()) ? kSckRates[std::size_t(sck)].hz : kSckRates[0].hz;
+}
+
 void TForm1::ReadFuseClick() {
   RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
-    std::array<std::uint8_t, 3> read{};
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result =
-            OffWindowThread([&] { return ReadFuseBytes(link_, *chip, read); });
-        result != kDone) {
-      ReportLinkFailure(result);
+    const ConfigOutcome outcome = OffWindowThread([&] { return ReadFuses(link_, *chip); });
+    if (!ShowConfigOutcome(outcome)) {
       return;
     }
-    const FuseBytes fuses = FusesFromReadOrder(read);
+    const FuseBytes& fuses = outcome.fuses;
     ShowBitsOf(*this, ConfigByte::HF, fuses.high);
     ShowBitsOf(*this, ConfigByte::LF, fuses.low);
     ShowBitsOf(*this, ConfigByte::EF, fuses.extended);
@@ -164,60 +179,44 @@ void TForm1::ReadFuseClick() {
 void TForm1::ReadLockClick() {
   RunOperation(link_, FinalBreak::Yes, [this] {
     const DeviceEntry* chip = CurrentChip();
-    std::uint8_t lock = 0xFF;
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = OffWindowThread([&] { return ReadLockByte(link_, *chip, lock); });
-        result != kDone) {
-      ReportLinkFailure(result);
+    const ConfigOutcome outcome = OffWindowThread([&] { return ReadLock(link_, *chip); });
+    if (!ShowConfigOutcome(outcome)) {
       return;
     }
-    ShowBitsOf(*this, ConfigByte::LB, lock);
-    Edit(ConfigByte::LB)->setText(HexByteQString(lock));
+    ShowBitsOf(*this, ConfigByte::LB, outcome.lock);
+    Edit(ConfigByte::LB)->setText(HexByteQString(outcome.lock));
   });
 }
 
 void TForm1::VerifyFuseClick() {
   // A text that is no byte cannot match: it is told as such, not as a chip that differs.
-  if (!TypedFuses()) {
+  const std::optional<FuseBytes> typed = TypedFuses();
+  if (!typed) {
     return;
   }
-  RunOperation(link_, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
-    std::array<std::uint8_t, 3> read{};
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result =
-            OffWindowThread([&] { return ReadFuseBytes(link_, *chip, read); });
-        result != kDone) {
-      ReportLinkFailure(result);
-      return;
-    }
-    dialogs_.ShowMessage(ShowsFuses(edits_, *chip, FusesFromReadOrder(read))
-                             ? tr(text::kVerified)
-                             : tr(text::kVerifyFailedLockBits));
+    ShowConfigOutcome(OffWindowThread([&] { return VerifyFuses(link_, *chip, Given(*typed)); }));
   });
 }
 
 void TForm1::VerifyLockClick() {
-  if (!TypedByte(ConfigByte::LB)) {
+  const std::optional<std::uint8_t> lock = TypedByte(ConfigByte::LB);
+  if (!lock) {
     return;
   }
-  RunOperation(link_, FinalBreak::Yes, [this] {
+  RunOperation(link_, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
-    std::uint8_t lock = 0xFF;
     if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result = OffWindowThread([&] { return ReadLockByte(link_, *chip, lock); });
-        result != kDone) {
-      ReportLinkFailure(result);
-      return;
-    }
-    dialogs_.ShowMessage(Shows(edits_, *chip, ConfigByte::LB, lock) ? tr(text::kVerified)
-                                                                    : tr(text::kLockVerifyFailed));
+    ShowConfigOutcome(OffWindowThread([&] { return VerifyLock(link_, *chip, *lock); }));
   });
 }
 
@@ -245,24 +244,6 @@ std::optional<FuseBytes> TForm1::TypedFuses() {
   return FuseBytes{.high = *high, .low = *low, .extended = *extended};
 }
 
-bool TForm1::ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written,
-                                const ConfigBytes& next) {
-  const int sck = sckChoice_->currentIndex();
-  const std::int32_t sckHz =
-      sck >= 0 && sck < int(kSckRates.size()) ? kSckRates[std::size_t(sck)].hz : kSckRates[0].hz;
-  const PlannedConfigWrite plan =
-      OffWindowThread([&] { return PlanConfigWrite(link_, chip, written, next, sckHz); });
-  if (plan.read != kDone) {
-    ReportLinkFailure(plan.read);
-    return false;
-  }
-  if (!plan.review.NeedsConfirmation()) {
-    return true;
-  }
-  return dialogs_.Confirm(ConfigWriteQuestion(plan.review, plan.clockBefore, plan.clockAfter),
-                          tr("Write"));
-}
-
 void TForm1::WriteFuseClick() {
   const std::optional<FuseBytes> typed = TypedFuses();
   if (!typed) {
@@ -270,26 +251,19 @@ void TForm1::WriteFuseClick() {
   }
   RunOperation(link_, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
-    FuseBytes readBack;
-    if (chip == nullptr || !ClearedForWrite(*chip, PlannedWrite::Fuses, nullptr) ||
-        !ConfirmConfigWrite(*chip, ConfigByte::LF,
-                            {typed->low, typed->high, typed->extended, 0xFF})) {
+    if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result =
-            OffWindowThread([&] { return WriteFusesAndReadBack(link_, *chip, *typed, readBack); });
-        result != kDone) {
-      ReportLinkFailure(result, text::kFusesPartlyWritten);
-      return;
+    AskingUser user(this, dialogs_);
+    const std::int32_t sckHz = ChosenSckHz();
+    const ConfigOutcome outcome = OffWindowThread(
+        [&] { return WriteFuses(link_, *chip, Given(*typed), sckHz, user, InWindowLanguage); });
+    if (!ShowConfigOutcome(outcome, text::kFusesPartlyWritten) &&
+        outcome.cause == ConfigOutcome::Cause::Differs) {
+      // Each read is an operation of its own: the first closes the port this one opened.
+      ReadFuseClick();
+      ReadFuseClick();
     }
-    if (ShowsFuses(edits_, *chip, readBack)) {
-      dialogs_.ShowMessage(tr(text::kFusesWritten));
-      return;
-    }
-    dialogs_.ShowMessage(tr(text::kFuseWriteFailed));
-    // Each read is an operation of its own: the first closes the port this one opened.
-    ReadFuseClick();
-    ReadFuseClick();
   });
 }
 
@@ -300,24 +274,18 @@ void TForm1::WriteLockClick() {
   }
   RunOperation(link_, FinalBreak::Yes, [&] {
     const DeviceEntry* chip = CurrentChip();
-    std::uint8_t readBack = 0xFF;
-    if (chip == nullptr || !ClearedForWrite(*chip, PlannedWrite::Lock, nullptr) ||
-        !ConfirmConfigWrite(*chip, ConfigByte::LB, {0xFF, 0xFF, 0xFF, *lock})) {
+    if (chip == nullptr) {
       return;
     }
-    if (const LinkResult result =
-            OffWindowThread([&] { return WriteLockAndReadBack(link_, *chip, *lock, readBack); });
-        result != kDone) {
-      ReportLinkFailure(result);
-      return;
+    AskingUser user(this, dialogs_);
+    const std::int32_t sckHz = ChosenSckHz();
+    const ConfigOutcome outcome = OffWindowThread(
+        [&] { return WriteLock(link_, *chip, *lock, sckHz, user, InWindowLanguage); });
+    if (!ShowConfigOutcome(outcome, text::kLockMayBeWritten) &&
+        outcome.cause == ConfigOutcome::Cause::Differs) {
+      ReadLockClick();
+      ReadLockClick();
     }
-    if (Shows(edits_, *chip, ConfigByte::LB, readBack)) {
-      dialogs_.ShowMessage(tr(text::kLockWritten));
-      return;
-    }
-    dialogs_.ShowMessage(tr(text::kLockWriteFailed));
-    ReadLockClick();
-    ReadLockClick();
   });
 }
 

@@ -3,17 +3,13 @@
 
 #include <QStringList>
 
+#include "operations/ClockText.h"
 #include "ui/Mainform.h"
+#include "ui/WindowLanguage.h"
+#include "ui/WindowQuestions.h"
 
 namespace quintarel {
 namespace {
-
-QString Frequency(std::int32_t hz) {
-  if (hz >= 1'000'000 && hz % 100'000 == 0) {
-    return TForm1::tr("%1 MHz").arg(double(hz) / 1e6);
-  }
-  return TForm1::tr("%1 kHz").arg(double(hz) / 1e3);
-}
 
 QString HazardText(Hazard hazard) {
   switch (hazard) {
@@ -64,43 +60,8 @@ QString ByteName(ConfigByte byte) {
   return {};
 }
 
-QString ClockText(const ClockSource& clock) {
-  QString source;
-  switch (clock.kind) {
-    case ClockKind::InternalRc:
-      source = TForm1::tr("Internal RC oscillator %1").arg(Frequency(clock.internalHz));
-      break;
-    case ClockKind::Internal128kHz:
-      source = TForm1::tr("Internal 128 kHz oscillator");
-      break;
-    case ClockKind::Pll:
-      source = TForm1::tr("PLL %1").arg(Frequency(clock.internalHz));
-      break;
-    case ClockKind::ExternalClock:
-      source = TForm1::tr("External clock");
-      break;
-    case ClockKind::Crystal:
-      source = TForm1::tr("External crystal or resonator");
-      break;
-    case ClockKind::LowFrequencyCrystal:
-      source = TForm1::tr("External low-frequency crystal");
-      break;
-    case ClockKind::ExternalRc:
-      source = TForm1::tr("External RC oscillator");
-      break;
-    case ClockKind::Reserved:
-      return TForm1::tr("A reserved clock setting");
-  }
-  if (clock.divider == 1) {
-    return source;
-  }
-  if (!clock.OnChip()) {
-    return TForm1::tr("%1, divided by %2").arg(source).arg(clock.divider);
-  }
-  return TForm1::tr("%1, divided by %2: %3")
-      .arg(source)
-      .arg(clock.divider)
-      .arg(Frequency(clock.SystemHz()));
+QString WindowClockText(const ClockSource& clock) {
+  return QString::fromStdString(ClockText(clock, InWindowLanguage));
 }
 
 QString ConfigWriteQuestion(const ConfigWriteReview& review, const ClockSource& clockBefore,
@@ -118,7 +79,7 @@ QString ConfigWriteQuestion(const ConfigWriteReview& review, const ClockSource& 
   }
   if (review.clockChanges) {
     lines.append(TForm1::tr("The clock: %1, instead of %2")
-                     .arg(ClockText(clockAfter), ClockText(clockBefore)));
+                     .arg(WindowClockText(clockAfter), WindowClockText(clockBefore)));
   }
   if (!review.hazards.empty()) {
     lines.append(QString());

@@ -16,7 +16,8 @@ QString ConfigWriteQuestion(const ConfigWriteReview& review, const ClockSource& 
 // "low fuse", "high fuse", "extended fuse", "lock byte".
 QString ByteName(ConfigByte byte);
 
-// A clock in words, "Internal RC oscillator 8 MHz, divided by 8: 1 MHz".
-QString ClockText(const ClockSource& clock);
+// A clock in words, "Internal RC oscillator 8 MHz, divided by 8: 1 MHz", in the window's
+// language.
+QString WindowClockText(const ClockSource& clock);
 
 }  // namespace quintarel

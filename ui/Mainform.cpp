@@ -144,7 +144,7 @@ void TForm1::ShowClockOfFuses() {
     fuseGroup_->setToolTip(fuseGroupHint_);
     return;
   }
-  fuseGroup_->setToolTip(fuseGroupHint_ + u'\n' + ClockText(ClockOf(*chip, *low, *high)));
+  fuseGroup_->setToolTip(fuseGroupHint_ + u'\n' + WindowClockText(ClockOf(*chip, *low, *high)));
 }
 
 OperationProgress TForm1::BarProgress() {

@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "devices/ByteEditor.h"
-#include "devices/ConfigWriteReview.h"
 #include "devices/DeviceTable.h"
 #include "link/FuseOrder.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
+#include "operations/ConfigOperations.h"
 #include "operations/MemoryOperations.h"
 #include "operations/MemoryWriteOperation.h"
 #include "operations/WriteGuard.h"
@@ -92,10 +92,10 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   // cancelled operation says what it leaves, cancelledText (a source text; none for a read).
   // True when the cause was one of these.
   bool ReportLinkFailure(LinkResult result, const char* cancelledText = nullptr);
-  // Inside a write, before anything is written: the chip must be the chosen one (or the user
-  // says to write all the same) and not locked against the write. False, with the reason told
-  // (failedText where the link gives no better one; a fuse or lock write, whose failed
-  // transfers show nothing, gives none), when the write is not to go on.
+  // Inside a memory write or erase, before anything is written: the chip must be the chosen
+  // one (or the user says to write all the same) and not locked against the write. False, with
+  // the reason told (failedText where the link gives no better one), when the write is not to
+  // go on. The fuse and lock writes check inside their operations.
   bool ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText);
   // What a write's decision came to: true to go on, else false with the reason told.
   bool Cleared(const WriteDecision& decision, const char* failedText);
@@ -166,10 +166,12 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   std::optional<std::uint8_t> TypedByte(ConfigByte byte);
   // The three fuse bytes typed, or none when one is not a byte: only the first such is told.
   std::optional<FuseBytes> TypedFuses();
-  // Inside a fuse or lock write: reads what the chip holds and, when writing next would change
-  // its clock or can put it out of reach, asks first. False when the user cancelled or the chip
-  // could not be read (said so where the cause is known).
-  bool ConfirmConfigWrite(const DeviceEntry& chip, ConfigByte written, const ConfigBytes& next);
+  // What a fuse or lock operation came to, told as the window tells it: a failed link as every
+  // operation's (cancelledText what a cancelled write leaves), the rest in the operation's
+  // words; nothing after a question answered no. True when it came to Done.
+  bool ShowConfigOutcome(const ConfigOutcome& outcome, const char* cancelledText = nullptr);
+  // The SCK frequency chosen, which a fuse write's new clock must still allow.
+  std::int32_t ChosenSckHz() const;
 
   // Programming speed and supply voltage (SpeedVoltageHandlers.cpp).
   void BindSpeedVoltage();

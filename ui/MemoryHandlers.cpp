@@ -15,13 +15,13 @@
 #include "operations/EraseOperation.h"
 #include "operations/MemoryOperations.h"
 #include "operations/OperationTexts.h"
-#include "ui/AskingUser.h"
 #include "ui/ImageFile.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
 #include "ui/QtText.h"
 #include "ui/TProgressBar.h"
 #include "ui/WindowLanguage.h"
+#include "ui/WindowQuestions.h"
 
 namespace quintarel {
 
@@ -108,7 +108,7 @@ void TForm1::EraseClick() {
     if (chip == nullptr) {
       return;
     }
-    AskingUser user(dialogs_, *this);
+    AskingUser user(this, dialogs_);
     const EraseOutcome erase =
         OffWindowThread([&] { return EraseCheckedChip(link_, *chip, user, InWindowLanguage); });
     if (!erase.Started()) {
@@ -189,7 +189,7 @@ void TForm1::WriteFromFile(const QString& name, Memory memory, bool eraseFirst) 
   const MemoryWriteOptions options{
       .eraseFirst = eraseFirst,
       .verifyAfter = !edition_.hasVerifyAfterWriteCheck || verifyAfterWriteBox_->isChecked()};
-  AskingUser user(dialogs_, *this);
+  AskingUser user(this, dialogs_);
   const MemoryWriteOutcome outcome = OffWindowThread([&] {
     return WriteMemoryFromImage(link_, *chip, memory, *image, options, user, InWindowLanguage,
                                 BarProgress());

@@ -1,24 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "operations/WriteDecision.h"
-#include "ui/AskingUser.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
 #include "ui/WindowLanguage.h"
+#include "ui/WindowQuestions.h"
 
 namespace quintarel {
-
-bool AskingUser::WriteToOtherChip(const std::string& question) {
-  bool answer = false;
-  OnWindowThread(&window_, [&] {
-    answer = dialogs_.Confirm(QString::fromStdString(question), TForm1::tr("Write"));
-  });
-  return answer;
-}
 
 bool TForm1::ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText) {
   const WriteCheck check =
       OffWindowThread([&] { return CheckChipBeforeWrite(link_, chip, write); });
-  AskingUser user(dialogs_, *this);
+  AskingUser user(this, dialogs_);
   return Cleared(DecideWrite(check, chip, user, InWindowLanguage), failedText);
 }
 

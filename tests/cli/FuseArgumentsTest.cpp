@@ -43,17 +43,5 @@ TEST(FuseArguments, InOrderEveryByteTheChipHasByNameAnyOfThem) {
   }
 }
 
-TEST(FuseArguments, BytesNotNamedAreTheChipsAndAreNotCompared) {
-  const FuseArguments high{{std::nullopt, 0xD9}, true};
-  const FuseBytes held{.high = 0xDF, .low = 0x62, .extended = 0xF9};
-  EXPECT_EQ(FusesMeant(high, held), (FuseBytes{.high = 0xD9, .low = 0x62, .extended = 0xF9}));
-  const DeviceEntry& chip = *FindDeviceByName("ATMega88");
-  EXPECT_TRUE(FusesAgreeWhereGiven(chip, high, {.high = 0xD9, .low = 0x00, .extended = 0x00}));
-  EXPECT_FALSE(FusesAgreeWhereGiven(chip, high, {.high = 0xD8, .low = 0x62, .extended = 0xF9}));
-  // Bits the chip lacks read as 1 whatever was meant: EF of the ATMega88 has three.
-  EXPECT_TRUE(FusesAgreeWhereGiven(chip, {{std::nullopt, std::nullopt, 0x01}, true},
-                                   {.high = 0xFF, .low = 0xFF, .extended = 0xF9}));
-}
-
 }  // namespace
 }  // namespace quintarel

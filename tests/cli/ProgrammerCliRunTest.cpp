@@ -483,6 +483,19 @@ TEST_F(ProgrammerCliRun, LockOutWritesNeedForce) {
             "Lock bits are written successfully\nLB=FC\n", "");
 }
 
+// A locked chip refuses a fuse write before anything is sent, and lock bits come back to 1 only
+// by an erase: the windows' words for both, as their message boxes show them.
+TEST_F(ProgrammerCliRun, ALockedChipRefusesFusesAndKeepsItsLockBits) {
+  ExpectRun(Run({"--force", "write-lock", "FC"}), 0, "Lock bits are written successfully\n", "");
+  ExpectRun(Run({"write-fuses", "E1", "D1"}), 1, "",
+            "programmer-cli: write-fuses: The chip is locked (LB=FC): erase it first\n");
+  const std::string writeLock = "programmer-cli: write-lock: ";
+  ExpectRun(Run({"write-lock", "FF"}), 5, "",
+            writeLock + "Writing failed. Lock bits may be already set\n" + writeLock +
+                "Read back: LB=FC\n");
+  ExpectRun(Run({"read-fuses"}), 0, "LF=E1 HF=D9\n", "");
+}
+
 // The ATtiny12's fuse write changes SPIEN too: unprogramming it ends serial programming from the
 // next reset, so it is refused without --force like RSTDISBL.
 TEST_F(ProgrammerCliRun, UnprogrammingSpienOfTheATtiny12NeedsForceAndLocksItOut) {
@@ -499,11 +512,50 @@ TEST_F(ProgrammerCliRun, UnprogrammingSpienOfTheATtiny12NeedsForceAndLocksItOut)
                 "longer possible (only high-voltage programming recovers the chip)\n" +
                 writeFuses + "Give --force to write it anyway.\n");
   ExpectRun(run({"read-fuses"}), 0, "LF=52\n", "");  // nothing was written
-  // The read-back enters programming mode anew, and the chip, reset, no longer answers.
-  ExpectRun(run({"--force", "write-fuses", "72"}), 4, "",
-            writeFuses + "The controller does not answer\n");
+  // Read back before the next reset, the write is told as made; from that reset on the chip
+  // no longer answers.
+  ExpectRun(run({"--force", "write-fuses", "72"}), 0,
+            "Fuses are written. SPIEN is unprogrammed: the chip no longer answers serial "
+            "programming\n",
+            "");
   ExpectRun(run({"read-fuses"}), 4, "",
             "programmer-cli: read-fuses: The controller does not answer\n");
+}
+
+// A forced write that locks the chip out is written, read back in its own programming session,
+// and told as a success that says why the chip will not answer again: the windows' words.
+TEST_F(ProgrammerCliRun, AForcedLockOutWriteSucceedsAndSaysWhyTheChipFallsSilent) {
+  const struct {
+    const char* device;
+    std::vector<std::string> fuses;
+    const char* said;
+  } cases[] = {
+      {"ATMega8",
+       {"E1", "59"},
+       "Fuses are written. RSTDISBL is programmed: the chip no longer answers serial "
+       "programming"},
+      {"ATMega88",
+       {"hf=9F"},
+       "Fuses are written. debugWIRE is enabled: the chip no longer answers serial programming"},
+      {"ATMega8",
+       {"lf=FF"},
+       "Fuses are written. The chip now runs on a clock from the board (External crystal or "
+       "resonator): it answers only with that clock present"},
+      // The 128 kHz oscillator divided by 8: 16 kHz, a quarter of which 2 kHz stays below.
+      {"ATMega88",
+       {"lf=63"},
+       "Fuses are written. The chip's new clock needs an SCK frequency of 2 kHz or slower"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const std::string port = "--port=sim:" + std::string(c.device) + ":" + StateFile();
+    std::filesystem::remove(StateFile());
+    std::vector<std::string> write{port, "--force", "write-fuses"};
+    write.insert(write.end(), c.fuses.begin(), c.fuses.end());
+    ExpectRun(RunProgrammerCli(write), 0, std::string(c.said) + "\n", "");
+    ExpectRun(RunProgrammerCli({port, "read-fuses"}), 4, "",
+              "programmer-cli: read-fuses: The controller does not answer\n");
+  }
 }
 
 // The ATMega8 on its factory 1 MHz RC cannot follow an SCK of 1 MHz: --sck auto tries the
@@ -524,8 +576,11 @@ TEST_F(ProgrammerCliRun, AChipOnASlowBoardClockAnswersAtTheRateGivenOrFound) {
     args.insert(args.begin(), "--port=sim:ATMega8,clock=32kHz:" + StateFile());
     return RunProgrammerCli(args);
   };
+  // The program cannot see the board's clock: the write says what the chip needs from now on.
   ExpectRun(run({"--sck", "2kHz", "--force", "write-fuses", "E0", "D9"}), 0,
-            "Fuses are written successfully\n", "");
+            "Fuses are written. The chip now runs on a clock from the board (External clock): it "
+            "answers only with that clock present\n",
+            "");
   ExpectRun(run({"--sck", "2kHz", "read-id", "read-fuses"}), 0, "1E 93 07\nLF=E0 HF=D9\n", "");
   EXPECT_EQ(run({"--sck", "10kHz", "read-id"}).status, 4);
   ExpectRun(run({"--sck", "auto", "read-fuses", "read-lock"}), 0,

@@ -127,8 +127,34 @@ TEST(ChipBytes, FuseWriteGoesLowHighExtendedThenReadsBack) {
                               {"F0 00 00 00", "AC A4 00 F8"},
                               Repeated(poll, 5),
                               {"F0 00 00 00"}});
-  const Lines read = Concat({EntryTry(), {"58 08 00 00", "50 00 00 00", "50 08 00 00"}});
+  // The read-back stays in the write's session: no second entry, so no reset.
+  const Lines read = {"58 08 00 00", "50 00 00 00", "50 08 00 00"};
   EXPECT_EQ(f.Script(), Concat({write, read}));
+}
+
+// A write whose fuses keep the chip from answering after its next reset (RSTDISBL, debugWIRE,
+// a crystal the emulated board lacks) still reads back as written, as real chips report the new
+// values until that reset; the next session finds no chip.
+TEST(ChipBytes, ALockOutFuseWriteReadsBackBeforeTheResetThatLatchesIt) {
+  const struct {
+    const char* device;
+    FuseBytes fuses;
+  } cases[] = {
+      {"ATMega8", {.high = 0x59, .low = 0xE1, .extended = 0xFF}},   // RSTDISBL
+      {"ATMega88", {.high = 0x9F, .low = 0x62, .extended = 0xF9}},  // DWEN
+      {"ATMega8", {.high = 0xD9, .low = 0xFF, .extended = 0xFF}},   // an external crystal
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.device);
+    LinkFixture f(c.device);
+    f.OpenPort();
+    FuseBytes readBack;
+    EXPECT_EQ(WriteFusesAndReadBack(f.link, f.Entry(), c.fuses, readBack), kDone);
+    EXPECT_TRUE(FusesAgree(f.Entry(), c.fuses, readBack));
+
+    std::array<std::uint8_t, 3> again{};
+    EXPECT_EQ(ReadFuseBytes(f.link, f.Entry(), again), kNoAnswer);
+  }
 }
 
 TEST(ChipBytes, WritesFailWhenTheChipStaysBusyOrATransferFails) {

@@ -18,6 +18,7 @@ class Answer : public WriteQuestions {
     ++asked;
     return yes_;
   }
+  bool WriteDespiteReview(const PlannedConfigWrite&) override { return yes_; }
   int asked = 0;
 
  private:

@@ -116,6 +116,10 @@ class RecordedAnswer : public WriteQuestions {
     asked.push_back(question);
     return answer_;
   }
+  bool WriteDespiteReview(const PlannedConfigWrite&) override {
+    ADD_FAILURE() << "a chip check asks nothing of a fuse or lock write's review";
+    return false;
+  }
   std::vector<std::string> asked;
 
  private:

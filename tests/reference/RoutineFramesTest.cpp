@@ -9,6 +9,7 @@
 
 #include "link/ChipBytes.h"
 #include "link/MemoryTransfers.h"
+#include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 #include "tests/link/LinkFixture.h"
 #include "tests/reference/ChipReferenceFixture.h"
@@ -52,6 +53,7 @@ class RoutineFrames : public ChipReferenceTest {
 
   ProgrammerLink& Link() { return fixture_->link; }
   void ClearLog() { fixture_->programmer.Log().Clear(); }
+  std::size_t FramesSent() { return fixture_->SentFrames().size(); }
 
   // The reference has no busy poll; the table says which chips answer it.
   ReplayedRun Replayed() {
@@ -133,20 +135,32 @@ TEST_P(RoutineFrames, FuseWriteSetsTheBitsOfEachFuseTheChipHas) {
   EXPECT_EQ(written, Sorted(ours));
 }
 
+// Both reads: the one that enters programming mode and the one that reads in a session
+// already entered (a write's read-back), whose frames are only the reads.
 TEST_P(RoutineFrames, FuseReadReadsEachFuseTheChipHasOnce) {
-  std::array<std::uint8_t, 3> fuses{};
-  EXPECT_EQ(ReadFuseBytes(Link(), Chip(), fuses), kDone);
-
-  const ReplayedRun run = Replayed();
-  ReferenceComparison comparison(Chip().name);
-  std::vector<std::string> ours;
-  for (ConfigByte byte : kFuses) {
-    if (Chip().programming.Has(byte)) {
-      ours.push_back(MemoryOf(byte));
-      CheckReadOnce(comparison, run, byte, ours.back());
+  for (const bool entered : {false, true}) {
+    SCOPED_TRACE(entered ? "already entered" : "entering");
+    if (entered) {
+      ASSERT_EQ(EnterProgramming(Link()), kDone);
     }
+    ClearLog();
+    std::array<std::uint8_t, 3> fuses{};
+    EXPECT_EQ(entered ? ReadFuseBytesAlreadyEntered(Link(), Chip(), fuses)
+                      : ReadFuseBytes(Link(), Chip(), fuses),
+              kDone);
+
+    const ReplayedRun run = Replayed();
+    ReferenceComparison comparison(Chip().name);
+    std::vector<std::string> ours;
+    for (ConfigByte byte : kFuses) {
+      if (Chip().programming.Has(byte)) {
+        ours.push_back(MemoryOf(byte));
+        CheckReadOnce(comparison, run, byte, ours.back());
+      }
+    }
+    EXPECT_EQ(Sorted(run.configRead), Sorted(ours));
+    EXPECT_EQ(run.configRead.size() + (entered ? 0 : 1), FramesSent());
   }
-  EXPECT_EQ(Sorted(run.configRead), Sorted(ours));
 }
 
 TEST_P(RoutineFrames, LockWriteAndReadReachTheLockBits) {
@@ -157,12 +171,18 @@ TEST_P(RoutineFrames, LockWriteAndReadReachTheLockBits) {
   CheckWritten(comparison, written, ConfigByte::LB, "lock", Bits(ConfigByte::LB), kLock);
   EXPECT_EQ(written.configWritten.size(), 1u);
 
-  ClearLog();
-  std::uint8_t lock = 0;
-  EXPECT_EQ(ReadLockByte(Link(), Chip(), lock), kDone);
-  const ReplayedRun read = Replayed();
-  CheckReadOnce(comparison, read, ConfigByte::LB, "lock");
-  EXPECT_EQ(read.configRead.size(), 1u);
+  for (const bool entered : {false, true}) {
+    SCOPED_TRACE(entered ? "already entered" : "entering");
+    ClearLog();
+    std::uint8_t lock = 0;
+    EXPECT_EQ(entered ? ReadLockByteAlreadyEntered(Link(), Chip(), lock)
+                      : ReadLockByte(Link(), Chip(), lock),
+              kDone);
+    const ReplayedRun read = Replayed();
+    CheckReadOnce(comparison, read, ConfigByte::LB, "lock");
+    EXPECT_EQ(read.configRead.size(), 1u);
+    EXPECT_EQ(FramesSent(), entered ? 1u : 2u);
+  }
 }
 
 TEST_P(RoutineFrames, EraseIsTheChipErase) {

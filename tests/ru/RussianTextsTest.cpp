@@ -213,6 +213,19 @@ TEST(RussianTexts, EveryMessageOfTheOperationsHasItsRussianText) {
       {"Verification failed", "Верификация не удалась"},
       {"Fuses are written successfully", "Конфигурационные ячейки успешно записаны"},
       {"Writing failed. Lock bits may be set", "Ошибка записи. Возможно, установлены биты защиты"},
+      {"Fuses are written. RSTDISBL is programmed: the chip no longer answers serial programming",
+       "Конфигурационные ячейки записаны. RSTDISBL запрограммирован: контроллер больше не "
+       "отвечает при последовательном программировании"},
+      {"Fuses are written. debugWIRE is enabled: the chip no longer answers serial programming",
+       "Конфигурационные ячейки записаны. Включён debugWIRE: контроллер больше не отвечает при "
+       "последовательном программировании"},
+      {"Fuses are written. SPIEN is unprogrammed: the chip no longer answers serial programming",
+       "Конфигурационные ячейки записаны. SPIEN не запрограммирован: контроллер больше не "
+       "отвечает при последовательном программировании"},
+      {"Fuses are written. The chip now runs on a clock from the board (%1): it answers only "
+       "with that clock present",
+       "Конфигурационные ячейки записаны. Теперь контроллер тактируется от источника на плате "
+       "(%1): он отвечает, только когда этот источник есть"},
       {"Lock bits are written successfully", "Биты защиты успешно записаны"},
       {"Writing failed. Lock bits may be already set",
        "Ошибка записи. Возможно, биты защиты уже установлены"},
@@ -385,6 +398,21 @@ TEST(RussianTexts, EveryCauseOfAPortThatDidNotOpenIsSaidInBothLanguages) {
     EXPECT_EQ(OpenFailureText(c.failure, OpenFailureWording::Reason), c.english);
     EXPECT_EQ(PortFailureText(c.failure), QString::fromUtf8(c.russian.c_str()));
   }
+}
+
+// At the edition's 1 MHz SCK, a write of the factory 1 MHz clock over the 8 MHz one is told in
+// Russian once made, naming the fastest rate that still reaches the chip.
+TEST(RussianTexts, AWriteThatNeedsASlowerSckSaysSoInRussian) {
+  RussianForm w;
+  w.ChooseDevice("ATMega8");  // the edition opens its port here and keeps it open
+  w.Commit(ConfigByte::LF, QStringLiteral("E1"));
+  w.dialogs.messages.clear();
+  w.dialogs.AnswerQuestions({true});
+  w.Press("WriteFuse");
+  EXPECT_EQ(w.dialogs.messages,
+            QStringList{QStringLiteral("Конфигурационные ячейки записаны. С новой тактовой "
+                                       "частотой контроллеру нужна частота SCK не выше 250 кГц")});
+  EXPECT_EQ(w.Chip().lowFuse, 0xE1);
 }
 
 TEST(RussianTexts, QtsOwnDialogTextsAreRussianWhereQtShipsThem) {

@@ -242,8 +242,7 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
                kFuseReadsWithoutExtended,
                kEntry,
                {"AC A0 00 E1", "AC A8 00 D9"},
-               kEntry,
-               kFuseReadsWithoutExtended,
+               kFuseReadsWithoutExtended,  // read back in the same session: no reset
                kEnd}),
        0xE1, 0xD9, 0xFF},
       {"lock byte", "E4", "C9", "FF", "FC", "WriteLock", "Lock bits are written successfully",
@@ -253,7 +252,6 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
                kLockRead,
                kEntry,
                {"AC E0 00 FC"},
-               kEntry,
                kLockRead,
                kEnd}),
        0xE1, 0xD9, 0xFC},
@@ -334,7 +332,7 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
     Chip().highFuse = 0xD9;
     Chip().lockByte = c.button == std::string_view("WriteLock") ? 0xFC : 0xFF;
     // The fuse write's read-back finds the low fuse as it was: the chip is changed as the
-    // read-back's Programming Enable arrives.
+    // read-back's first read arrives, in the write's session.
     const auto frames = [](const Lines& lines) {
       return int(std::count_if(lines.begin(), lines.end(),
                                [](const std::string& line) { return !line.starts_with("break"); }));
@@ -346,7 +344,7 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
     marking.AnswerQuestions({true});  // the clock of the fuses changes
     quintarel::Press(window, c.button);
 
-    const Lines beforeMessage = Joined({{"open"}, c.checked, kEntry, c.written, kEntry, c.reads});
+    const Lines beforeMessage = Joined({{"open"}, c.checked, kEntry, c.written, c.reads});
     EXPECT_EQ(marking.messages, QStringList{QString::fromLatin1(c.message)});
     EXPECT_EQ(marking.scriptAtMessage, std::vector<Lines>{beforeMessage});
     // The first read uses and closes the port that the write opened; the second opens anew.

@@ -70,6 +70,43 @@ TEST_F(ConfigWriteConfirmationTest, HazardsAskFirstAndCancelSendsNoWrite) {
   }
 }
 
+// Written after a Write, the fuses read back in the write's own session and the window says
+// why the chip will not answer again, in the words programmer-cli --force prints; the next
+// operation finds the chip silent.
+TEST_F(ConfigWriteConfirmationTest, ALockOutWriteAnsweredWriteSaysWhyTheChipFallsSilent) {
+  const struct {
+    ConfigByte byte;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {ConfigByte::HF, "59",
+       "Fuses are written. RSTDISBL is programmed: the chip no longer answers serial "
+       "programming"},
+      {ConfigByte::LF, "FF",
+       "Fuses are written. The chip now runs on a clock from the board (External crystal or "
+       "resonator): it answers only with that clock present"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Type(ConfigByte::LF, "E1");
+    Type(ConfigByte::HF, "D9");
+    Type(c.byte, c.text);
+    programmer.Chip()->lowFuse = 0xE1;
+    programmer.Chip()->highFuse = 0xD9;  // latched at the write's reset: the chip answers
+    dialogs.questions.clear();
+    dialogs.messages.clear();
+    dialogs.AnswerQuestions({true});
+
+    Press("WriteFuse");
+
+    EXPECT_EQ(dialogs.questions.size(), 1);
+    EXPECT_EQ(dialogs.messages, QStringList{QString::fromUtf8(c.message)});
+    dialogs.messages.clear();
+    Press("ReadFuse");
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("The controller does not answer")});
+  }
+}
+
 TEST_F(ConfigWriteConfirmationTest, TheQuestionNamesEachBitAndItsDanger) {
   Type(ConfigByte::LF, "E1");
   Type(ConfigByte::HF, "59");
