@@ -131,6 +131,7 @@ ConfigOutcome VerifyFuses(ProgrammerLink& link, const DeviceEntry& chip, const G
   outcome.operation = ConfigOperation::VerifyFuses;
   if (outcome.cause == Cause::Done && !AgreesWhereGiven(chip, given, outcome.fuses)) {
     outcome.cause = Cause::Differs;
+    outcome.lockMayExplain = LockMayExplainDifferences(link, chip);
   }
   return outcome;
 }
@@ -155,6 +156,8 @@ ConfigOutcome WriteFuses(ProgrammerLink& link, const DeviceEntry& chip, const Gi
   }
   if (!FusesAgree(chip, outcome.meantFuses, outcome.fuses)) {
     outcome.cause = Cause::Differs;
+    // The check found the lock bits clear, unless another chip was written all the same.
+    outcome.lockMayExplain = outcome.check.outcome != WriteCheck::Outcome::Clear;
   }
   return outcome;
 }
@@ -215,11 +218,12 @@ std::string ConfigOutcomeText(const ConfigOutcome& outcome, const Translator& tr
     case Cause::Differs:
       switch (operation) {
         case ConfigOperation::VerifyFuses:
-          return translate(text::kVerifyFailedLockBits);
+          return translate(VerifyFailedText(outcome.lockMayExplain));
         case ConfigOperation::VerifyLock:
           return translate(text::kLockVerifyFailed);
         case ConfigOperation::WriteFuses:
-          return translate(text::kFuseWriteFailed);
+          return translate(outcome.lockMayExplain ? text::kFuseWriteFailed
+                                                  : text::kFusesReadBackOtherwise);
         default:
           return translate(text::kLockWriteFailed);
       }

@@ -43,7 +43,10 @@ struct ConfigOutcome {
   TransferFailure failure = TransferFailure::None;  // the port's, when the link failed
   FuseBytes fuses;                                  // as read or read back
   std::uint8_t lock = 0xFF;                         // as read or read back
-  FuseBytes meantFuses;     // a fuse write's bytes, those not given as the chip held them
+  FuseBytes meantFuses;  // a fuse write's bytes, those not given as the chip held them
+  // Differs: whether the lock bits may be why (a verify reads them; a fuse write found the chip
+  // unlocked before it wrote; a lock write cannot unprogram a lock bit).
+  bool lockMayExplain = true;
   WriteCheck check;         // a write's look at the chip before it
   PlannedConfigWrite plan;  // a write's review of what it does
 };

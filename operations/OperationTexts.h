@@ -58,6 +58,9 @@ inline constexpr char kFusesWritten[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Fuses are written successfully");
 inline constexpr char kFuseWriteFailed[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Writing failed. Lock bits may be set");
+// A fuse write to a chip whose lock bits were found clear before it.
+inline constexpr char kFusesReadBackOtherwise[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Writing failed: the chip reads back other fuse bytes");
 inline constexpr char kLockWritten[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Lock bits are written successfully");
 inline constexpr char kLockWriteFailed[] =

@@ -1181,5 +1181,9 @@
         <source>Verify after programming</source>
         <translation>Проверить после записи</translation>
     </message>
+    <message>
+        <source>Writing failed: the chip reads back other fuse bytes</source>
+        <translation>Ошибка записи: микросхема возвращает другие значения фьюзов</translation>
+    </message>
 </context>
 </TS>

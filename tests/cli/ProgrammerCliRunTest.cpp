@@ -244,7 +244,7 @@ TEST_F(ProgrammerCliRun, FailuresTellTheWindowsTextsNamingTheCommandAndFile) {
            "0x0008: file 1A, chip FF\n" + verifyFlash + "0x0009: file C0, chip FF\n"},
       {{"verify-fuses", "E1", "D8"},
        5,
-       "programmer-cli: verify-fuses: Verification failed. Lock bits may be set\n"
+       "programmer-cli: verify-fuses: Verification failed\n"
        "programmer-cli: verify-fuses: Read: LF=E1 HF=D9\n"},
       {{"verify-lock", "3E"},
        5,

@@ -310,7 +310,8 @@ TEST_F(ChipByteOperationsTest, AWriteThatReadsBackOtherwiseWarnsThenReadsTwice) 
        Joined({kSignatureCheck, kEntry, kLockRead, kEntry, kFuseReadsWithoutExtended}),
        {"AC A0 00 E1", "AC A8 00 D9"},  // the chosen device's defaults
        kFuseReadsWithoutExtended,
-       "Writing failed. Lock bits may be set",
+       // The check before it found the lock bits clear: they explain nothing.
+       "Writing failed: the chip reads back other fuse bytes",
        {{ConfigByte::LF, 0xE4}, {ConfigByte::HF, 0xD9}, {ConfigByte::EF, 0xFF}}},
       {"lock byte",
        "WriteLock",
@@ -429,10 +430,11 @@ TEST_F(Mega88ByteOperationsTest, VerifyComparesTheEditTextsWithTheChip) {
     Lines reads;
   } cases[] = {
       {"fuses equal", ConfigByte::LF, "E2", "VerifyFuse", "Verification successful", kFuseReads},
-      {"extended fuse differs", ConfigByte::EF, "FE", "VerifyFuse",
-       "Verification failed. Lock bits may be set", kFuseReads},
-      {"low fuse differs", ConfigByte::LF, "E1", "VerifyFuse",
-       "Verification failed. Lock bits may be set", kFuseReads},
+      // A difference is followed by the lock byte, which is clear: it explains nothing.
+      {"extended fuse differs", ConfigByte::EF, "FE", "VerifyFuse", "Verification failed",
+       Joined({kFuseReads, kEntry, kLockRead})},
+      {"low fuse differs", ConfigByte::LF, "E1", "VerifyFuse", "Verification failed",
+       Joined({kFuseReads, kEntry, kLockRead})},
       {"lock equal", ConfigByte::LB, "FF", "VerifyLock", "Verification successful", kLockRead},
       {"lock differs", ConfigByte::LB, "FC", "VerifyLock", "Verification failed", kLockRead},
   };
