@@ -67,6 +67,9 @@ std::string ClockLine(const ClockSource& clock) {
     case ClockKind::Internal128kHz:
       source = "Internal 128 kHz oscillator";
       break;
+    case ClockKind::InternalUlp:
+      source = "Internal 32 kHz ultra-low-power oscillator";
+      break;
     case ClockKind::Pll:
       source = "PLL " + FrequencyText(clock.internalHz);
       break;

@@ -73,6 +73,9 @@ QString ClockText(const ClockSource& clock) {
     case ClockKind::Internal128kHz:
       source = TForm1::tr("Internal 128 kHz oscillator");
       break;
+    case ClockKind::InternalUlp:
+      source = TForm1::tr("Internal 32 kHz ultra-low-power oscillator");
+      break;
     case ClockKind::Pll:
       source = TForm1::tr("PLL %1").arg(Frequency(clock.internalHz));
       break;

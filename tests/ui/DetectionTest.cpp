@@ -425,7 +425,8 @@ TEST(ManualChoice, FailedSpeedCommandDoesNotStopTheVoltage) {
 TEST(ManualChoice, WithoutProgrammerEveryDeviceShowsItsDefaults) {
   Window w;
   w.programmer.Faults().noPort = true;
-  for (const DeviceEntry& device : DeviceTable()) {
+  for (const std::string_view name : ManualDeviceNames()) {
+    const DeviceEntry& device = *FindDeviceByName(name);
     SCOPED_TRACE(std::string(device.name));
     w.programmer.Log().Clear();
     Pick(w.List("Manual"), QString::fromLatin1(device.name.data(), qsizetype(device.name.size())));
