@@ -141,7 +141,10 @@ constexpr FuseLayout kEfK{Bits({"",          "",          "",          "",
 constexpr FuseLayout kEfL{Bits({"PSC2RB",    "PSC1RB",    "PSC0RB",    "PSCRV",
                                 "",          "BOOTSZ1",   "BOOTSZ0",   "BOOTRST"}), true, {}};
 constexpr FuseLayout kEfM{Bits({"",          "",          "PSCRB",     "PSCRVA",
-                                "PSCRVB",    "BOOTSZ1",   "BOOTSZ0",   "BOOTRST"}), true, {}};
+                                "PSCRVB",    "BODLEVEL2", "BODLEVEL1", "BODLEVEL0"}), true, {}};
+constexpr FuseLayout kEfQ{Bits({"",          "",          "",          "",
+                                "BODLEVEL2", "BODLEVEL1", "BODLEVEL0", "RSTDISBL"}), true,
+                 {.rstdisbl = 0x01}};
 constexpr FuseLayout kEfN{Bits({"ULPOSCSEL2", "ULPOSCSEL1", "ULPOSCSEL0", "BODPD1",
                                 "BODPD0",    "BODACT1",   "BODACT0",   "SELFPRGEN"}), true, {}};
 constexpr FuseLayout kEfO{Bits({"",          "",          "",          "BODPD1",
@@ -543,7 +546,7 @@ constexpr std::array kDevices{
            {"62", "99", "FF"}, kLfD, kHfL, kEfJ, kLbC, {kHF5}, kMega165,
            {"ATmega165", "ATmega165A"}),
     Device("ATMega169",  {0x1E, 0x94, 0x05}, { 16384,  64, 128,  512, 4, 128, 1},
-           {"62", "99", "FF"}, kLfD, kHfL, kEfJ, kLbC, {kHF5}, kMega169,
+           {"62", "99", "FF"}, kLfD, kHfL, kEfQ, kLbC, {kHF5}, kMega169,
            {"ATmega169", "ATmega169P", "ATmega169PA"}),
     Device("ATMega169A", {0x1E, 0x94, 0x11}, { 16384,  64, 128,  512, 4, 128, 1},
            {"62", "99", "FF"}, kLfD, kHfL, kEfJ, kLbC, {kHF5}, kMega169,
