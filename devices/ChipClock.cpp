@@ -17,6 +17,7 @@ constexpr ClockSource kXtal{ClockKind::Crystal};
 constexpr ClockSource kLfXtal{ClockKind::LowFrequencyCrystal};
 constexpr ClockSource kExtRc{ClockKind::ExternalRc};
 constexpr ClockSource k128k{ClockKind::Internal128kHz, 128'000};
+constexpr ClockSource kUlp{ClockKind::InternalUlp, 32'000};
 constexpr ClockSource kPll16M{ClockKind::Pll, 16'000'000};  // the 64 MHz PLL divided by 4
 constexpr ClockSource kNone{ClockKind::Reserved};
 
@@ -41,12 +42,28 @@ constexpr Table kMega162{kExt, kNone, Rc(8'000'000), kNone, kLfXtal, kLfXtal, kL
                          kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal};
 constexpr Table kMega165{kExt, kNone, Rc(8'000'000), kNone, kNone, kNone, kLfXtal, kLfXtal,
                          kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal};
-// The megaRF parts: 0110 is the 16 MHz crystal of the radio transceiver, on its own pins.
-constexpr Table kMegaRfr2{kExt, kNone, Rc(16'000'000), k128k, kNone, kNone, kXtal, kNone,
-                          kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+constexpr Table kTiny261{kExt, kPll16M, Rc(8'000'000), k128k, kNone, kNone, kLfXtal, kLfXtal,
+                         kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal};
+constexpr Table kTiny167{kExt, kNone, Rc(8'000'000), k128k, kLfXtal, kLfXtal, kLfXtal, kLfXtal,
+                         kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal};
+// The odd codes of the crystal range select its start-up time.
+constexpr Table kTiny841{kExt, kNone, Rc(8'000'000), kNone, kUlp, kNone, kLfXtal, kNone,
+                         kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal};
+constexpr Table kUsb{kExt, kNone, Rc(8'000'000), kNone, kNone, kNone, kNone, kNone,
+                     kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal};
+// 0011 is the PLL from the RC oscillator; 0101 the PLL from an external clock is the board's.
+constexpr Table kPwm{kExt, kNone, Rc(8'000'000), kPll16M, kNone, kExt, kNone, kNone,
+                     kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal, kXtal};
+// The transceiver's 16 MHz crystal is the only crystal these chips drive. Which codes select
+// it is taken as either reading of the data sheets we had (0110, or 1110 and 1111): each is
+// told as a crystal, so a write of it asks first.
+constexpr Table kRf{kExt, kNone, Rc(16'000'000), k128k, kNone, kNone, kXtal, kNone,
+                    kNone, kNone, kNone, kNone, kNone, kNone, kXtal, kXtal};
 // clang-format on
 
 // CKSEL1..0 only.
+constexpr std::array<ClockSource, 4> kTiny88{kExt, kNone, Rc(8'000'000), k128k};
+constexpr std::array<ClockSource, 4> kTiny828{kExt, kNone, Rc(8'000'000), kUlp};
 constexpr std::array<ClockSource, 4> kTiny13{kExt, Rc(4'800'000), Rc(9'600'000), k128k};
 
 constexpr std::uint8_t kPllck = 0x80;  // ATtiny26 low fuse bit 7, programmed for the PLL
@@ -85,8 +102,22 @@ ClockSource Source(ClockScheme scheme, std::uint8_t lowFuse) {
       return kMega162[cksel];
     case ClockScheme::Mega165:
       return kMega165[cksel];
-    case ClockScheme::MegaRfr2:
-      return kMegaRfr2[cksel];
+    case ClockScheme::Tiny261:
+      return kTiny261[cksel];
+    case ClockScheme::Tiny88:
+      return kTiny88[cksel & 0x03];
+    case ClockScheme::Tiny167:
+      return kTiny167[cksel];
+    case ClockScheme::Tiny841:
+      return kTiny841[cksel];
+    case ClockScheme::Tiny828:
+      return kTiny828[cksel & 0x03];
+    case ClockScheme::Usb:
+      return kUsb[cksel];
+    case ClockScheme::Pwm:
+      return kPwm[cksel];
+    case ClockScheme::Rf:
+      return kRf[cksel];
   }
   return kNone;
 }

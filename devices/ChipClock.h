@@ -11,6 +11,7 @@ namespace quintarel {
 enum class ClockKind {
   InternalRc,           // the calibrated RC oscillator
   Internal128kHz,       // the low-power 128 kHz oscillator
+  InternalUlp,          // the ultra-low-power 32 kHz oscillator
   Pll,                  // the PLL, fed by the internal RC oscillator
   ExternalClock,        // a clock signal into XTAL1 (CLKI)
   Crystal,              // a crystal or ceramic resonator on XTAL1 and XTAL2
@@ -26,7 +27,7 @@ struct ClockSource {
 
   constexpr bool OnChip() const {
     return kind == ClockKind::InternalRc || kind == ClockKind::Internal128kHz ||
-           kind == ClockKind::Pll;
+           kind == ClockKind::InternalUlp || kind == ClockKind::Pll;
   }
   // The system clock, with boardHz the frequency of a source on the board (unused on chip).
   constexpr std::int32_t SystemHz(std::int32_t boardHz = 0) const {

@@ -77,7 +77,14 @@ enum class ClockScheme {
   Mega48,    // CKSEL3..0: external clock, internal RC 8 MHz, 128 kHz, crystals
   Mega162,   // CKSEL3..0: external clock, internal RC 8 MHz, crystals
   Mega165,   // CKSEL3..0: external clock, internal RC 8 MHz, crystals
-  MegaRfr2,  // CKSEL3..0: external clock, internal RC 16 MHz, 128 kHz, the transceiver's crystal
+  Tiny261,   // CKSEL3..0: external clock, the 16 MHz PLL, internal RC 8 MHz, 128 kHz, crystals
+  Tiny88,    // CKSEL1..0: external clock, internal RC 8 MHz, 128 kHz
+  Tiny167,   // CKSEL3..0: external clock, internal RC 8 MHz, 128 kHz, crystals
+  Tiny841,   // CKSEL3..0: external clock, internal RC 8 MHz, the 32 kHz ULP oscillator, crystals
+  Tiny828,   // CKSEL1..0: external clock, internal RC 8 MHz, the 32 kHz ULP oscillator
+  Usb,       // CKSEL3..0: external clock, internal RC 8 MHz, crystals for the USB clock
+  Pwm,       // CKSEL3..0: external clock, internal RC 8 MHz, the 16 MHz PLL, crystals
+  Rf,        // CKSEL3..0: external clock, internal RC 16 MHz, 128 kHz, the transceiver crystal
 };
 
 // How a flash word address reaches the chip: whole in the two address bytes of each

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "devices/ChipProgramming.h"
 
@@ -32,6 +33,10 @@ struct ByteLayout {
 
 struct DeviceEntry {
   std::string_view name;
+  // The parts this entry stands for, as their data sheets spell them: all of them share its
+  // signature and every fact below.
+  std::array<std::string_view, 4> variants;
+  int variantCount;
   std::array<std::uint8_t, 3> signature;
   std::int32_t flashSize;
   std::int32_t flashPageWords;
@@ -55,14 +60,23 @@ struct DeviceEntry {
 
   const ByteLayout& Layout(ConfigByte byte) const;
   std::span<const BitBox> PinnedBoxes() const { return {pinned.data(), std::size_t(pinnedCount)}; }
+  std::span<const std::string_view> Variants() const {
+    return {variants.data(), std::size_t(variantCount)};
+  }
   friend bool operator==(const DeviceEntry&, const DeviceEntry&) = default;
 };
 
-// All 39 supported devices.
+// Every supported device: the 35 of the manual choice list first, in their order of old.
 std::span<const DeviceEntry> DeviceTable();
 
-// Exact, case-sensitive; null when no entry has that name.
+// The entry of a name exactly as the table spells it, else of a part it stands for (any
+// letter case), else of the name in any letter case; null when none. In that order, so that
+// "ATMega644" stays the entry of that name (the ATmega644P) while "ATmega644" is the plain part.
 const DeviceEntry* FindDeviceByName(std::string_view name);
+
+// The name with the parts it stands for where they say more: "ATMega8 (ATmega8/8A)",
+// "ATMega644 (ATmega644P/644PA)", but "ATTiny12".
+std::string DeviceDisplayName(const DeviceEntry& device);
 
 // All three bytes must match; null when none does.
 const DeviceEntry* FindDeviceBySignature(std::uint8_t maker, std::uint8_t family,
@@ -70,6 +84,9 @@ const DeviceEntry* FindDeviceBySignature(std::uint8_t maker, std::uint8_t family
 
 // The names of the manual choice list, in its order: the 35 with flash up to 128 KB.
 std::span<const std::string_view> ManualDeviceNames();
+
+// Every entry's name, in the table's order.
+std::vector<std::string_view> AllDeviceNames();
 
 // "LF", "HF", "EF", "LB": the editor's object names of the byte edits.
 std::string_view ConfigByteName(ConfigByte byte);

@@ -43,6 +43,9 @@ std::string ClockText(const ClockSource& clock, const Translator& translate) {
     case ClockKind::Internal128kHz:
       source = translate(text::kInternal128kHz);
       break;
+    case ClockKind::InternalUlp:
+      source = translate(text::kInternalUlp);
+      break;
     case ClockKind::Pll:
       source = FillText(translate(text::kPll), FrequencyText(clock.internalHz, translate));
       break;

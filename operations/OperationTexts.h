@@ -99,6 +99,8 @@ inline constexpr char kInternalRc[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Internal RC oscillator %1");
 inline constexpr char kInternal128kHz[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Internal 128 kHz oscillator");
+inline constexpr char kInternalUlp[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "Internal 32 kHz ultra-low-power oscillator");
 inline constexpr char kPll[] = QUINTAREL_TEXT("quintarel::TForm1", "PLL %1");
 inline constexpr char kExternalClock[] = QUINTAREL_TEXT("quintarel::TForm1", "External clock");
 inline constexpr char kCrystal[] =

@@ -618,6 +618,38 @@
         <translation>BODLEVEL%1: порог детектора пониженного питания, бит %1</translation>
     </message>
     <message>
+        <source>ULPOSCSEL%1: frequency of the ultra-low-power oscillator, bit %1</source>
+        <translation>ULPOSCSEL%1: частота сверхмаломощного генератора, бит %1</translation>
+    </message>
+    <message>
+        <source>BODPD%1: brown-out detection in sleep modes, bit %1</source>
+        <translation>BODPD%1: контроль питания в режимах сна, бит %1</translation>
+    </message>
+    <message>
+        <source>BODACT%1: brown-out detection while active, bit %1</source>
+        <translation>BODACT%1: контроль питания в активном режиме, бит %1</translation>
+    </message>
+    <message>
+        <source>SUT: start-up time select</source>
+        <translation>SUT: выбор времени запуска</translation>
+    </message>
+    <message>
+        <source>CFD: clock failure detection</source>
+        <translation>CFD: обнаружение отказа тактового генератора</translation>
+    </message>
+    <message>
+        <source>HWBE: the HWB pin starts the boot loader after reset</source>
+        <translation>HWBE: вывод HWB запускает загрузчик после сброса</translation>
+    </message>
+    <message>
+        <source>%1: the level of the PSC outputs while reset holds</source>
+        <translation>%1: уровень выходов PSC во время сброса</translation>
+    </message>
+    <message>
+        <source>%1: the PSC outputs stay inactive through a reset</source>
+        <translation>%1: выходы PSC остаются неактивными при сбросе</translation>
+    </message>
+    <message>
         <source>BOOTSZ%1: boot section size, bit %1</source>
         <translation>BOOTSZ%1: размер загрузочной области, бит %1</translation>
     </message>
@@ -780,6 +812,10 @@
     <message>
         <source>Internal 128 kHz oscillator</source>
         <translation>Встроенный генератор 128 кГц</translation>
+    </message>
+    <message>
+        <source>Internal 32 kHz ultra-low-power oscillator</source>
+        <translation>Встроенный сверхмаломощный генератор 32 кГц</translation>
     </message>
     <message>
         <source>PLL %1</source>

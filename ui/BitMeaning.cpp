@@ -28,6 +28,15 @@ QString BitMeaning(std::string_view name, const KeyFuseBits& keys) {
   if (numbered("BODLEVEL")) {
     return TForm1::tr("BODLEVEL%1: brown-out detection level, bit %1").arg(n);
   }
+  if (numbered("ULPOSCSEL")) {
+    return TForm1::tr("ULPOSCSEL%1: frequency of the ultra-low-power oscillator, bit %1").arg(n);
+  }
+  if (numbered("BODPD")) {
+    return TForm1::tr("BODPD%1: brown-out detection in sleep modes, bit %1").arg(n);
+  }
+  if (numbered("BODACT")) {
+    return TForm1::tr("BODACT%1: brown-out detection while active, bit %1").arg(n);
+  }
   if (numbered("BOOTSZ")) {
     return TForm1::tr("BOOTSZ%1: boot section size, bit %1").arg(n);
   }
@@ -45,6 +54,23 @@ QString BitMeaning(std::string_view name, const KeyFuseBits& keys) {
   }
   if (name.starts_with("BOOTLOCKBIT1")) {
     return TForm1::tr("%1: what SPM and LPM may do in the boot loader section")
+        .arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
+  }
+  if (is("SUT")) {
+    return TForm1::tr("SUT: start-up time select");
+  }
+  if (is("CFD")) {
+    return TForm1::tr("CFD: clock failure detection");
+  }
+  if (is("HWBE")) {
+    return TForm1::tr("HWBE: the HWB pin starts the boot loader after reset");
+  }
+  if (is("PSCRV") || is("PSCRVA") || is("PSCRVB")) {
+    return TForm1::tr("%1: the level of the PSC outputs while reset holds")
+        .arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
+  }
+  if (is("PSCRB") || is("PSC0RB") || is("PSC1RB") || is("PSC2RB")) {
+    return TForm1::tr("%1: the PSC outputs stay inactive through a reset")
         .arg(QString::fromLatin1(name.data(), qsizetype(name.size())));
   }
   if (is("CKDIV8")) {

@@ -5,6 +5,7 @@
 
 #include "cli/DeviceListing.h"
 #include "cli/JsonWriter.h"
+#include "devices/DeviceTable.h"
 
 namespace quintarel {
 namespace {
@@ -64,7 +65,7 @@ TEST(DeviceListing, JsonGivesEachDeviceWithItsBitsSevenFirst) {
 
 TEST(DeviceListing, TextGivesOneLinePerDevice) {
   const std::string text = DeviceListText();
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 38);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::ptrdiff_t(DeviceTable().size()) - 1);
   EXPECT_NE(text.find("ATMega8      1E9307  flash   8192  eeprom  512\n"), std::string::npos);
 }
 

@@ -358,11 +358,11 @@ TEST(ProgrammerCliPort, UnknownChipsAreRefusedUnlessTheDeviceIsNamed) {
        {1, "",
         "programmer-cli: read-id: Device is not recognized, select from the list please\n"
         "programmer-cli: read-id: Signature: 1E 98 7E\n"}},
-      {{0x1E, 0x96, 0x09},
+      {{0x1E, 0x94, 0x7F},
        {"detect"},
        {1, "",
         "programmer-cli: detect: Device is not recognized, select from the list please\n"
-        "programmer-cli: detect: Signature: 1E 96 09\n"}},
+        "programmer-cli: detect: Signature: 1E 94 7F\n"}},
       {{0x12, 0x34, 0x56},
        {"read-id"},
        {1, "",

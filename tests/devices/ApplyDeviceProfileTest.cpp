@@ -102,7 +102,7 @@ TEST_F(ApplyDeviceProfileTest, NameNotInTheTableChangesNothing) {
   Apply("ATMega8");
   const RecordingEditor::State before = editor.state;
   for (const std::string_view name :
-       {"", "atmega8", "attiny13", "ATTINY13", "ATTiny13 ", "ATTiny"}) {
+       {"", "atmega9", "attiny14", "ATTINY13 ", "ATTiny13 ", "ATTiny"}) {
     SCOPED_TRACE('"' + std::string(name) + '"');
     editor.log.clear();
     Apply(name);

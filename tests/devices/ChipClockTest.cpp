@@ -74,6 +74,31 @@ TEST(ChipClock, FuseBytesSelectTheDataSheetsSource) {
       {"ATMega256RFR2", 0xE0, {Kind::ExternalClock, 0, 1}, 0},
       {"ATMega256RFR2", 0xE6, {Kind::Crystal, 0, 1}, 0},  // the transceiver's 16 MHz crystal
 
+      // The schemes of the parts after the seed's: defaults, then their other sources.
+      {"ATTiny861", 0x62, {Kind::InternalRc, 8'000'000, 8}, 1'000'000},
+      {"ATTiny861", 0xE1, {Kind::Pll, 16'000'000, 1}, 16'000'000},
+      {"ATTiny861", 0xE3, {Kind::Internal128kHz, 128'000, 1}, 128'000},
+      {"ATTiny861", 0xE6, {Kind::LowFrequencyCrystal, 0, 1}, 0},
+      {"ATTiny88", 0x6E, {Kind::InternalRc, 8'000'000, 8}, 1'000'000},
+      {"ATTiny88", 0xEF, {Kind::Internal128kHz, 128'000, 1}, 128'000},
+      {"ATTiny88", 0xEC, {Kind::ExternalClock, 0, 1}, 0},
+      {"ATTiny167", 0x62, {Kind::InternalRc, 8'000'000, 8}, 1'000'000},
+      {"ATTiny167", 0xE4, {Kind::LowFrequencyCrystal, 0, 1}, 0},
+      {"ATTiny841", 0x62, {Kind::InternalRc, 8'000'000, 8}, 1'000'000},
+      {"ATTiny841", 0xE4, {Kind::InternalUlp, 32'000, 1}, 32'000},
+      {"ATTiny1634", 0xE6, {Kind::LowFrequencyCrystal, 0, 1}, 0},
+      {"ATTiny1634", 0xED, {Kind::Crystal, 0, 1}, 0},
+      {"ATTiny828", 0x6E, {Kind::InternalRc, 8'000'000, 8}, 1'000'000},
+      {"ATTiny828", 0xEF, {Kind::InternalUlp, 32'000, 1}, 32'000},
+      {"ATMega32U4", 0x5E, {Kind::Crystal, 0, 8}, 0},
+      {"ATMega32U4", 0xE2, {Kind::InternalRc, 8'000'000, 1}, 8'000'000},
+      {"ATMega16U2", 0xE0, {Kind::ExternalClock, 0, 1}, 0},
+      {"AT90PWM2B", 0xE3, {Kind::Pll, 16'000'000, 1}, 16'000'000},
+      {"ATMega32M1", 0x62, {Kind::InternalRc, 8'000'000, 8}, 1'000'000},
+      {"ATMega128RFA1", 0x42, {Kind::InternalRc, 16'000'000, 8}, 2'000'000},
+      {"ATMega64RFR2", 0xE3, {Kind::Internal128kHz, 128'000, 1}, 128'000},
+      {"ATMega64RFR2", 0xEF, {Kind::Crystal, 0, 1}, 0},
+
       // Reserved codes.
       {"ATMega48", 0xE1, {Kind::Reserved, 0, 1}, 0},
       {"ATTiny2313", 0xE5, {Kind::Reserved, 0, 1}, 0},
@@ -84,7 +109,11 @@ TEST(ChipClock, FuseBytesSelectTheDataSheetsSource) {
       {"ATMega645", 0xE4, {Kind::Reserved, 0, 1}, 0},
       {"ATMega256RFR2", 0xE1, {Kind::Reserved, 0, 1}, 0},
       {"ATMega256RFR2", 0xE4, {Kind::Reserved, 0, 1}, 0},
-      {"ATMega2564RFR2", 0xEF, {Kind::Reserved, 0, 1}, 0},  // no crystal oscillator on XTAL1/2
+      {"ATTiny88", 0xED, {Kind::Reserved, 0, 1}, 0},
+      {"ATTiny841", 0xE3, {Kind::Reserved, 0, 1}, 0},
+      {"ATTiny828", 0xED, {Kind::Reserved, 0, 1}, 0},
+      {"ATMega8U2", 0xE4, {Kind::Reserved, 0, 1}, 0},
+      {"ATMega128RFR2", 0xE8, {Kind::Reserved, 0, 1}, 0},
   };
   for (const auto& c : cases) {
     const DeviceEntry& device = *FindDeviceByName(c.device);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,8 +21,19 @@ bool HasCaption(const ByteLayout& layout) {
   return std::ranges::any_of(layout.captions, [](std::string_view c) { return !c.empty(); });
 }
 
-TEST(DeviceTable, HoldsThirtyNineEntries) {
-  EXPECT_EQ(DeviceTable().size(), 39u);
+// What names an entry by its place in the seed's table keeps meaning the same chip.
+TEST(DeviceTable, TheSeedsThirtyFiveComeFirstInTheirOrder) {
+  constexpr std::string_view kSeed[] = {
+      "ATTiny12",   "ATTiny15L",  "ATTiny13",  "ATTiny25",   "ATTiny26",   "ATTiny2313",
+      "ATTiny24",   "ATMega48",   "ATTiny45",  "ATTiny44",   "ATMega8515", "ATMega8",
+      "ATMega8535", "ATMega88",   "ATTiny85",  "ATTiny84",   "ATMega16",   "ATMega162",
+      "ATMega168",  "ATMega165",  "ATMega164", "ATMega32",   "ATMega325",  "ATMega3250",
+      "ATMega324",  "ATMega328P", "ATMega328", "ATMega64",   "ATMega645",  "ATMega6450",
+      "ATMega640",  "ATMega644",  "ATMega128", "ATMega1280", "ATMega1281"};
+  ASSERT_GT(DeviceTable().size(), std::size(kSeed));
+  for (std::size_t i = 0; i < std::size(kSeed); ++i) {
+    EXPECT_EQ(DeviceTable()[i].name, kSeed[i]);
+  }
 }
 
 // 16 address bits reach 64K words; beyond them the bank goes in Load Extended Address.
@@ -48,9 +60,9 @@ TEST(DeviceTable, FamilyByteIsTheBinaryLogarithmOfTheFlashKilobytes) {
     EXPECT_EQ(entry.signature[0], 0x1E);
     const auto kilobytes = unsigned(entry.flashSize / 1024);
     ASSERT_TRUE(std::has_single_bit(kilobytes));
-    EXPECT_EQ(entry.signature[1] & 0x0F, std::countr_zero(kilobytes));
-    const bool megaRf = entry.name.ends_with("RFR2");
-    EXPECT_EQ(entry.signature[1] & 0xF0, megaRf ? 0xA0 : 0x90);
+    // The parts with a radio transceiver count from 0xA0.
+    const bool radio = entry.name.ends_with("RFA1") || entry.name.ends_with("RFR2");
+    EXPECT_EQ(entry.signature[1], (radio ? 0xA0 : 0x90) + std::countr_zero(kilobytes));
   }
 }
 
@@ -139,24 +151,29 @@ TEST(DeviceTable, FuseEditsAreEnabledExactlyWhenTheirLayoutHasACaption) {
   }
 }
 
-TEST(DeviceTable, NamesAndSignaturesAreUnique) {
+// A part is one entry's: FindDeviceByName could not tell two apart.
+TEST(DeviceTable, NamesPartsAndSignaturesAreUnique) {
   std::set<std::string_view> names;
+  std::set<std::string> parts;
   std::set<std::array<std::uint8_t, 3>> signatures;
   for (const DeviceEntry& entry : DeviceTable()) {
     EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
     EXPECT_TRUE(signatures.insert(entry.signature).second) << entry.name;
+    EXPECT_GE(entry.variantCount, 1) << entry.name;
+    for (const std::string_view part : entry.Variants()) {
+      std::string lower(part);
+      std::ranges::transform(lower, lower.begin(), [](char c) { return char(std::tolower(c)); });
+      EXPECT_TRUE(parts.insert(lower).second) << part;
+    }
   }
 }
 
-// The window's list does not offer the parts beyond 128 KB yet.
-TEST(DeviceTable, ManualListHoldsTheTableNamesUpTo128KilobytesInSortedOrder) {
+TEST(DeviceTable, ManualListHoldsExactlyTheSeedsNamesInSortedOrder) {
   std::vector<std::string_view> manual(ManualDeviceNames().begin(), ManualDeviceNames().end());
   EXPECT_TRUE(std::ranges::is_sorted(manual));
   std::vector<std::string_view> table;
-  for (const DeviceEntry& entry : DeviceTable()) {
-    if (entry.programming.flashAddressing == FlashAddressing::SixteenBit) {
-      table.push_back(entry.name);
-    }
+  for (const DeviceEntry& entry : DeviceTable().first(35)) {
+    table.push_back(entry.name);
   }
   std::ranges::sort(table);
   EXPECT_EQ(manual, table);
@@ -171,6 +188,7 @@ TEST(DeviceTable, Mega328AndMega328PDifferOnlyInSignatureAndName) {
   DeviceEntry renamed = *p;
   renamed.name = plain->name;
   renamed.signature = plain->signature;
+  renamed.variants = plain->variants;
   EXPECT_EQ(renamed, *plain);
 }
 

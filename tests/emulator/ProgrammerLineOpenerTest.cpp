@@ -83,8 +83,8 @@ TEST(ProgrammerLineOpener, UnknownOrChangedSimDeviceIsRefusedWithItsReason) {
   RecordingOpener ttys;
   ProgrammerLineOpener opener(clock, ttys);
   OpenFailure reason;
-  EXPECT_EQ(opener.Open("sim:atmega8", reason), nullptr);
-  EXPECT_EQ(Said(reason), "no emulated device named \"atmega8\"");
+  EXPECT_EQ(opener.Open("sim:atmega9", reason), nullptr);
+  EXPECT_EQ(Said(reason), "no emulated device named \"atmega9\"");
   EXPECT_EQ(opener.Programmer(), nullptr);
 
   EXPECT_NE(opener.Open("sim:ATMega8", reason), nullptr);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "devices/ChipClock.h"
 #include "devices/DeviceTable.h"
+#include "emulator/EmulatedBoard.h"
 #include "emulator/EmulatedProgrammer.h"
 #include "emulator/VirtualClock.h"
 #include "link/ProgrammerLink.h"
@@ -18,13 +20,27 @@ namespace quintarel {
 using Bytes = std::vector<std::uint8_t>;
 using Lines = std::vector<std::string>;
 
+// The board a chip comes to us on: where its factory fuses select a crystal (the USB parts
+// leave the factory so), the 16 MHz crystal its boards carry; else nothing.
+inline EmulatedBoard FactoryBoard(const DeviceEntry* chip) {
+  if (chip == nullptr) {
+    return {};
+  }
+  const auto byte = [](std::string_view text) {
+    return std::uint8_t(std::stoul(std::string(text), nullptr, 16));
+  };
+  const ClockSource source = ClockOf(*chip, byte(chip->lfDefault), byte(chip->hfDefault));
+  return source.kind == ClockKind::Crystal ? EmulatedBoard{.crystalHz = 16'000'000}
+                                           : EmulatedBoard{};
+}
+
 // The link on an emulated programmer whose wire log records frames, breaks and pauses on a
 // virtual clock. device: a device table name, or null for a programmer without a chip.
 class LinkFixture {
  public:
   explicit LinkFixture(const char* device)
       : entry(device != nullptr ? FindDeviceByName(device) : nullptr),
-        programmer(clock, entry),
+        programmer(clock, entry, FactoryBoard(entry)),
         link(programmer, clock) {
     programmer.LogPausesOf(clock);
   }

@@ -14,6 +14,7 @@
 #include "tests/link/LinkFixture.h"
 #include "tests/reference/ChipReferenceFixture.h"
 #include "tests/reference/FrameDescription.h"
+#include "tests/reference/KnownDisagreements.h"
 #include "tests/reference/ReferenceComparison.h"
 #include "tests/reference/ReferenceReplay.h"
 
@@ -74,9 +75,25 @@ class RoutineFrames : public ChipReferenceTest {
       frames.push_back(frame);
     }
     ReplayedRun run = ReplayFrames(Reference(), frames);
+    std::erase_if(run.unclear, [this](const std::string& frame) {
+      return std::ranges::any_of(kConfigBytes, [&](ConfigByte byte) {
+        const auto write = Chip().programming.Config(byte).write;
+        const std::string opcode = FrameText(Frame{write[0], write[1], 0, 0}).substr(0, 6);
+        return WriteKnownToDisagree(byte) && frame.starts_with(opcode);
+      });
+    });
     EXPECT_TRUE(run.unclear.empty()) << "not instructions of " << Reference().id << ": "
                                      << ::testing::PrintToString(run.unclear);
     return run;
+  }
+
+  // Whether the write of this byte is a known disagreement: the reference may then read our
+  // frame as no instruction at all, which the comparison of the write has already named.
+  bool WriteKnownToDisagree(ConfigByte byte) const {
+    const std::string fact = std::string(ConfigByteName(byte)) + " write";
+    return std::ranges::any_of(KnownDisagreements(), [&](const KnownDisagreement& known) {
+      return known.chip == Chip().name && known.fact == fact;
+    });
   }
 
   std::string MemoryOf(ConfigByte byte) const {
@@ -132,6 +149,12 @@ TEST_P(RoutineFrames, FuseWriteSetsTheBitsOfEachFuseTheChipHas) {
   for (const auto& [memory, value] : run.configWritten) {
     written.push_back(memory);
   }
+  for (ConfigByte byte : kFuses) {
+    if (WriteKnownToDisagree(byte)) {
+      std::erase(written, MemoryOf(byte));
+      std::erase(ours, MemoryOf(byte));
+    }
+  }
   EXPECT_EQ(written, Sorted(ours));
 }
 
@@ -169,7 +192,9 @@ TEST_P(RoutineFrames, LockWriteAndReadReachTheLockBits) {
   const ReplayedRun written = Replayed();
   ReferenceComparison comparison(Chip().name);
   CheckWritten(comparison, written, ConfigByte::LB, "lock", Bits(ConfigByte::LB), kLock);
-  EXPECT_EQ(written.configWritten.size(), 1u);
+  if (!WriteKnownToDisagree(ConfigByte::LB)) {
+    EXPECT_EQ(written.configWritten.size(), 1u);
+  }
 
   for (const bool entered : {false, true}) {
     SCOPED_TRACE(entered ? "already entered" : "entering");
