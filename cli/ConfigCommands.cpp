@@ -8,13 +8,12 @@
 #include "cli/ConfigWriteText.h"
 #include "cli/FuseArguments.h"
 #include "devices/ChipClock.h"
-#include "link/ChipBytes.h"
 #include "link/ProgrammerCommands.h"
-#include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 #include "operations/ClockText.h"
 #include "operations/ConfigOperations.h"
 #include "operations/HexText.h"
+#include "operations/IdentityOperations.h"
 #include "operations/OperationTexts.h"
 
 namespace quintarel {
@@ -23,32 +22,24 @@ namespace text = operation_text;
 
 bool ChipSession::ReadId() {
   return Operate([&] {
-    if (const LinkResult entered = EnterProgramming(link_); entered != kDone) {
-      return Fail(LinkFailure(entered, text::kNoAnswer));
+    const SignatureRead read = ReadChipSignature(link_);
+    if (read.link != kDone) {
+      return Fail(LinkFailure(read.link, cli_text::kTransferFailed));
     }
-    std::array<std::uint8_t, 3> signature{};
-    if (const LinkResult result = ReadSignatureBytes(link_, signature); result != kDone) {
-      return Fail(LinkFailure(result, cli_text::kTransferFailed));
-    }
-    output_.Json().Key("signature").Bytes(signature);
-    output_.Value(HexBytesText(signature, " "));
+    output_.Json().Key("signature").Bytes(read.signature);
+    output_.Value(HexBytesText(read.signature, " "));
     return true;
   });
 }
 
 bool ChipSession::ReadCal() {
   return Operate([&] {
-    if (const LinkResult entered = EnterProgramming(link_); entered != kDone) {
-      return Fail(LinkFailure(entered, text::kNoAnswer));
+    const CalibrationRead read = ReadChipCalibration(link_, device_->calCount);
+    if (read.link != kDone) {
+      return Fail(LinkFailure(read.link, cli_text::kTransferFailed));
     }
-    std::array<std::uint8_t, 4> calibration{};
-    if (const LinkResult result = ReadCalibration(link_, device_->calCount, calibration);
-        result != kDone) {
-      return Fail(LinkFailure(result, cli_text::kTransferFailed));
-    }
-    const std::span<const std::uint8_t> bytes(calibration.data(), device_->calCount);
-    output_.Json().Key("calibration").Bytes(bytes);
-    output_.Value(HexBytesText(bytes, " "));
+    output_.Json().Key("calibration").Bytes(read.Bytes());
+    output_.Value(HexBytesText(read.Bytes(), " "));
     return true;
   });
 }

@@ -9,13 +9,12 @@
 #include <optional>
 
 #include "devices/DeviceProfile.h"
-#include "link/ChipBytes.h"
 #include "link/OperationBracket.h"
 #include "link/ProgrammerCommands.h"
-#include "link/ProgrammingMode.h"
 #include "link/ResultCodes.h"
 #include "operations/ConfigOperations.h"
 #include "operations/HexText.h"
+#include "operations/IdentityOperations.h"
 #include "operations/OperationTexts.h"
 #include "ui/Mainform.h"
 #include "ui/OffWindowThread.h"
@@ -88,19 +87,12 @@ void TForm1::DefaultLockClick() {
 
 void TForm1::ReadIDClick() {
   RunOperation(link_, FinalBreak::Yes, [this] {
-    std::array<std::uint8_t, 3> signature{};
-    if (const LinkResult entered = OffWindowThread([&] { return EnterProgramming(link_); });
-        entered != kDone) {
-      ReportLinkFailure(entered);
+    const SignatureRead read = OffWindowThread([&] { return ReadChipSignature(link_); });
+    if (read.link != kDone) {
+      ReportLinkFailure(read.link);
       return;
     }
-    if (const LinkResult read =
-            OffWindowThread([&] { return ReadSignatureBytes(link_, signature); });
-        read != kDone) {
-      ReportLinkFailure(read);
-      return;
-    }
-    signatureEdit_->setText(FromView(HexBytesText(signature, " ")));
+    signatureEdit_->setText(FromView(HexBytesText(read.signature, " ")));
   });
 }
 
@@ -108,21 +100,14 @@ void TForm1::ReadCalClick() {
   // Without a device there are no cells to read: only the entry goes out.
   const std::uint8_t cells = chip_ != nullptr ? chip_->calCount : 0;
   RunOperation(link_, FinalBreak::Yes, [this, cells] {
-    std::array<std::uint8_t, 4> calibration{};
-    if (const LinkResult entered = OffWindowThread([&] { return EnterProgramming(link_); });
-        entered != kDone) {
-      ReportLinkFailure(entered);
-      return;
-    }
-    if (const LinkResult read =
-            OffWindowThread([&] { return ReadCalibration(link_, cells, calibration); });
-        read != kDone) {
-      ReportLinkFailure(read);
+    const CalibrationRead read = OffWindowThread([&] { return ReadChipCalibration(link_, cells); });
+    if (read.link != kDone) {
+      ReportLinkFailure(read.link);
       return;
     }
     QString text;
-    for (std::size_t i = 0; i < std::min<std::size_t>(cells, calibration.size()); ++i) {
-      text += HexByteQString(calibration[i]) + QLatin1Char(' ');
+    for (const std::uint8_t byte : read.Bytes()) {
+      text += HexByteQString(byte) + QLatin1Char(' ');
     }
     calibrationEdit_->setText(text);
   });
