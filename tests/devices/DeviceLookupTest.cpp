@@ -38,7 +38,7 @@ TEST(DeviceLookup, NameIsFoundInAnyLetterCaseAndByThePartsAnEntryStandsFor) {
       {"ATMega8 ", ""},
       {" ATMega8", ""},
       {"ATMega", ""},
-      {"ATTiny15", ""},
+      {"ATTiny15", "ATTiny15L"},  // the same chip, L its low-voltage grade
       {"ATmega644B", ""},
   };
   for (const auto& c : cases) {

@@ -34,7 +34,9 @@ constexpr KnownDisagreement kKnown[] = {
     {"ATMega164A", "header signature", "iom164a.h has the ATmega164P's 1E 94 0A"},
     {"ATMega165A", "header signature", "iom165.h has the ATmega169's 1E 94 05"},
     {"ATMega169A", "header signature", "iom169a.h has the ATmega169's 1E 94 05, not 1E 94 11"},
-    {"ATTiny15L", "header", "avr-libc has no header of the ATtiny15L"},
+    {"ATTiny15L", "header LF default",
+     "the seed's default 50 is kept: iotn15.h's DC has the unused bits 3 and 2 and BODLEVEL as "
+     "1, which the editor's pinned boxes and the seed's entry never showed"},
     {"ATMega324PB", "header", "avr-libc has no header of the ATmega324PB"},
     {"ATMega328PB", "header", "avr-libc has no header of the ATmega328PB"},
     {"AT90PWM2", "header", "avr-libc has only io90pwmx.h for the AT90PWM2 and AT90PWM3"},
