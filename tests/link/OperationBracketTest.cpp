@@ -47,8 +47,8 @@ TEST(OperationBracket, NestedOperationsLeaveThePortClosed) {
   EXPECT_EQ(sckWithoutPort, kTransferFailed);
   EXPECT_EQ(f.Script(), (Lines{"open", "EE 02", "EF 01", "break set", "close", "open", "EF 01",
                                "break set", "close"}));
-  EXPECT_EQ(f.link.port.handle, nullptr);
-  EXPECT_FALSE(f.link.port.openedOnDemand);
+  EXPECT_FALSE(f.link.port.IsOpen());
+  EXPECT_FALSE(f.link.port.OpenedOnDemand());
 }
 
 TEST(OperationBracket, FinalBreakOnlyWhereTheOperationHasOne) {
@@ -76,7 +76,7 @@ TEST(OperationBracket, PortThatCannotBeOpenedSkipsTheBodyUntilItCanBe) {
     EXPECT_FALSE(bodyRan);
     ASSERT_TRUE(f.link.lastOpenFailure);
     EXPECT_EQ(Said(*f.link.lastOpenFailure), c.reason);
-    EXPECT_FALSE(f.link.port.openedOnDemand);
+    EXPECT_FALSE(f.link.port.OpenedOnDemand());
 
     f.programmer.Faults().*c.fault = false;
     EXPECT_TRUE(RunOperation(f.link, FinalBreak::Yes, [&] { bodyRan = true; }));
@@ -95,7 +95,7 @@ TEST(OperationBracket, UnplugMidOperationStillClosesThePort) {
     voltage = SendVoltageCommand(f.link, 1);
   });
   EXPECT_EQ(voltage, kTransferFailed);
-  EXPECT_EQ(f.link.port.handle, nullptr);
+  EXPECT_FALSE(f.link.port.IsOpen());
   EXPECT_FALSE(f.programmer.LineOpen());
 }
 
@@ -115,7 +115,7 @@ TEST(OperationBracket, KeptOpenPortIsOpenedOnceAndNeverClosed) {
   EXPECT_EQ(withoutPort, kTransferFailed);
   EXPECT_EQ(f.Script(), (Lines{"open", "EE 02", "break set", "EE 0A"}));
   EXPECT_TRUE(f.programmer.LineOpen());
-  EXPECT_TRUE(f.link.port.openedOnDemand);
+  EXPECT_TRUE(f.link.port.OpenedOnDemand());
 }
 
 }  // namespace
