@@ -118,5 +118,52 @@ TEST(OperationBracket, KeptOpenPortIsOpenedOnceAndNeverClosed) {
   EXPECT_TRUE(f.link.port.OpenedOnDemand());
 }
 
+// Autodetect opens the port itself and ends as the bracket would: the break set, the port
+// closed when it opened it or was cancelled; a port kept open and closed so counts as lost, and
+// the next operation opens it again.
+TEST(OperationBracket, OperationOutsideTheBracketEndsAsTheBracketWould) {
+  const struct {
+    const char* name;
+    PortPolicy policy;
+    bool cancelled;
+    Lines atEnd;
+    Lines nextOperation;
+  } cases[] = {
+      {"per operation",
+       PortPolicy::ClosePerOperation,
+       false,
+       {"break set", "close"},
+       {"open", "close"}},
+      {"per operation, cancelled",
+       PortPolicy::ClosePerOperation,
+       true,
+       {"break set", "close"},
+       {"open", "close"}},
+      {"kept open", PortPolicy::KeepOpen, false, {"break set"}, {}},
+      {"kept open, cancelled", PortPolicy::KeepOpen, true, {"break set", "close"}, {"open"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f("ATMega88");
+    f.link.policy = c.policy;
+    ASSERT_TRUE(ConnectProg(f.link));
+    f.programmer.Log().Clear();
+    if (c.cancelled) {
+      f.link.port.Cancel();
+    }
+
+    EndOperationOutsideBracket(f.link);
+    EXPECT_EQ(f.Script(), c.atEnd);
+    EXPECT_EQ(f.link.port.IsOpen(), c.atEnd.back() != "close");
+    EXPECT_EQ(f.link.port.LineLost(), c.policy == PortPolicy::KeepOpen && c.cancelled);
+
+    f.link.port.ClearCancel();
+    f.programmer.Log().Clear();
+    EXPECT_TRUE(RunOperation(f.link, FinalBreak::No, [] {}));
+    EXPECT_EQ(f.Script(), c.nextOperation);
+    EXPECT_FALSE(f.link.port.LineLost()) << "a line opened again is no longer lost";
+  }
+}
+
 }  // namespace
 }  // namespace quintarel

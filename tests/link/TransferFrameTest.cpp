@@ -106,6 +106,23 @@ TEST(TransferFrame, InputWaitingBeforeAFrameFailsItUnsentAndIsDiscarded) {
   EXPECT_EQ(f.link.port.Reply()[3], 0x93);
 }
 
+// A memory read puts only its first three bytes: the fourth goes out as the last reply left it.
+TEST(TransferFrame, LeadingBytesReplaceOnlyTheStartOfTheBuffer) {
+  LinkFixture f("ATMega88");
+  f.OpenPort();
+  ASSERT_EQ(ResetAndSync(f.link), kInSync);
+  ASSERT_TRUE(f.link.port.Transfer(Frame{0x30, 0x00, 0x00, 0x00}, 4));
+  ASSERT_EQ(f.link.port.Reply()[3], 0x1E);
+  f.programmer.Log().Clear();
+
+  const std::uint8_t readNext[] = {0x30, 0x00, 0x01};
+  ASSERT_TRUE(f.link.port.Transfer(readNext, 4));
+  const std::uint8_t tooLong[] = {0x30, 0x00, 0x02, 0x00, 0x00};
+  EXPECT_FALSE(f.link.port.Transfer(tooLong, 4));
+  EXPECT_EQ(f.link.port.LastFailure(), TransferFailure::NoPort);
+  EXPECT_EQ(f.SentFrames(), (std::vector<Bytes>{{0x30, 0x00, 0x01, 0x1E}}));
+}
+
 TEST(TransferFrame, WithoutAPortNothingIsSentAndEverythingFails) {
   LinkFixture f("ATMega88");
   EXPECT_FALSE(f.link.port.Transfer(Frame{0x30, 0x00, 0x00, 0x00}, 4));
