@@ -45,16 +45,16 @@ void RunCommands(const ParsedCommandLine& commandLine, ProgrammerLink& link, Por
   ChipSession session(link, finder, commandLine.options, output);
   for (const Command& command : commandLine.commands) {
     output.BeginCommand(command);
-    const std::uint64_t framesBefore = link.port.framesSent;
+    const std::uint64_t framesBefore = link.port.FramesSent();
     const std::chrono::nanoseconds started = link.clock.Now();
     bool done = false;
-    if (link.port.cancelRequested) {
+    if (link.port.CancelRequested()) {
       output.Fail({FailureKind::Cancelled, std::string(cli_text::kCancelled)});
     } else {
       done = session.Run(command);
     }
     if (commandLine.options.verbose) {
-      output.Note(FramesAndTime(link.port.framesSent - framesBefore, link.clock.Now() - started));
+      output.Note(FramesAndTime(link.port.FramesSent() - framesBefore, link.clock.Now() - started));
     }
     output.EndCommand();
     if (!done) {
@@ -70,15 +70,15 @@ bool ChipSession::Fail(const Failure& failure) {
 
 Failure ChipSession::LinkFailure(LinkResult result, std::string_view otherwise,
                                  std::string_view leftWhenCancelled) const {
-  if (link_.port.cancelRequested) {
+  if (link_.port.CancelRequested()) {
     std::string message(cli_text::kCancelled);
     if (!leftWhenCancelled.empty()) {
       message += ": " + std::string(leftWhenCancelled);
     }
     return {FailureKind::Cancelled, message};
   }
-  if (const char* cause = LinkCauseText(link_.port.lastFailure); cause != nullptr) {
-    return {LinkCauseKind(link_.port.lastFailure), cause};
+  if (const char* cause = LinkCauseText(link_.port.LastFailure()); cause != nullptr) {
+    return {LinkCauseKind(link_.port.LastFailure()), cause};
   }
   switch (result) {
     case kNoAnswer:
@@ -93,7 +93,7 @@ Failure ChipSession::LinkFailure(LinkResult result, std::string_view otherwise,
 bool ChipSession::Operate(const std::function<bool()>& body, FinalBreak finalBreak) {
   bool succeeded = false;
   if (!RunOperation(link_, finalBreak, [&] { succeeded = body(); })) {
-    if (link_.port.cancelRequested) {
+    if (link_.port.CancelRequested()) {
       return Fail(LinkFailure(kTransferFailed, {}));
     }
     output_.Fail({FailureKind::NoProgrammer, text::kNotConnected});

@@ -69,7 +69,7 @@ int ProgrammerCliMain(std::span<const std::string_view> args, const char* portSe
   }
   {
     // From here a signal stops the operation at its next frame and the run after it.
-    const CancelOnSignals cancelling(link.port.cancelRequested);
+    const CancelOnSignals cancelling(link.port.CancelFlag());
     RunCommands(commandLine, link, finder, output);
     KeepChipState(link, opener, output);
   }

@@ -53,7 +53,7 @@ std::optional<TransferImage> ChipSession::LoadImage(Memory memory, const std::st
       return image;
     case ImageProblem::FileRefused:
       // A read of standard input that a stop interrupted gives up.
-      Fail(link_.port.cancelRequested
+      Fail(link_.port.CancelRequested()
                ? LinkFailure(kTransferFailed, {})
                : Failure{FailureKind::Operation, RefusalText(image.loaded, file)});
       break;

@@ -5,9 +5,23 @@
 
 namespace quintarel {
 
+namespace {
+
+// An operation's end lets the port go; a port kept open counts as lost, so that the next
+// operation opens it again.
+void LetGo(ProgrammerLink& link) {
+  if (link.policy == PortPolicy::KeepOpen) {
+    link.port.CloseAsLost();
+  } else {
+    link.port.Close();
+  }
+}
+
+}  // namespace
+
 bool ConnectProg(ProgrammerLink& link) {
   ProgrammerPort& port = link.port;
-  if (port.handle) {
+  if (port.IsOpen()) {
     return true;
   }
   if (link.portFinder != nullptr) {
@@ -16,11 +30,9 @@ bool ConnectProg(ProgrammerLink& link) {
   }
   const std::string& name = link.portName;
   OpenFailure failure;
-  port.handle = link.opener.Open(name, failure);
-  port.openedOnDemand = port.handle != nullptr;
-  if (port.handle) {
+  if (std::unique_ptr<SerialLine> line = link.opener.Open(name, failure)) {
+    port.Adopt(std::move(line));
     link.lastOpenFailure.reset();
-    NoteLineOpened(port.settings, *port.handle);
     return true;
   }
   link.lastOpenFailure = std::move(failure);
@@ -35,51 +47,56 @@ bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::functi
   ProgrammerPort& port = link.port;
   // After a cancel nothing more reaches the programmer: a nested operation neither opens the
   // port again nor runs, and a port still held is let go with the chip running.
-  if (port.cancelRequested) {
-    port.lastFailure = TransferFailure::Cancelled;
-    if (port.handle) {
-      SetBreak(port);
-      ClosePort(port);
-      link.lineLost = link.policy == PortPolicy::KeepOpen;
+  if (port.RefuseWhenCancelled()) {
+    if (port.IsOpen()) {
+      port.SetBreak();
+      LetGo(link);
     }
     return false;
   }
   if (link.policy == PortPolicy::KeepOpen) {
     // A programmer unplugged and plugged in again is a new line, opened for the next operation.
-    if (!port.handle && link.lineLost && ConnectProg(link)) {
-      link.lineLost = false;
+    if (port.LineLost()) {
+      ConnectProg(link);
     }
-    if (port.handle) {
-      // What came after the last operation's frames answers none of this one's.
-      port.handle->DiscardInput();
-    }
+    // What came after the last operation's frames answers none of this one's.
+    port.DiscardStaleInput();
     body();
-    if (finalBreak == FinalBreak::Yes || port.cancelRequested) {
-      SetBreak(port);
+    if (finalBreak == FinalBreak::Yes || port.CancelRequested()) {
+      port.SetBreak();
     }
     // A cancelled operation leaves the chip running and the port free; the next one opens it
     // again, as after a programmer that was unplugged.
-    if (port.handle && (port.handle->Vanished() || port.cancelRequested)) {
-      ClosePort(port);
-      link.lineLost = true;
+    if (port.IsOpen() && (port.LineVanished() || port.CancelRequested())) {
+      LetGo(link);
     }
     return true;
   }
-  if (!port.openedOnDemand) {
+  if (!port.OpenedOnDemand()) {
     ConnectProg(link);
   }
   bool bodyRan = false;
-  if (port.handle) {
+  if (port.IsOpen()) {
     body();
     bodyRan = true;
-    if (finalBreak == FinalBreak::Yes || port.cancelRequested) {
-      SetBreak(port);
+    if (finalBreak == FinalBreak::Yes || port.CancelRequested()) {
+      port.SetBreak();
     }
   }
-  if (port.openedOnDemand) {
-    ClosePort(port);
+  if (port.OpenedOnDemand()) {
+    port.Close();
   }
   return bodyRan;
+}
+
+void EndOperationOutsideBracket(ProgrammerLink& link) {
+  ProgrammerPort& port = link.port;
+  port.SetBreak();
+  // A cancelled operation lets the port go under either policy, as every cancelled operation.
+  if ((port.OpenedOnDemand() && link.policy == PortPolicy::ClosePerOperation) ||
+      port.CancelRequested()) {
+    LetGo(link);
+  }
 }
 
 }  // namespace quintarel

@@ -28,10 +28,17 @@ bool ConnectProg(ProgrammerLink& link);
 // KeepOpen: the body runs at once on whatever port is held (without one its transfers fail),
 // its stale input discarded first, then the final break; nothing is opened or closed, but for
 // a line that vanished: it is closed, and the next operation opens the port again.
-// A cancelled operation (port.cancelRequested) always ends with the break set, and under
+// A cancelled operation (port.CancelRequested()) always ends with the break set, and under
 // KeepOpen its port is closed too, to be opened again by the next operation; once cancelled,
-// an operation does not start at all (lastFailure Cancelled).
+// an operation does not start at all (LastFailure() Cancelled).
 // True when the body ran.
 bool RunOperation(ProgrammerLink& link, FinalBreak finalBreak, const std::function<void()>& body);
+
+// The end of an operation that opened the port itself with ConnectProg instead of running in
+// RunOperation (Autodetect, whose nested reads each run in their own bracket): the break set,
+// then the port closed when the operation opened it under ClosePerOperation, or when it was
+// cancelled under either policy; a port kept open that is closed so counts as lost, and the next
+// operation opens it again.
+void EndOperationOutsideBracket(ProgrammerLink& link);
 
 }  // namespace quintarel

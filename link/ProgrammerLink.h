@@ -16,8 +16,9 @@ namespace quintarel {
 // open from its first opening to the end of the run (the Russian edition).
 enum class PortPolicy { ClosePerOperation, KeepOpen };
 
-// Everything an operation needs to reach the programmer: the port record, the port's name,
-// how lines are opened, and the clock of the pauses.
+// Everything an operation needs to reach the programmer: the port (its line, frames and cancel
+// flag, changed only through its own operations), the port's name, how lines are opened, and
+// the clock of the pauses.
 struct ProgrammerLink {
   ProgrammerLink(LineOpener& lineOpener, Clock& linkClock) : opener(lineOpener), clock(linkClock) {}
 
@@ -32,7 +33,6 @@ struct ProgrammerLink {
   PortPolicy policy = PortPolicy::ClosePerOperation;
   std::optional<OpenFailure> lastOpenFailure;  // why the last opening found no port
   int failedOpenings = 0;                      // how many openings found no port, so far in the run
-  bool lineLost = false;                       // KeepOpen: the held line vanished and was closed
   // Told by ConnectProg of every opening that failed, as it happens: the window writes it to
   // standard error (ReportOpenFailure in operations); the command line says it in its failure.
   void (*reportOpenFailure)(const std::string& portName, const OpenFailure& failure) = nullptr;

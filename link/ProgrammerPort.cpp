@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "link/ProgrammerPort.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 namespace quintarel {
 
 namespace {
@@ -15,93 +19,131 @@ TransferFailure FailureOf(const SerialLine& line, std::size_t read, std::size_t 
   return read < n ? TransferFailure::Short : TransferFailure::NoEcho;
 }
 
+}  // namespace
+
+void ProgrammerPort::Adopt(std::unique_ptr<SerialLine> line) {
+  line_ = std::move(line);
+  lost_ = false;
+  if (line_) {
+    NoteLineOpened(settings_, *line_);
+  }
+}
+
+void ProgrammerPort::Close() {
+  line_.reset();
+  lost_ = false;
+}
+
+void ProgrammerPort::CloseAsLost() {
+  line_.reset();
+  lost_ = true;
+}
+
+void ProgrammerPort::DiscardStaleInput() {
+  if (line_) {
+    line_->DiscardInput();
+  }
+}
+
 // One frame and its reply, the frame held back while anything waits unread: a reply sent twice
 // whose copy were read as the next frame's reply would shift every reply after it by a frame,
 // and consecutive reads of one memory echo alike.
-bool Exchange(ProgrammerPort& port, std::size_t n) {
-  SerialLine& line = *port.handle;
+bool ProgrammerPort::Exchange(std::size_t n) {
+  SerialLine& line = *line_;
   if (line.InputWaiting()) {
-    port.lastFailure = TransferFailure::StrayInput;
+    lastFailure_ = TransferFailure::StrayInput;
     line.DiscardInput();
     return false;
   }
-  const std::array<std::uint8_t, 4> sent = port.frame;
-  ++port.framesSent;
+  const FrameBuffer sent = frame_;
+  ++framesSent_;
   // A short write makes the read ask for fewer bytes, so the transfer fails by the count.
-  const std::size_t written = line.Write(port.frame.data(), n);
-  const std::size_t read = line.Read(port.frame.data(), written, kReplyDeadline);
-  const bool echoed = n != sent.size() || (port.frame[1] == sent[0] && port.frame[2] == sent[1]);
+  const std::size_t written = line.Write(frame_.data(), n);
+  const std::size_t read = line.Read(frame_.data(), written, kReplyDeadline);
+  const bool echoed = n != sent.size() || (frame_[1] == sent[0] && frame_[2] == sent[1]);
   if (read == n && echoed) {
-    port.lastFailure = TransferFailure::None;
+    lastFailure_ = TransferFailure::None;
     return true;
   }
-  port.lastFailure = FailureOf(line, read, n);
+  lastFailure_ = FailureOf(line, read, n);
   line.DiscardInput();
   return false;
 }
 
 // Sends the settings the programmer owes; the instruction in the frame buffer stays as it was.
-bool RestoreSettings(ProgrammerPort& port) {
-  ProgrammerSettings& settings = port.settings;
-  const std::array<std::uint8_t, 4> instruction = port.frame;
+bool ProgrammerPort::RestoreSettings() {
+  const FrameBuffer instruction = frame_;
   const struct {
     bool owed;
     std::uint8_t command;
     std::optional<std::uint8_t> value;
-  } settingsToSend[] = {{settings.sckOwed, kSckCommand, settings.sck},
-                        {settings.voltageOwed, kVoltageCommand, settings.voltage}};
+  } settingsToSend[] = {{settings_.sckOwed, kSckCommand, settings_.sck},
+                        {settings_.voltageOwed, kVoltageCommand, settings_.voltage}};
   bool restored = true;
   for (const auto& setting : settingsToSend) {
     if (!setting.owed || !setting.value) {
       continue;
     }
-    port.frame[0] = setting.command;
-    port.frame[1] = *setting.value;
-    if (!Exchange(port, 2)) {
-      if (port.lastFailure != TransferFailure::Vanished) {
-        port.lastFailure = TransferFailure::SettingsNotRestored;
+    frame_[0] = setting.command;
+    frame_[1] = *setting.value;
+    if (!Exchange(2)) {
+      if (lastFailure_ != TransferFailure::Vanished) {
+        lastFailure_ = TransferFailure::SettingsNotRestored;
       }
       restored = false;
       break;
     }
-    NoteSettingSent(settings, setting.command, *setting.value, *port.handle);
+    NoteSettingSent(settings_, setting.command, *setting.value, *line_);
   }
-  port.frame = instruction;
+  frame_ = instruction;
   return restored;
 }
 
-}  // namespace
-
-bool TransferFrame(ProgrammerPort& port, std::size_t n) {
-  if (port.cancelRequested.load()) {
-    port.lastFailure = TransferFailure::Cancelled;
+bool ProgrammerPort::RefuseWhenCancelled() {
+  if (!CancelRequested()) {
     return false;
   }
-  if (!port.handle || n > port.frame.size()) {
-    port.lastFailure = TransferFailure::NoPort;
+  lastFailure_ = TransferFailure::Cancelled;
+  return true;
+}
+
+bool ProgrammerPort::Transfer(std::span<const std::uint8_t> leading, std::size_t n) {
+  const bool fits = leading.size() <= frame_.size() && n <= frame_.size();
+  if (leading.size() <= frame_.size()) {
+    std::copy(leading.begin(), leading.end(), frame_.begin());
+  }
+  if (RefuseWhenCancelled()) {
     return false;
   }
-  if (n == port.frame.size() && port.settings.AnyOwed() && !RestoreSettings(port)) {
+  if (!line_ || !fits) {
+    lastFailure_ = TransferFailure::NoPort;
     return false;
   }
-  return Exchange(port, n);
+  if (n == frame_.size() && settings_.AnyOwed() && !RestoreSettings()) {
+    return false;
+  }
+  return Exchange(n);
 }
 
-void SetBreak(ProgrammerPort& port) {
-  if (port.handle) {
-    port.handle->SetBreak();
+bool ProgrammerPort::TransferSetting(std::uint8_t command, std::uint8_t value) {
+  const std::uint8_t bytes[] = {command, value};
+  if (!Transfer(bytes, 2)) {
+    return false;
+  }
+  NoteSettingSent(settings_, command, value, *line_);
+  return true;
+}
+
+void ProgrammerPort::SetBreak() {
+  if (line_) {
+    line_->SetBreak();
   }
 }
 
-void ClearBreak(ProgrammerPort& port) {
-  if (port.handle) {
-    port.handle->ClearBreak();
+void ProgrammerPort::ClearBreak() {
+  if (line_) {
+    line_->ClearBreak();
   }
-}
-
-void ClosePort(ProgrammerPort& port) {
-  port.handle.reset();
-  port.openedOnDemand = false;
 }
 
 }  // namespace quintarel

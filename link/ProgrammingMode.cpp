@@ -34,19 +34,18 @@ int WaitWithMarginMs(std::int32_t writeUs) {
 
 SyncResult ResetAndSync(ProgrammerLink& link) {
   for (int attempt = 0; attempt < kSyncTries; ++attempt) {
-    SetBreak(link.port);
+    link.port.SetBreak();
     link.clock.Sleep(20);
-    ClearBreak(link.port);
+    link.port.ClearBreak();
     link.clock.Sleep(30);
     if (SendInstruction(link.port, instruction::ProgrammingEnable()) &&
-        link.port.frame[2] == 0x53) {
+        link.port.Reply()[2] == 0x53) {
       return kInSync;
     }
-    if (link.port.lastFailure == TransferFailure::NoReply ||
-        link.port.lastFailure == TransferFailure::Vanished ||
-        link.port.lastFailure == TransferFailure::NoPort ||
-        link.port.lastFailure == TransferFailure::Cancelled ||
-        link.port.lastFailure == TransferFailure::SettingsNotRestored) {
+    const TransferFailure failure = link.port.LastFailure();
+    if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished ||
+        failure == TransferFailure::NoPort || failure == TransferFailure::Cancelled ||
+        failure == TransferFailure::SettingsNotRestored) {
       break;
     }
   }
@@ -61,7 +60,7 @@ SckSearch EnterAtSckFrom(ProgrammerLink& link, int first) {
     if (ResetAndSync(link) == kInSync) {
       return {SckSearch::Outcome::Answered, index};
     }
-    const TransferFailure failure = link.port.lastFailure;
+    const TransferFailure failure = link.port.LastFailure();
     if (failure == TransferFailure::NoReply || failure == TransferFailure::Vanished) {
       break;  // nobody there to answer at any rate
     }

@@ -32,7 +32,7 @@ ConfigOutcome& Failed(ConfigOutcome& outcome, Cause cause, LinkResult result,
                       const ProgrammerLink& link) {
   outcome.cause = cause;
   outcome.link = result;
-  outcome.failure = link.port.lastFailure;
+  outcome.failure = link.port.LastFailure();
   return outcome;
 }
 

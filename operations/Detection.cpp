@@ -15,12 +15,12 @@ using Outcome = Detection::Outcome;
 Detection Failed(Outcome outcome, const ProgrammerLink& link) {
   Detection detection;
   detection.outcome = outcome;
-  detection.cause = link.port.lastFailure;
+  detection.cause = link.port.LastFailure();
   return detection;
 }
 
 bool NobodyThere(const ProgrammerLink& link) {
-  const TransferFailure failure = link.port.lastFailure;
+  const TransferFailure failure = link.port.LastFailure();
   return failure == TransferFailure::NoReply || failure == TransferFailure::Vanished ||
          failure == TransferFailure::NoPort || failure == TransferFailure::Cancelled;
 }
@@ -39,7 +39,7 @@ std::optional<int> SckIndexOfValue(std::uint8_t value) {
 Detection DetectChip(ProgrammerLink& link, const DetectionPlan& plan) {
   const int chosen = std::clamp(plan.sckIndex, 0, int(kSckRates.size()) - 1);
   const LinkResult sck = SendSckCommand(link, kSckRates[std::size_t(chosen)].value);
-  const TransferFailure sckCause = link.port.lastFailure;
+  const TransferFailure sckCause = link.port.LastFailure();
   const LinkResult voltage = plan.voltage ? SendVoltageCommand(link, *plan.voltage) : kDone;
   if (sck != kDone) {
     Detection detection = Failed(Outcome::SckNotTaken, link);

@@ -39,10 +39,10 @@ void TForm1::BindDetection() {
 }
 
 void TForm1::ConnectContrClick() {
-  if (!link_.port.openedOnDemand) {
+  if (!link_.port.OpenedOnDemand()) {
     ConnectProg(link_);
   }
-  if (link_.port.handle == nullptr) {
+  if (!link_.port.IsOpen()) {
     // The lines after the first say why, so that a user can mend it (plug in, join a group,
     // close the other program).
     dialogs_.ShowMessage(NotConnectedText(link_));
@@ -120,13 +120,7 @@ void TForm1::ConnectContrClick() {
     }
   }
 
-  SetBreak(link_.port);
-  // A cancelled detection lets the port go under either policy, as every cancelled operation.
-  if ((link_.port.openedOnDemand && link_.policy == PortPolicy::ClosePerOperation) ||
-      link_.port.cancelRequested) {
-    ClosePort(link_.port);
-    link_.lineLost = link_.policy == PortPolicy::KeepOpen;
-  }
+  EndOperationOutsideBracket(link_);
 }
 
 void TForm1::ManualChange() {
@@ -140,7 +134,7 @@ void TForm1::ManualChange() {
     }
   }
   const bool keepOpen = link_.policy == PortPolicy::KeepOpen;
-  if (keepOpen || !link_.port.openedOnDemand) {
+  if (keepOpen || !link_.port.OpenedOnDemand()) {
     ConnectProg(link_);
   }
   if (chip_ != nullptr) {
@@ -150,19 +144,19 @@ void TForm1::ManualChange() {
     // A port kept open gets the speed before the commits, and whether or not a port is held.
     SCKChange();
     CommitAllBytes();
-    if (link_.port.handle != nullptr) {
+    if (link_.port.IsOpen()) {
       TellOtherAttachedChip();
     }
     return;
   }
   CommitAllBytes();
-  if (link_.port.handle != nullptr) {
+  if (link_.port.IsOpen()) {
     SCKChange();
     VoltageChange();
     TellOtherAttachedChip();
   }
-  if (link_.port.openedOnDemand) {
-    ClosePort(link_.port);
+  if (link_.port.OpenedOnDemand()) {
+    link_.port.Close();
   }
 }
 

@@ -73,8 +73,7 @@ void TForm1::FormCreate() {
   if (edition_.hasSupplyVoltage) {
     voltageChoice_->setCurrentIndex(1);
   }
-  link_.port.handle.reset();
-  link_.port.openedOnDemand = false;
+  link_.port.Close();
   controllerRecognised_ = false;
   controllerIdentified_ = false;
   chip_ = nullptr;
@@ -162,7 +161,7 @@ void TForm1::RunUserOperation(void (TForm1::*handler)()) {
   if (guard_ == nullptr) {
     cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("CancelOperation"));
-    guard_ = new OperationGuard(*this, *cancelButton_, link_.port.cancelRequested);
+    guard_ = new OperationGuard(*this, *cancelButton_, link_.port);
   }
   const bool outermost = !guard_->Running();
   if (outermost) {
@@ -192,20 +191,20 @@ void TForm1::RunUserOperation(void (TForm1::*handler)()) {
 }
 
 bool TForm1::ReportLinkFailure(LinkResult result, const char* cancelledText) {
-  if (link_.port.lastFailure == TransferFailure::Cancelled) {
+  if (link_.port.LastFailure() == TransferFailure::Cancelled) {
     if (cancelledText != nullptr) {
       dialogs_.ShowMessage(tr(cancelledText));
     }
     return true;
   }
   // Only a port kept open can be missing here: its programmer could not be opened again.
-  if (link_.port.lastFailure == TransferFailure::NoPort) {
+  if (link_.port.LastFailure() == TransferFailure::NoPort) {
     if (!std::exchange(notConnectedSaid_, true)) {
       dialogs_.ShowMessage(NotConnectedText(link_));
     }
     return true;
   }
-  if (const char* cause = LinkCauseText(link_.port.lastFailure); cause != nullptr) {
+  if (const char* cause = LinkCauseText(link_.port.LastFailure()); cause != nullptr) {
     dialogs_.ShowMessage(tr(cause));
     return true;
   }

@@ -33,18 +33,17 @@ bool IsUserInput(const QEvent* event) {
 
 }  // namespace
 
-OperationGuard::OperationGuard(QWidget& window, QPushButton& cancelButton,
-                               std::atomic<bool>& cancelRequested)
-    : QObject(&window), cancelButton_(cancelButton), cancelRequested_(cancelRequested) {
+OperationGuard::OperationGuard(QWidget& window, QPushButton& cancelButton, ProgrammerPort& port)
+    : QObject(&window), cancelButton_(cancelButton), port_(port) {
   cancelButton_.hide();
-  connect(&cancelButton_, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
+  connect(&cancelButton_, &QPushButton::clicked, this, [this] { port_.Cancel(); });
 }
 
 void OperationGuard::Begin() {
   if (depth_++ > 0) {
     return;
   }
-  cancelRequested_ = false;
+  port_.ClearCancel();
   closeAfter_ = false;
   cancelButton_.setEnabled(true);
   cancelButton_.show();
@@ -60,7 +59,7 @@ void OperationGuard::End() {
 }
 
 void OperationGuard::CancelAndCloseAfter() {
-  cancelRequested_ = true;
+  port_.Cancel();
   closeAfter_ = true;
 }
 
@@ -73,7 +72,7 @@ bool OperationGuard::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    cancelRequested_ = true;
+    port_.Cancel();
   }
   return true;
 }

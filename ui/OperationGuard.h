@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QObject>
-#include <atomic>
+
+#include "link/ProgrammerPort.h"
 
 class QPushButton;
 class QWidget;
@@ -12,13 +13,13 @@ namespace quintarel {
 // What the windows take while an operation runs off their thread: they repaint, but the only
 // input that reaches them is a cancel, by the Cancel button beside the progress bar, by Esc
 // or by the close box. Input to other windows (a message box, a file dialog) passes. A cancel
-// sets the flag that stops the link at its next frame.
+// asks the port to stop the link at its next frame.
 class OperationGuard : public QObject {
   Q_OBJECT
 
  public:
   // window: the main window, the guard's parent; cancelButton: shown only during an operation.
-  OperationGuard(QWidget& window, QPushButton& cancelButton, std::atomic<bool>& cancelRequested);
+  OperationGuard(QWidget& window, QPushButton& cancelButton, ProgrammerPort& port);
 
   // Around the operation that a user started; operations nested in it change nothing.
   void Begin();
@@ -34,7 +35,7 @@ class OperationGuard : public QObject {
 
  private:
   QPushButton& cancelButton_;
-  std::atomic<bool>& cancelRequested_;
+  ProgrammerPort& port_;  // whose cancel the guard asks for and clears
   int depth_ = 0;
   bool closeAfter_ = false;
 };

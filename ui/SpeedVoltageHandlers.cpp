@@ -23,7 +23,7 @@ void TForm1::BindSpeedVoltage() {
 
 bool TForm1::HoldKeptPort() {
   // A failed opening is counted, and the operation says it once with its reason.
-  return link_.policy != PortPolicy::KeepOpen || link_.port.handle != nullptr || ConnectProg(link_);
+  return link_.policy != PortPolicy::KeepOpen || link_.port.IsOpen() || ConnectProg(link_);
 }
 
 void TForm1::SCKChosen() {
@@ -47,7 +47,7 @@ void TForm1::SCKChange() {
   RunOperation(link_, FinalBreak::No, [this, index] {
     const LinkResult sent =
         OffWindowThread([&] { return SendSckCommand(link_, kSckRates[std::size_t(index)].value); });
-    if (sent != kDone && link_.port.lastFailure != TransferFailure::Cancelled) {
+    if (sent != kDone && link_.port.LastFailure() != TransferFailure::Cancelled) {
       dialogs_.ShowMessage(tr(operation_text::kSckFailed));
     }
   });
@@ -65,7 +65,7 @@ void TForm1::VoltageChange() {
   RunOperation(link_, FinalBreak::No, [this, index] {
     const LinkResult sent =
         OffWindowThread([&] { return SendVoltageCommand(link_, std::uint8_t(index)); });
-    if (sent != kDone && link_.port.lastFailure != TransferFailure::Cancelled) {
+    if (sent != kDone && link_.port.LastFailure() != TransferFailure::Cancelled) {
       dialogs_.ShowMessage(tr(operation_text::kVoltageFailed));
     }
   });

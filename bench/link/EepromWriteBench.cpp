@@ -48,8 +48,7 @@ Measured WriteImage(const char* device) {
   EmulatedProgrammer programmer(clock, &chip);
   ProgrammerLink link(programmer, clock);
   OpenFailure failure;
-  link.port.handle = std::make_unique<TimedLine>(programmer.Open("sim", failure), clock);
-  link.port.openedOnDemand = true;
+  link.port.Adopt(std::make_unique<TimedLine>(programmer.Open("sim", failure), clock));
 
   std::vector<std::uint8_t> image(static_cast<std::size_t>(kImageBytes));
   for (std::size_t i = 0; i < image.size(); ++i) {

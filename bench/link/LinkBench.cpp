@@ -120,13 +120,13 @@ int main() {
   ProgrammerPort port;
   PosixLineOpener opener;
   OpenFailure failure;
-  port.handle = opener.Open(linkPty.Path(), failure);
-  if (!port.handle) {
+  std::unique_ptr<SerialLine> line = opener.Open(linkPty.Path(), failure);
+  if (!line) {
     const std::string reason = OpenFailureText(failure, OpenFailureWording::Reason);
     std::fprintf(stderr, "cannot open %s: %s\n", linkPty.Path().c_str(), reason.c_str());
     return 1;
   }
-  port.openedOnDemand = true;
+  port.Adopt(std::move(line));
 
   // Small batches alternate, so that both loops meet the same machine load.
   std::chrono::duration<double> bareTime{};
@@ -135,8 +135,7 @@ int main() {
     RunBatch([&](int i) { return BareExchange(barePty.Slave(), i); }, bareTime);
     RunBatch(
         [&](int i) {
-          port.frame = {0x20, 0x00, static_cast<std::uint8_t>(i), 0x00};
-          return TransferFrame(port, 4);
+          return port.Transfer(FrameBuffer{0x20, 0x00, static_cast<std::uint8_t>(i), 0x00}, 4);
         },
         linkTime);
   }

@@ -26,7 +26,7 @@ class CancellingOpener final : public LineOpener {
  public:
   CancellingOpener(LineOpener& lines, int atFrame) : lines_(lines), atFrame_(atFrame) {}
 
-  std::atomic<bool>* cancel = nullptr;  // the link's
+  ProgrammerPort* port = nullptr;  // the link's
 
   std::unique_ptr<SerialLine> Open(const std::string& name, OpenFailure& reason) override {
     std::unique_ptr<SerialLine> line = lines_.Open(name, reason);
@@ -40,7 +40,7 @@ class CancellingOpener final : public LineOpener {
         : ForwardingLine(std::move(line)), opener_(opener) {}
     std::size_t Write(const std::uint8_t* data, std::size_t n) override {
       if (++opener_.frames_ == opener_.atFrame_) {
-        *opener_.cancel = true;
+        opener_.port->Cancel();
       }
       return ForwardingLine::Write(data, n);
     }
@@ -66,7 +66,7 @@ TEST(CancelledSession, EndsWithTheBreakAndTheCloseAndLeavesTheFile) {
   LinkFixture f("ATMega8");
   CancellingOpener opener(f.programmer, 200);
   ProgrammerLink link(opener, f.clock);
-  opener.cancel = &link.port.cancelRequested;
+  opener.port = &link.port;
   link.portName = "sim";
   const std::vector<std::string_view> args{"read-flash", target, "read-id"};
   const ParsedCommandLine commandLine = ParseCommandLine(args);

@@ -36,17 +36,17 @@ TEST(Cancel, StopsAtTheNextFrameAndEndsWithBreakAndClose) {
       result = ReadFlashMemory(f.link, FlashAddressing::SixteenBit, image, 8192, 32, [&] {
         if (++steps == 3) {
           framesAtCancel = f.SentFrames().size();
-          f.link.port.cancelRequested = true;
+          f.link.port.Cancel();
         }
       });
     });
 
     EXPECT_EQ(result, kTransferFailed);
-    EXPECT_EQ(f.link.port.lastFailure, TransferFailure::Cancelled);
+    EXPECT_EQ(f.link.port.LastFailure(), TransferFailure::Cancelled);
     EXPECT_EQ(f.SentFrames().size(), framesAtCancel) << "not one frame after the cancel";
-    EXPECT_EQ(f.link.port.framesSent, framesAtCancel) << "the count is of the frames on the wire";
+    EXPECT_EQ(f.link.port.FramesSent(), framesAtCancel) << "the count is of the frames on the wire";
     EXPECT_EQ(AfterLastFrame(f.Script()), (Lines{"break set", "close"}));
-    EXPECT_EQ(f.link.port.handle, nullptr);
+    EXPECT_FALSE(f.link.port.IsOpen());
     EXPECT_FALSE(f.programmer.LineOpen());
   }
 }
@@ -60,7 +60,7 @@ TEST(Cancel, LaterOperationsDoNothingUntilTheCancelIsCleared) {
     f.link.policy = policy;
     ASSERT_TRUE(ConnectProg(f.link));
     f.programmer.Log().Clear();
-    f.link.port.cancelRequested = true;
+    f.link.port.Cancel();
     bool ran = false;
     RunOperation(f.link, FinalBreak::Yes, [&] { ran = true; });
     RunOperation(f.link, FinalBreak::Yes, [&] { ran = true; });
@@ -68,7 +68,7 @@ TEST(Cancel, LaterOperationsDoNothingUntilTheCancelIsCleared) {
     EXPECT_EQ(f.Script(), (Lines{"break set", "close"})) << "the held port let go, once";
 
     f.programmer.Log().Clear();
-    f.link.port.cancelRequested = false;
+    f.link.port.ClearCancel();
     std::uint8_t lock = 0;
     RunOperation(f.link, FinalBreak::Yes, [&] {
       ran = true;

@@ -48,9 +48,9 @@ class LinkFixture {
   // Opens the port as an operation would, and starts the log afterwards.
   void OpenPort() {
     OpenFailure reason;
-    link.port.handle = programmer.Open("sim", reason);
-    link.port.openedOnDemand = link.port.handle != nullptr;
-    ASSERT_NE(link.port.handle, nullptr) << reason;
+    std::unique_ptr<SerialLine> line = programmer.Open("sim", reason);
+    ASSERT_NE(line, nullptr) << reason;
+    link.port.Adopt(std::move(line));
     programmer.Log().Clear();
   }
 

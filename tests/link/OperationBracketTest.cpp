@@ -47,8 +47,8 @@ TEST(OperationBracket, NestedOperationsLeaveThePortClosed) {
   EXPECT_EQ(sckWithoutPort, kTransferFailed);
   EXPECT_EQ(f.Script(), (Lines{"open", "EE 02", "EF 01", "break set", "close", "open", "EF 01",
                                "break set", "close"}));
-  EXPECT_EQ(f.link.port.handle, nullptr);
-  EXPECT_FALSE(f.link.port.openedOnDemand);
+  EXPECT_FALSE(f.link.port.IsOpen());
+  EXPECT_FALSE(f.link.port.OpenedOnDemand());
 }
 
 TEST(OperationBracket, FinalBreakOnlyWhereTheOperationHasOne) {
@@ -76,7 +76,7 @@ TEST(OperationBracket, PortThatCannotBeOpenedSkipsTheBodyUntilItCanBe) {
     EXPECT_FALSE(bodyRan);
     ASSERT_TRUE(f.link.lastOpenFailure);
     EXPECT_EQ(Said(*f.link.lastOpenFailure), c.reason);
-    EXPECT_FALSE(f.link.port.openedOnDemand);
+    EXPECT_FALSE(f.link.port.OpenedOnDemand());
 
     f.programmer.Faults().*c.fault = false;
     EXPECT_TRUE(RunOperation(f.link, FinalBreak::Yes, [&] { bodyRan = true; }));
@@ -95,7 +95,7 @@ TEST(OperationBracket, UnplugMidOperationStillClosesThePort) {
     voltage = SendVoltageCommand(f.link, 1);
   });
   EXPECT_EQ(voltage, kTransferFailed);
-  EXPECT_EQ(f.link.port.handle, nullptr);
+  EXPECT_FALSE(f.link.port.IsOpen());
   EXPECT_FALSE(f.programmer.LineOpen());
 }
 
@@ -115,7 +115,54 @@ TEST(OperationBracket, KeptOpenPortIsOpenedOnceAndNeverClosed) {
   EXPECT_EQ(withoutPort, kTransferFailed);
   EXPECT_EQ(f.Script(), (Lines{"open", "EE 02", "break set", "EE 0A"}));
   EXPECT_TRUE(f.programmer.LineOpen());
-  EXPECT_TRUE(f.link.port.openedOnDemand);
+  EXPECT_TRUE(f.link.port.OpenedOnDemand());
+}
+
+// Autodetect opens the port itself and ends as the bracket would: the break set, the port
+// closed when it opened it or was cancelled; a port kept open and closed so counts as lost, and
+// the next operation opens it again.
+TEST(OperationBracket, OperationOutsideTheBracketEndsAsTheBracketWould) {
+  const struct {
+    const char* name;
+    PortPolicy policy;
+    bool cancelled;
+    Lines atEnd;
+    Lines nextOperation;
+  } cases[] = {
+      {"per operation",
+       PortPolicy::ClosePerOperation,
+       false,
+       {"break set", "close"},
+       {"open", "close"}},
+      {"per operation, cancelled",
+       PortPolicy::ClosePerOperation,
+       true,
+       {"break set", "close"},
+       {"open", "close"}},
+      {"kept open", PortPolicy::KeepOpen, false, {"break set"}, {}},
+      {"kept open, cancelled", PortPolicy::KeepOpen, true, {"break set", "close"}, {"open"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkFixture f("ATMega88");
+    f.link.policy = c.policy;
+    ASSERT_TRUE(ConnectProg(f.link));
+    f.programmer.Log().Clear();
+    if (c.cancelled) {
+      f.link.port.Cancel();
+    }
+
+    EndOperationOutsideBracket(f.link);
+    EXPECT_EQ(f.Script(), c.atEnd);
+    EXPECT_EQ(f.link.port.IsOpen(), c.atEnd.back() != "close");
+    EXPECT_EQ(f.link.port.LineLost(), c.policy == PortPolicy::KeepOpen && c.cancelled);
+
+    f.link.port.ClearCancel();
+    f.programmer.Log().Clear();
+    EXPECT_TRUE(RunOperation(f.link, FinalBreak::No, [] {}));
+    EXPECT_EQ(f.Script(), c.nextOperation);
+    EXPECT_FALSE(f.link.port.LineLost()) << "a line opened again is no longer lost";
+  }
 }
 
 }  // namespace

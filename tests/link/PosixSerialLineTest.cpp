@@ -40,9 +40,8 @@ TEST(PortLocation, TheDefaultIsAnAcmDevice) {
 // control), 0x7F (erase) and 0xFF: a cooked tty would act on them.
 TEST(PosixSerialLine, EveryByteValueCrossesBothWaysUnchanged) {
   PtyPair pty;
-  ProgrammerPort port;
-  port.handle = OpenLine(pty.Path());
-  ASSERT_NE(port.handle, nullptr);
+  const std::unique_ptr<SerialLine> line = OpenLine(pty.Path());
+  ASSERT_NE(line, nullptr);
 
   // The peer answers with complements, so a reply cannot be the tty echoing the frame.
   Bytes received;
@@ -57,9 +56,9 @@ TEST(PosixSerialLine, EveryByteValueCrossesBothWaysUnchanged) {
   for (int value = 0; value < 256; value += 4) {
     const Bytes frame{std::uint8_t(value), std::uint8_t(value + 1), std::uint8_t(value + 2),
                       std::uint8_t(value + 3)};
-    ASSERT_EQ(port.handle->Write(frame.data(), 4), 4u);
+    ASSERT_EQ(line->Write(frame.data(), 4), 4u);
     Bytes reply(4);
-    ASSERT_EQ(port.handle->Read(reply.data(), 4, std::chrono::seconds(1)), 4u)
+    ASSERT_EQ(line->Read(reply.data(), 4, std::chrono::seconds(1)), 4u)
         << "frame from byte " << value;
     replies.insert(replies.end(), reply.begin(), reply.end());
   }
@@ -74,17 +73,17 @@ TEST(PosixSerialLine, EveryByteValueCrossesBothWaysUnchanged) {
 
 TEST(PosixSerialLine, ShortReplyFailsAtTheDeadlineAndKeepsWhatArrived) {
   PtyPair pty;
+  std::unique_ptr<SerialLine> line = OpenLine(pty.Path());
+  ASSERT_NE(line, nullptr);
   ProgrammerPort port;
-  port.handle = OpenLine(pty.Path());
-  ASSERT_NE(port.handle, nullptr);
+  port.Adopt(std::move(line));
   pty.StartPeer([](PtyPair& peer) {
     peer.Receive(4);
     peer.Send({0x11, 0x22, 0x33});
   });
 
-  port.frame = {0xAC, 0x53, 0x00, 0x00};
-  EXPECT_FALSE(TransferFrame(port, 4));
-  EXPECT_EQ(port.frame, (std::array<std::uint8_t, 4>{0x11, 0x22, 0x33, 0x00}));
+  EXPECT_FALSE(port.Transfer(FrameBuffer{0xAC, 0x53, 0x00, 0x00}, 4));
+  EXPECT_EQ(port.Reply(), (FrameBuffer{0x11, 0x22, 0x33, 0x00}));
 }
 
 TEST(PosixSerialLine, InputWaitingTellsUnreadBytesWithoutTakingThem) {

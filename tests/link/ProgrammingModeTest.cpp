@@ -53,8 +53,7 @@ TEST(ResetAndSync, PulsesAndEnablesUntilTheEchoOrTenTries) {
 // Puts the chip into programming mode and, for busy cases, starts a 4.5 ms fuse write whose
 // programming time has run for `elapsed` when the poll begins.
 void StartFuseWrite(LinkFixture& f, milliseconds elapsed) {
-  f.link.port.frame = {0xAC, 0xA0, 0x00, f.Chip().lowFuse};
-  ASSERT_TRUE(TransferFrame(f.link.port, 4));
+  ASSERT_TRUE(f.link.port.Transfer(FrameBuffer{0xAC, 0xA0, 0x00, f.Chip().lowFuse}, 4));
   f.clock.Advance(elapsed);
 }
 

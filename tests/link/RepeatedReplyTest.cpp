@@ -86,7 +86,7 @@ TEST(RepeatedReply, FailsTheReadsAndTheVerifyItWouldShift) {
         continue;
       }
       EXPECT_EQ(outcome.result, kTransferFailed);
-      EXPECT_EQ(f.link.port.lastFailure, TransferFailure::StrayInput);
+      EXPECT_EQ(f.link.port.LastFailure(), TransferFailure::StrayInput);
       EXPECT_EQ(int(f.SentFrames().size()), k);
     }
   }

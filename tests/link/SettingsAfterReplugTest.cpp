@@ -88,7 +88,7 @@ TEST(SettingsAfterReplug, NotTakenFailsTheFrameThatNeededThem) {
   LinkResult result = kDone;
   RunOperation(f.link, FinalBreak::Yes, [&] { result = ReadSignature(f.link); });
   EXPECT_EQ(result, kNoAnswer);
-  EXPECT_EQ(f.link.port.lastFailure, TransferFailure::SettingsNotRestored);
+  EXPECT_EQ(f.link.port.LastFailure(), TransferFailure::SettingsNotRestored);
   EXPECT_EQ(f.Script(), Concat({{"open"}, kResetPulse, {"EE 0A", "break set", "close"}}));
 
   f.programmer.Log().Clear();
@@ -109,7 +109,7 @@ TEST(SettingsAfterReplug, KeptOpenPortGetsThemWhenItIsOpenedAgain) {
 
   LinkResult result = kDone;
   RunOperation(f.link, FinalBreak::Yes, [&] { result = ReadSignature(f.link); });
-  EXPECT_EQ(f.link.port.lastFailure, TransferFailure::Vanished);
+  EXPECT_EQ(f.link.port.LastFailure(), TransferFailure::Vanished);
   f.programmer.Log().Clear();
   RunOperation(f.link, FinalBreak::Yes, [&] { result = ReadSignature(f.link); });
 

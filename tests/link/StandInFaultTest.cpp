@@ -98,16 +98,16 @@ RunResult RunOnce(const Operation& operation, StandInFault fault, int atFrame) {
   SteadyClock clock;
   ProgrammerLink link(opener, clock);
   OpenFailure reason;
-  link.port.handle = opener.Open(peer.Path(), reason);
+  std::unique_ptr<SerialLine> line = opener.Open(peer.Path(), reason);
   RunResult run;
-  if (!link.port.handle) {
+  if (!line) {
     ADD_FAILURE() << "cannot open " << peer.Path() << ": " << reason;
     return run;
   }
-  link.port.openedOnDemand = true;
+  link.port.Adopt(std::move(line));
   run.outcome = operation.run(link, peer);
-  run.lastFailure = link.port.lastFailure;
-  ClosePort(link.port);
+  run.lastFailure = link.port.LastFailure();
+  link.port.Close();
   run.portFreeAfterwards =
       fault == StandInFault::Unplug || opener.Open(peer.Path(), reason) != nullptr;
   return run;

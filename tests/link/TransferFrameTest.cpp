@@ -10,7 +10,7 @@
 namespace quintarel {
 namespace {
 
-using Frame = std::array<std::uint8_t, 4>;
+using Frame = FrameBuffer;
 
 // A chip in programming mode shifts out the last byte of the previous frame, then echoes the
 // first two of this one; a programmer without a chip answers 0xFF for every byte of an
@@ -78,11 +78,11 @@ TEST(TransferFrame, SucceedsExactlyWhenAFullEchoedReplyCameBack) {
     }
     c.fault(f.programmer.Faults());
     // The programmer's own commands are two bytes; the rest is an instruction.
-    f.link.port.frame = c.n == 2 ? Frame{0xEE, 0x05, 0x01, 0x00} : Frame{0x30, 0x00, 0x01, 0x00};
+    const Frame frame = c.n == 2 ? Frame{0xEE, 0x05, 0x01, 0x00} : Frame{0x30, 0x00, 0x01, 0x00};
 
-    EXPECT_EQ(TransferFrame(f.link.port, c.n), c.success);
-    EXPECT_EQ(f.link.port.frame, c.after);
-    EXPECT_EQ(f.link.port.lastFailure, c.failure);
+    EXPECT_EQ(f.link.port.Transfer(frame, c.n), c.success);
+    EXPECT_EQ(f.link.port.Reply(), c.after);
+    EXPECT_EQ(f.link.port.LastFailure(), c.failure);
     ASSERT_EQ(f.SentFrames().size(), 1u);
     EXPECT_EQ(f.SentFrames()[0].size(), c.n);
   }
@@ -97,24 +97,38 @@ TEST(TransferFrame, InputWaitingBeforeAFrameFailsItUnsentAndIsDiscarded) {
   f.programmer.Log().Clear();
   f.programmer.Faults().repeatedReplyAtFrame = 2;
 
-  f.link.port.frame = {0x30, 0x00, 0x00, 0x00};
-  ASSERT_TRUE(TransferFrame(f.link.port, 4));
-  EXPECT_EQ(f.link.port.frame[3], 0x1E);
-  f.link.port.frame = {0x30, 0x00, 0x01, 0x00};
-  EXPECT_FALSE(TransferFrame(f.link.port, 4));
-  EXPECT_EQ(f.link.port.lastFailure, TransferFailure::StrayInput);
+  ASSERT_TRUE(f.link.port.Transfer(Frame{0x30, 0x00, 0x00, 0x00}, 4));
+  EXPECT_EQ(f.link.port.Reply()[3], 0x1E);
+  EXPECT_FALSE(f.link.port.Transfer(Frame{0x30, 0x00, 0x01, 0x00}, 4));
+  EXPECT_EQ(f.link.port.LastFailure(), TransferFailure::StrayInput);
   EXPECT_EQ(f.SentFrames().size(), 1u);
-  f.link.port.frame = {0x30, 0x00, 0x01, 0x00};
-  ASSERT_TRUE(TransferFrame(f.link.port, 4));
-  EXPECT_EQ(f.link.port.frame[3], 0x93);
+  ASSERT_TRUE(f.link.port.Transfer(Frame{0x30, 0x00, 0x01, 0x00}, 4));
+  EXPECT_EQ(f.link.port.Reply()[3], 0x93);
+}
+
+// A memory read puts only its first three bytes: the fourth goes out as the last reply left it.
+TEST(TransferFrame, LeadingBytesReplaceOnlyTheStartOfTheBuffer) {
+  LinkFixture f("ATMega88");
+  f.OpenPort();
+  ASSERT_EQ(ResetAndSync(f.link), kInSync);
+  ASSERT_TRUE(f.link.port.Transfer(Frame{0x30, 0x00, 0x00, 0x00}, 4));
+  ASSERT_EQ(f.link.port.Reply()[3], 0x1E);
+  f.programmer.Log().Clear();
+
+  const std::uint8_t readNext[] = {0x30, 0x00, 0x01};
+  ASSERT_TRUE(f.link.port.Transfer(readNext, 4));
+  const std::uint8_t tooLong[] = {0x30, 0x00, 0x02, 0x00, 0x00};
+  EXPECT_FALSE(f.link.port.Transfer(tooLong, 4));
+  EXPECT_EQ(f.link.port.LastFailure(), TransferFailure::NoPort);
+  EXPECT_EQ(f.SentFrames(), (std::vector<Bytes>{{0x30, 0x00, 0x01, 0x1E}}));
 }
 
 TEST(TransferFrame, WithoutAPortNothingIsSentAndEverythingFails) {
   LinkFixture f("ATMega88");
-  EXPECT_FALSE(TransferFrame(f.link.port, 4));
-  SetBreak(f.link.port);
-  ClearBreak(f.link.port);
-  ClosePort(f.link.port);
+  EXPECT_FALSE(f.link.port.Transfer(Frame{0x30, 0x00, 0x00, 0x00}, 4));
+  f.link.port.SetBreak();
+  f.link.port.ClearBreak();
+  f.link.port.Close();
   EXPECT_EQ(SendSckCommand(f.link, 2), kTransferFailed);
   EXPECT_TRUE(f.programmer.Log().Events().empty());
 }

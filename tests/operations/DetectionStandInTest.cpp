@@ -28,13 +28,13 @@ TEST(DetectionOnThePty, AChipOnASlowClockAnswersAtTheRateChosen) {
     SteadyClock clock;
     ProgrammerLink link(opener, clock);
     OpenFailure reason;
-    link.port.handle = opener.Open(peer.Path(), reason);
-    ASSERT_NE(link.port.handle, nullptr) << Said(reason);
-    link.port.openedOnDemand = true;
+    std::unique_ptr<SerialLine> line = opener.Open(peer.Path(), reason);
+    ASSERT_NE(line, nullptr) << Said(reason);
+    link.port.Adopt(std::move(line));
 
     const Detection detection =
         DetectChip(link, {.sckIndex = c.chosen, .trySlower = false, .voltage = 1, .offered = {}});
-    ClosePort(link.port);
+    link.port.Close();
 
     EXPECT_EQ(detection.outcome, c.outcome);
     const auto received = peer.Received();

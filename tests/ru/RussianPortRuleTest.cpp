@@ -50,7 +50,7 @@ TEST(RussianPortRule, TheFirstChoiceOpensThePortAndSendsTheFastestSpeed) {
   EXPECT_FALSE(HasFrameOf(wire, "EF")) << "no voltage in this edition";
   EXPECT_EQ(w.programmer.SckValue(), 0x00);
   EXPECT_TRUE(w.programmer.LineOpen());
-  EXPECT_TRUE(w.Probe().Link().port.openedOnDemand) << "the port-open flag";
+  EXPECT_TRUE(w.Probe().Link().port.OpenedOnDemand()) << "the port-open flag";
   EXPECT_TRUE(w.Button("ReadFlash")->isEnabled());
   EXPECT_TRUE(w.dialogs.messages.isEmpty());
 }
@@ -166,8 +166,8 @@ TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {
   RussianForm w;
   w.programmer.Faults().noPort = true;
   w.ChooseDevice("ATMega8");
-  EXPECT_EQ(w.Probe().Link().port.handle, nullptr);
-  EXPECT_FALSE(w.Probe().Link().port.openedOnDemand);
+  EXPECT_FALSE(w.Probe().Link().port.IsOpen());
+  EXPECT_FALSE(w.Probe().Link().port.OpenedOnDemand());
   EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Ошибка изменения скорости программирования")});
   for (const QPushButton* button : {w.Button("ReadID"), w.Button("Erase"), w.Button("VerifyEEP")}) {
     EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();

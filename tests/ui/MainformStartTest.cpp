@@ -95,8 +95,8 @@ TEST_F(MainformStartTest, StartingClearsTheRecordsAndLeavesTheProgrammerAlone) {
   EXPECT_FALSE(Probe().ControllerIdentified());
   EXPECT_EQ(Probe().CalibrationCount(), 0);
   EXPECT_TRUE(Probe().DeviceName().empty());
-  EXPECT_EQ(Probe().Link().port.handle, nullptr);
-  EXPECT_FALSE(Probe().Link().port.openedOnDemand);
+  EXPECT_FALSE(Probe().Link().port.IsOpen());
+  EXPECT_FALSE(Probe().Link().port.OpenedOnDemand());
   EXPECT_FALSE(programmer.LineOpen());
   EXPECT_TRUE(programmer.Log().Events().empty());
   EXPECT_TRUE(dialogs.messages.isEmpty());
