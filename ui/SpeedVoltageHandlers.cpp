@@ -47,7 +47,8 @@ void TForm1::SCKChange() {
   RunOperation(link_, FinalBreak::No, [this, index] {
     const LinkResult sent =
         OffWindowThread([&] { return SendSckCommand(link_, kSckRates[std::size_t(index)].value); });
-    if (sent != kDone && link_.port.LastFailure() != TransferFailure::Cancelled) {
+    // A programmer that is not there, or gone, is said as such, not as a speed it refused.
+    if (sent != kDone && !ReportLinkFailure(sent)) {
       dialogs_.ShowMessage(tr(operation_text::kSckFailed));
     }
   });
@@ -65,7 +66,7 @@ void TForm1::VoltageChange() {
   RunOperation(link_, FinalBreak::No, [this, index] {
     const LinkResult sent =
         OffWindowThread([&] { return SendVoltageCommand(link_, std::uint8_t(index)); });
-    if (sent != kDone && link_.port.LastFailure() != TransferFailure::Cancelled) {
+    if (sent != kDone && !ReportLinkFailure(sent)) {
       dialogs_.ShowMessage(tr(operation_text::kVoltageFailed));
     }
   });

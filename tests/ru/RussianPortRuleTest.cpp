@@ -168,7 +168,9 @@ TEST(RussianPortRule, WithoutAProgrammerTheChoiceStillEnablesTheOperations) {
   w.ChooseDevice("ATMega8");
   EXPECT_FALSE(w.Probe().Link().port.IsOpen());
   EXPECT_FALSE(w.Probe().Link().port.OpenedOnDemand());
-  EXPECT_EQ(w.dialogs.messages, QStringList{Ru("Ошибка изменения скорости программирования")});
+  // The choice applies the device, as in the English edition, without a word: the speed it
+  // sends finds no programmer, which is no speed refused.
+  EXPECT_EQ(w.dialogs.messages, QStringList{});
   for (const QPushButton* button : {w.Button("ReadID"), w.Button("Erase"), w.Button("VerifyEEP")}) {
     EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
   }

@@ -561,11 +561,13 @@ TEST(EarlierEdition, DeviceOutsideItsListIsNotRecognised) {
 }
 
 // The speed goes out whether or not a port is held, so a missing programmer is reported.
-TEST(EarlierEdition, ManualChoiceWithoutProgrammerReportsTheSpeedAndStillApplies) {
+// The speed it sends finds no programmer, which is no speed refused: the choice applies the
+// device without a word, as the English edition's does.
+TEST(EarlierEdition, ManualChoiceWithoutProgrammerStillAppliesSilently) {
   Window w("ATMega8", EarlierEdition());
   w.programmer.Faults().noPort = true;
   Pick(w.List("Manual"), QStringLiteral("ATTiny13"));
-  EXPECT_EQ(w.dialogs.messages, QStringList{"Error changing SCK speed"});
+  EXPECT_EQ(w.dialogs.messages, QStringList{});
   EXPECT_EQ(WireScript(w.programmer), Script{"open refused"});
   EXPECT_EQ(w.Text(ConfigByte::LF), QStringLiteral("6A"));
   w.ExpectButtonsEnabled(true);
