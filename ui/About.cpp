@@ -2,6 +2,7 @@
 #include "ui/About.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -64,6 +65,9 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
   setWindowTitle(tr(texts.caption));
   setFont(WindowFont());
   setFixedSize(298, 161);
+  if (edition.windowIcon != nullptr) {
+    setWindowIcon(QIcon(QString::fromLatin1(edition.windowIcon)));
+  }
 
   auto* panel = PlaceControl<QFrame>(this, "Panel1", {8, 8, 281, 121});
   // A lowered outer and a raised inner bevel: an etched frame.

@@ -48,7 +48,7 @@ void TForm1::SCKChange() {
     const LinkResult sent =
         OffWindowThread([&] { return SendSckCommand(link_, kSckRates[std::size_t(index)].value); });
     if (sent != kDone && link_.port.lastFailure != TransferFailure::Cancelled) {
-      dialogs_.ShowMessage(tr(operation_text::kSckFailed));
+      dialogs_.ShowMessage(tr(operation_text::kSckFailed), MessageKind::Warning);
     }
   });
 }
@@ -66,7 +66,7 @@ void TForm1::VoltageChange() {
     const LinkResult sent =
         OffWindowThread([&] { return SendVoltageCommand(link_, std::uint8_t(index)); });
     if (sent != kDone && link_.port.lastFailure != TransferFailure::Cancelled) {
-      dialogs_.ShowMessage(tr(operation_text::kVoltageFailed));
+      dialogs_.ShowMessage(tr(operation_text::kVoltageFailed), MessageKind::Warning);
     }
   });
 }

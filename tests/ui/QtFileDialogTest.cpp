@@ -74,7 +74,7 @@ TEST_F(QtFileDialogTest, TheMainWindowsFileDialogsTakeANameThatDoesNotExistYet) 
   const FileDialogOptions flashDialog = dialogs.fileRequests[0].options;
   const FileDialogOptions eepromDialog = dialogs.fileRequests[1].options;
   QTemporaryDir folder;
-  QtDialogs dialogs;
+  QtDialogs dialogs(EnglishEdition());
   const QString hex = folder.filePath(QStringLiteral("new.hex"));
   const QString eep = folder.filePath(QStringLiteral("new.eep"));
   const FileDialogAnswerer answerer({hex, eep});
