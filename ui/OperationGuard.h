@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <atomic>
+#include <vector>
 
 class QPushButton;
 class QWidget;
@@ -12,7 +14,8 @@ namespace quintarel {
 // What the windows take while an operation runs off their thread: they repaint, but the only
 // input that reaches them is a cancel, by the Cancel button beside the progress bar, by Esc
 // or by the close box. Input to other windows (a message box, a file dialog) passes. A cancel
-// sets the flag that stops the link at its next frame.
+// sets the flag that stops the link at its next frame. Meanwhile the controls of the windows
+// shown are drawn disabled, so that none looks as if it took a click.
 class OperationGuard : public QObject {
   Q_OBJECT
 
@@ -20,7 +23,8 @@ class OperationGuard : public QObject {
   // window: the main window, the guard's parent; cancelButton: shown only during an operation.
   OperationGuard(QWidget& window, QPushButton& cancelButton, std::atomic<bool>& cancelRequested);
 
-  // Around the operation that a user started; operations nested in it change nothing.
+  // Around the operation that a user started; operations nested in it change nothing. End
+  // gives back what Begin disabled, and the focus where it was.
   void Begin();
   void End();
   bool Running() const { return depth_ > 0; }
@@ -33,8 +37,16 @@ class OperationGuard : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Disables the children of each window shown, which disables the controls inside them and
+  // leaves their own enabled states, which the handlers set meanwhile, to count again at End.
+  // The progress bar stays as it is drawn.
+  void DisableWindows();
+  void EnableWindows();
+
   QPushButton& cancelButton_;
   std::atomic<bool>& cancelRequested_;
+  std::vector<QPointer<QWidget>> disabled_;
+  QPointer<QWidget> focus_;
   int depth_ = 0;
   bool closeAfter_ = false;
 };
