@@ -31,6 +31,9 @@ class FileDialogAnswerer {
     deadline_.start();
   }
 
+ public:
+  QStringList selectedFilters;  // the filter each dialog opened with
+
  private:
   void Poll() {
     // The box of a refusal belongs to its dialog: the modal widget, not a top-level one.
@@ -48,6 +51,7 @@ class FileDialogAnswerer {
           dialog->reject();
         } else if (!names_.isEmpty()) {
           answered_.emplace_back(dialog);
+          selectedFilters.append(dialog->selectedNameFilter());
           dialog->selectFile(names_.takeFirst());
           // As its Open button does, once this poll is over: a refusal runs a box of its own,
           // which this timer must be free to close.
@@ -65,7 +69,8 @@ class FileDialogAnswerer {
 
 class QtFileDialogTest : public FormFixture {};
 
-// The file named by the HEX File and EEP File buttons may be the target of a Read to file.
+// The file named by the HEX File and EEP File buttons may be the target of a Read to file; the
+// dialogs open on every image format the programs read.
 TEST_F(QtFileDialogTest, TheMainWindowsFileDialogsTakeANameThatDoesNotExistYet) {
   // The options of the two buttons' dialogs, as the window asks for them.
   Press("OpenHEX");
@@ -80,6 +85,11 @@ TEST_F(QtFileDialogTest, TheMainWindowsFileDialogsTakeANameThatDoesNotExistYet) 
   const FileDialogAnswerer answerer({hex, eep});
   EXPECT_EQ(dialogs.ChooseFileToOpen(flashDialog), hex);
   EXPECT_EQ(dialogs.ChooseFileToOpen(eepromDialog), eep);
+  ASSERT_EQ(answerer.selectedFilters.size(), 2);
+  for (const QString& filter : answerer.selectedFilters) {
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("All image files (Intel HEX, binary,")))
+        << filter.toStdString();
+  }
 }
 
 }  // namespace
