@@ -20,7 +20,7 @@ namespace quintarel {
 // for a "sim:" name; without a name, the port finder's) and runs the event loop until the
 // window closes.
 inline void RunMainWindow(const Edition& edition) {
-  QtDialogs dialogs;
+  QtDialogs dialogs(edition);
   SteadyClock clock;
   ProgrammerLineOpener lineOpener(clock);
   const char* setting = std::getenv("QUINTAREL_PORT");

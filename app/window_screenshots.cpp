@@ -26,6 +26,7 @@
 #include "ui/Mainform.h"
 #include "ui/MemoText.h"
 #include "ui/RecordingDialogs.h"
+#include "ui/TProgressBar.h"
 
 namespace {
 
@@ -101,12 +102,25 @@ std::unique_ptr<QWidget> FuseQuestion(Services&) {
   const ConfigBytes after{0xE4, 0x59, 0xFF, 0xFF};
   const ConfigWriteReview review = ReviewConfigWrite(chip, before, after, 250'000);
   auto box = std::make_unique<QMessageBox>(
-      QMessageBox::Warning, QStringLiteral("Quintarel for AVR"),
+      QMessageBox::Question, QStringLiteral("Quintarel for AVR"),
       ConfigWriteQuestion(review, ClockOf(chip, 0xE1, 0xD9), ClockOf(chip, 0xE4, 0x59)),
       QMessageBox::Cancel);
   box->addButton(TForm1::tr("Write"), QMessageBox::AcceptRole);
   box->setDefaultButton(QMessageBox::Cancel);
   return box;
+}
+
+// The window as a flash write shows it on its way: the controls drawn disabled, as the operation's
+// guard leaves them, and the bar naming the phase and the share done.
+std::unique_ptr<QWidget> WritingWindow(Services& services) {
+  auto form = std::make_unique<TForm1>(services.For(EnglishEdition()));
+  ShowDevice(*form, "ATMega128");
+  form->findChild<QWidget*>(QStringLiteral("GroupBox1"))->setEnabled(false);
+  auto* bar = form->findChild<TProgressBar*>(QStringLiteral("ProgressBar1"));
+  bar->StartPhase({TransferPhase::WriteFlash, 256});
+  bar->setMaximum(128);
+  bar->setValue(48);
+  return form;
 }
 
 struct Scene {
@@ -125,6 +139,7 @@ const std::vector<Scene>& Scenes() {
          ShowDevice(*form, "ATMega128");
          return form;
        }},
+      {"main-writing", WritingWindow},
       {"about", [](Services&) { return std::make_unique<TAboutBox>(EnglishEdition()); }},
       {"content", ContentWindow},
       {"main-autodetect", AutodetectedWindow},

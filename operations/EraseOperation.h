@@ -4,6 +4,7 @@
 #include "devices/DeviceTable.h"
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
+#include "operations/MemoryOperations.h"
 #include "operations/Translator.h"
 #include "operations/WriteDecision.h"
 #include "operations/WriteGuard.h"
@@ -19,8 +20,10 @@ struct EraseOutcome {
   bool Erased() const { return Started() && link == kDone; }
 };
 
-// The chip checked (the chosen one, or the user says to erase all the same), then erased.
+// The chip checked (the chosen one, or the user says to erase all the same), then erased, its
+// phase told to progress.
 [[nodiscard]] EraseOutcome EraseCheckedChip(ProgrammerLink& link, const DeviceEntry& chip,
-                                            WriteQuestions& questions, const Translator& translate);
+                                            WriteQuestions& questions, const Translator& translate,
+                                            const OperationProgress& progress = {});
 
 }  // namespace quintarel

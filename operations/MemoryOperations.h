@@ -10,14 +10,17 @@
 #include "link/ProgrammerLink.h"
 #include "link/ResultCodes.h"
 #include "operations/MemoryLayout.h"
+#include "operations/ProgressPhase.h"
 #include "operations/TransferImage.h"
 
 namespace quintarel {
 
 // How an operation shows its progress: how many steps it takes, once that is known, then each.
+// Before each begin, and before an erase, which has no steps, phase says what they are of.
 struct OperationProgress {
   std::function<void(std::int32_t)> begin;
   Progress step;
+  std::function<void(const ProgressPhase&)> phase = {};  // none: the phases go unshown
 };
 
 // Where a write stopped: at the erase before it, or in the write itself.
@@ -26,6 +29,9 @@ struct MemoryWrite {
   WriteStage stage = WriteStage::Write;
   LinkResult result = kDone;
 };
+
+// Tells the progress that a chip erase begins.
+void ShowErasing(const OperationProgress& progress);
 
 // The operations of both front ends on an open link; each enters programming mode itself. The
 // front ends choose, ask and tell; these run.

@@ -156,6 +156,17 @@ inline constexpr char kLockMayBeWritten[] =
 inline constexpr char kPartlyErased[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Operation cancelled: the chip may be only partly erased");
 
+// The progress bar: the phase, then the share done (%1 the phase, %2 done, %3 the whole).
+inline constexpr char kErasing[] = QUINTAREL_TEXT("quintarel::TForm1", "Erasing");
+inline constexpr char kWritingFlash[] = QUINTAREL_TEXT("quintarel::TForm1", "Writing flash");
+inline constexpr char kWritingEeprom[] = QUINTAREL_TEXT("quintarel::TForm1", "Writing EEPROM");
+inline constexpr char kVerifyingFlash[] = QUINTAREL_TEXT("quintarel::TForm1", "Verifying flash");
+inline constexpr char kVerifyingEeprom[] = QUINTAREL_TEXT("quintarel::TForm1", "Verifying EEPROM");
+inline constexpr char kReadingFlash[] = QUINTAREL_TEXT("quintarel::TForm1", "Reading flash");
+inline constexpr char kReadingEeprom[] = QUINTAREL_TEXT("quintarel::TForm1", "Reading EEPROM");
+inline constexpr char kProgressBytes[] = QUINTAREL_TEXT("quintarel::TForm1", "%1: %2 of %3 bytes");
+inline constexpr char kProgressKilobytes[] = QUINTAREL_TEXT("quintarel::TForm1", "%1: %2 of %3 KB");
+
 // Image files.
 inline constexpr char kFileEmpty[] = QUINTAREL_TEXT("quintarel::TForm1", "File is empty");
 inline constexpr char kNoFileChosen[] =

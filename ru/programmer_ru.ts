@@ -1221,5 +1221,41 @@
         <source>Writing failed: the chip reads back other fuse bytes</source>
         <translation>Ошибка записи: микросхема возвращает другие значения фьюзов</translation>
     </message>
+    <message>
+        <source>Erasing</source>
+        <translation>Стирание</translation>
+    </message>
+    <message>
+        <source>Writing flash</source>
+        <translation>Запись flash</translation>
+    </message>
+    <message>
+        <source>Writing EEPROM</source>
+        <translation>Запись EEPROM</translation>
+    </message>
+    <message>
+        <source>Verifying flash</source>
+        <translation>Верификация flash</translation>
+    </message>
+    <message>
+        <source>Verifying EEPROM</source>
+        <translation>Верификация EEPROM</translation>
+    </message>
+    <message>
+        <source>Reading flash</source>
+        <translation>Чтение flash</translation>
+    </message>
+    <message>
+        <source>Reading EEPROM</source>
+        <translation>Чтение EEPROM</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes</source>
+        <translation>%1: %2 из %3 байт</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 KB</source>
+        <translation>%1: %2 из %3 КБ</translation>
+    </message>
 </context>
 </TS>

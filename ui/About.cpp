@@ -2,11 +2,13 @@
 #include "ui/About.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
+#include <initializer_list>
 
 #include "ui/Controls.h"
 #include "ui/WindowLook.h"
@@ -15,14 +17,15 @@ namespace quintarel {
 
 namespace {
 
-void PlaceTextOnPicture(QWidget* panel, const char* name, QPoint topLeft, const QString& text,
-                        const QColor& colour) {
+QLabel* PlaceTextOnPicture(QWidget* panel, const char* name, QPoint topLeft, const QString& text,
+                           const QColor& colour) {
   QLabel* label = PlaceLabel(panel, name, topLeft, text);
   if (colour.isValid()) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
   }
+  return label;
 }
 
 // A picture's size scaled to fit the place with its proportions kept, each side rounded to the
@@ -47,6 +50,27 @@ QPixmap PicturePlace(const QString& path, const QSize& place) {
   return blank;
 }
 
+// The chip's left edge (its left pins) in the picture, as a share of the picture's width: the
+// text of the top rows must end before it to stay readable (ui/about/draw-picture).
+constexpr double kChipLeftShare = 742.0 / 1000.0;
+// The gap kept between a text and the chip, and the leftmost place the top rows may move to:
+// the maker's rows' own left edge, clear of the parts at the board's left.
+constexpr int kChipGap = 3;
+constexpr int kLeftmostRow = 40;
+
+// Rows whose text would run onto the chip (a longer translation) move left together, keeping
+// their common left edge, just far enough to end before it; rows that fit keep their place.
+void KeepBesideChip(std::initializer_list<QLabel*> rows, int chipLeft) {
+  int right = 0;
+  for (const QLabel* row : rows) {
+    right = std::max(right, row->x() + row->width());
+  }
+  const int shift = std::max(0, right - (chipLeft - kChipGap));
+  for (QLabel* row : rows) {
+    row->move(std::max(kLeftmostRow, row->x() - shift), row->y());
+  }
+}
+
 QPixmap FittedPicture(const QString& path, const QSize& place) {
   const QPixmap picture(path);
   const QSize fitted = FittedSize(picture.size(), place);
@@ -64,6 +88,9 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
   setWindowTitle(tr(texts.caption));
   setFont(WindowFont());
   setFixedSize(298, 161);
+  if (edition.windowIcon != nullptr) {
+    setWindowIcon(QIcon(QString::fromLatin1(edition.windowIcon)));
+  }
 
   auto* panel = PlaceControl<QFrame>(this, "Panel1", {8, 8, 281, 121});
   // A lowered outer and a raised inner bevel: an etched frame.
@@ -76,9 +103,13 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
 
   const QColor lime(0x00, 0xFF, 0x00);
   const QColor aqua(0x00, 0xFF, 0xFF);
-  PlaceTextOnPicture(panel, "ProductName", {88, 16}, tr(texts.productName), lime);
-  PlaceTextOnPicture(panel, "Label1", {88, 32}, tr(texts.subtitle), lime);
-  PlaceTextOnPicture(panel, "Version", {88, 48}, tr(texts.version), lime);
+  QLabel* product = PlaceTextOnPicture(panel, "ProductName", {88, 16}, tr(texts.productName), lime);
+  QLabel* subtitle = PlaceTextOnPicture(panel, "Label1", {88, 32}, tr(texts.subtitle), lime);
+  QLabel* version = PlaceTextOnPicture(panel, "Version", {88, 48}, tr(texts.version), lime);
+  if (const int pictureWidth = picture_->pixmap().width(); pictureWidth > 0) {
+    KeepBesideChip({product, subtitle, version},
+                   picture_->x() + int(pictureWidth * kChipLeftShare));
+  }
   PlaceTextOnPicture(panel, "MakerLine", {40, 72}, tr(texts.makerLine), aqua);
   PlaceTextOnPicture(panel, "WebAddress", {40, 88}, tr(texts.webAddress), aqua);
   PlaceTextOnPicture(panel, "Label2", {112, 104}, tr(texts.year), {});

@@ -130,7 +130,9 @@ bool TForm1::ShowConfigOutcome(const ConfigOutcome& outcome, const char* cancell
       break;
   }
   if (const std::string text = ConfigOutcomeText(outcome, InWindowLanguage); !text.empty()) {
-    dialogs_.ShowMessage(QString::fromStdString(text));
+    dialogs_.ShowMessage(QString::fromStdString(text), outcome.cause == ConfigOutcome::Cause::Done
+                                                           ? MessageKind::Information
+                                                           : MessageKind::Warning);
   }
   return outcome.cause == ConfigOutcome::Cause::Done;
 }

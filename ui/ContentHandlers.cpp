@@ -61,7 +61,7 @@ void TForm1::ReadToScreen(ContentMode mode) {
         [&] { return ReadMemoryImage(link_, memory, layout, image, BarProgress()); });
     if (result != kDone) {
       if (!ReportLinkFailure(result)) {
-        dialogs_.ShowMessage(tr(operation_text::kReadFailed));
+        dialogs_.ShowMessage(tr(operation_text::kReadFailed), MessageKind::Warning);
       }
     } else {
       TFlashForm& window = ContentWindow();
@@ -81,7 +81,7 @@ void TForm1::ShowFileContent(const QString& name, ContentMode mode) {
   TFlashForm& window = ContentWindow();
   window.SetText({});
   if (read == MemoFileRead::TooLarge) {
-    dialogs_.ShowMessage(TFlashForm::tr("The file is too large to be shown"));
+    dialogs_.ShowMessage(TFlashForm::tr("The file is too large to be shown"), MessageKind::Warning);
     return;
   }
   window.SetText(text);
@@ -92,6 +92,7 @@ TFlashForm& TForm1::ContentWindow() {
   if (contentWindow_ == nullptr) {
     ContentHost& host = *this;
     contentWindow_ = std::make_unique<TFlashForm>(host, dialogs_);
+    contentWindow_->setWindowIcon(windowIcon());
   }
   return *contentWindow_;
 }

@@ -45,7 +45,7 @@ void TForm1::ConnectContrClick() {
   if (!link_.port.IsOpen()) {
     // The lines after the first say why, so that a user can mend it (plug in, join a group,
     // close the other program).
-    dialogs_.ShowMessage(NotConnectedText(link_));
+    dialogs_.ShowMessage(NotConnectedText(link_), MessageKind::Warning);
     notConnectedSaid_ = true;
   } else {
     const int chosenSck = sckChoice_->currentIndex();
@@ -66,15 +66,16 @@ void TForm1::ConnectContrClick() {
       signatureEdit_->setText(signature);
       switch (detection.identity.outcome) {
         case ChipIdentity::Outcome::ForeignMaker:
-          dialogs_.ShowMessage(tr(text::kNotRecognized));
+          dialogs_.ShowMessage(tr(text::kNotRecognized), MessageKind::Warning);
           controllerGroup_->setTitle(tr("Unknown controller"));
           break;
         case ChipIdentity::Outcome::NotInTable:
           controllerRecognised_ = true;
           controllerIdentified_ = false;
           // The signature, so that an unknown chip is never taken for another one.
-          dialogs_.ShowMessage(tr(text::kNotInTable) + QLatin1Char('\n') +
-                               tr(text::kSignatureLine).arg(signature));
+          dialogs_.ShowMessage(
+              tr(text::kNotInTable) + QLatin1Char('\n') + tr(text::kSignatureLine).arg(signature),
+              MessageKind::Warning);
           controllerGroup_->setTitle(tr("Unknown controller"));
           break;
         case ChipIdentity::Outcome::Found:
@@ -88,13 +89,14 @@ void TForm1::ConnectContrClick() {
     } else if (detection.outcome == Detection::Outcome::SckNotTaken ||
                detection.outcome == Detection::Outcome::VoltageNotTaken) {
       if (!ReportLinkFailure(kTransferFailed)) {
-        dialogs_.ShowMessage(tr(detection.outcome == Detection::Outcome::SckNotTaken
-                                    ? text::kSckFailed
-                                    : text::kVoltageFailed));
+        dialogs_.ShowMessage(
+            tr(detection.outcome == Detection::Outcome::SckNotTaken ? text::kSckFailed
+                                                                    : text::kVoltageFailed),
+            MessageKind::Warning);
       }
     } else if (const QString several = SeveralPortsText(link_); !several.isEmpty()) {
       // Of several devices, the one used may not be the programmer.
-      dialogs_.ShowMessage(several);
+      dialogs_.ShowMessage(several, MessageKind::Warning);
     } else {
       // Unless it was cancelled or the programmer vanished, which say that instead.
       ReportLinkFailure(kNoAnswer);
@@ -169,7 +171,8 @@ void TForm1::TellOtherAttachedChip() {
                [&] { check = OffWindowThread([&] { return CheckAttachedChip(link_, *chip_); }); });
   // A chip that does not answer is no fault of a choice that needs none.
   if (check.outcome == WriteCheck::Outcome::OtherChip) {
-    dialogs_.ShowMessage(FromView(OtherChipText(check, *chip_, false, InWindowLanguage)));
+    dialogs_.ShowMessage(FromView(OtherChipText(check, *chip_, false, InWindowLanguage)),
+                         MessageKind::Warning);
   }
 }
 

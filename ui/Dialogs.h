@@ -14,14 +14,19 @@ struct FileDialogOptions {
   QString defaultSuffix;
   bool newNameAllowed = false;
   QStringList otherFilters;  // offered after filter, in the same form
+  // The filter selected when the dialog opens: filter itself when empty.
+  QString selectedFilter;
 };
+
+// What a message tells, shown by its box's icon: a result, or a failure or refusal.
+enum class MessageKind { Information, Warning };
 
 // The modal conversations of the windows: messages, questions and file choices.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // Blocks until the user presses OK.
-  virtual void ShowMessage(const QString& text) = 0;
+  virtual void ShowMessage(const QString& text, MessageKind kind = MessageKind::Information) = 0;
   // A question whose default answer is Cancel: true only when the user pressed the button
   // labelled accept.
   virtual bool Confirm(const QString& text, const QString& accept) = 0;

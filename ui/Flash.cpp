@@ -84,7 +84,8 @@ void TFlashForm::SaveClick() {
   }
   if (const MemoFileSave saved = SaveMemoFile(name, text_->toPlainText());
       saved.problem != ReplacementProblem::None) {
-    dialogs_.ShowMessage(FileWriteFailureMessage(name, saved.problem, saved.error));
+    dialogs_.ShowMessage(FileWriteFailureMessage(name, saved.problem, saved.error),
+                         MessageKind::Warning);
     return;
   }
   host_.SetFileName(mode_, name);
@@ -101,10 +102,10 @@ void TFlashForm::OpenClick() {
   QString text;
   switch (ReadMemoFile(name, text)) {
     case MemoFileRead::CannotOpen:
-      dialogs_.ShowMessage(tr("Cannot open file \"%1\"").arg(name));
+      dialogs_.ShowMessage(tr("Cannot open file \"%1\"").arg(name), MessageKind::Warning);
       return;
     case MemoFileRead::TooLarge:
-      dialogs_.ShowMessage(tr("The file is too large to be shown"));
+      dialogs_.ShowMessage(tr("The file is too large to be shown"), MessageKind::Warning);
       return;
     case MemoFileRead::Done:
       text_->setPlainText(text);

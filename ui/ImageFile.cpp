@@ -39,7 +39,8 @@ bool MayWriteTarget(Dialogs& dialogs, const QString& name) {
     case ReadTarget::State::Exists:
       return dialogs.Confirm(TForm1::tr(text::kReplaceFile).arg(name), TForm1::tr("Replace"));
     case ReadTarget::State::Refused:
-      dialogs.ShowMessage(FileWriteFailureMessage(name, target.problem, target.error));
+      dialogs.ShowMessage(FileWriteFailureMessage(name, target.problem, target.error),
+                          MessageKind::Warning);
       return false;
   }
   return false;

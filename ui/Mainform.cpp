@@ -147,10 +147,14 @@ void TForm1::ShowClockOfFuses() {
 }
 
 OperationProgress TForm1::BarProgress() {
+  // Posted: the transfer does not wait for the bar to be painted.
   return {[this](std::int32_t steps) {
-            OnWindowThread(this, [this, steps] { progressBar_->setMaximum(steps); });
+            PostToWindowThread(this, [this, steps] { progressBar_->setMaximum(steps); });
           },
-          [this] { OnWindowThread(this, [this] { progressBar_->Step(); }); }};
+          [this] { PostToWindowThread(this, [this] { progressBar_->Step(); }); },
+          [this](const ProgressPhase& phase) {
+            PostToWindowThread(this, [this, phase] { progressBar_->StartPhase(phase); });
+          }};
 }
 
 void TForm1::BindOperation(QPushButton* button, void (TForm1::*handler)()) {
@@ -181,8 +185,9 @@ void TForm1::RunUserOperation(void (TForm1::*handler)()) {
   if (outermost) {
     // Nested operations (the reads after an erase or a detection) each found none: said once.
     if (link_.failedOpenings != failedOpenings && !notConnectedSaid_) {
-      dialogs_.ShowMessage(NotConnectedText(link_));
+      dialogs_.ShowMessage(NotConnectedText(link_), MessageKind::Warning);
     }
+    progressBar_->Stop();
     progressLabel_->show();
     if (guard_->CloseAfter()) {
       QTimer::singleShot(0, this, &QWidget::close);
@@ -193,30 +198,30 @@ void TForm1::RunUserOperation(void (TForm1::*handler)()) {
 bool TForm1::ReportLinkFailure(LinkResult result, const char* cancelledText) {
   if (link_.port.LastFailure() == TransferFailure::Cancelled) {
     if (cancelledText != nullptr) {
-      dialogs_.ShowMessage(tr(cancelledText));
+      dialogs_.ShowMessage(tr(cancelledText), MessageKind::Warning);
     }
     return true;
   }
   // Only a port kept open can be missing here: its programmer could not be opened again.
   if (link_.port.LastFailure() == TransferFailure::NoPort) {
     if (!std::exchange(notConnectedSaid_, true)) {
-      dialogs_.ShowMessage(NotConnectedText(link_));
+      dialogs_.ShowMessage(NotConnectedText(link_), MessageKind::Warning);
     }
     return true;
   }
   if (const char* cause = LinkCauseText(link_.port.LastFailure()); cause != nullptr) {
-    dialogs_.ShowMessage(tr(cause));
+    dialogs_.ShowMessage(tr(cause), MessageKind::Warning);
     return true;
   }
   if (result == kNoAnswer) {
-    dialogs_.ShowMessage(tr(operation_text::kNoAnswer));
+    dialogs_.ShowMessage(tr(operation_text::kNoAnswer), MessageKind::Warning);
     return true;
   }
   return false;
 }
 
 void TForm1::ReportBadByteText(ConfigByte byte) {
-  dialogs_.ShowMessage(ByteTextRefusal(byte, chip_));
+  dialogs_.ShowMessage(ByteTextRefusal(byte, chip_), MessageKind::Warning);
   // A press that moved the focus out of the edit started this commit, and the button takes
   // that press only once the message is gone, its release long past: it would stay drawn
   // pressed. Once the press is through, it is let up again, unclicked.

@@ -96,13 +96,16 @@ void TForm1::CreateControls() {
   progressLabel_ = PlaceLabel(this, "Label6", {16, 517}, tr("Process of executing"));
 
   // The file named here may be the target of a Read to file, so it need not exist yet.
-  // Beside the edition's own filter, every format the programs read, and any file.
+  // Beside the edition's own filter, every format the programs read (the one shown first), and
+  // any file.
   const QStringList imageFilters = {
       tr("All image files (Intel HEX, binary, S-record, ELF)|*.hex *.eep *.ihx *.bin *.srec *.s19 "
          "*.s28 *.s37 *.elf"),
       tr("All files|*")};
-  flashFileDialog_ = {tr("Firmware files *.hex|*.hex"), QStringLiteral("hex"), true, imageFilters};
-  eepromFileDialog_ = {tr("EEPROM files *.eep|*.eep"), QStringLiteral("eep"), true, imageFilters};
+  flashFileDialog_ = {tr("Firmware files *.hex|*.hex"), QStringLiteral("hex"), true, imageFilters,
+                      imageFilters.front()};
+  eepromFileDialog_ = {tr("EEPROM files *.eep|*.eep"), QStringLiteral("eep"), true, imageFilters,
+                       imageFilters.front()};
 
   QGroupBox* const group = controllerGroup_;
   const QString manualHint =

@@ -50,7 +50,7 @@ MemoryTexts TextsOf(Memory memory) {
 std::optional<TransferImage> LoadForTransfer(Dialogs& dialogs, const QString& name,
                                              const DeviceEntry* chip, Memory memory) {
   if (name.isEmpty()) {
-    dialogs.ShowMessage(TForm1::tr(text::kNoFileChosen));
+    dialogs.ShowMessage(TForm1::tr(text::kNoFileChosen), MessageKind::Warning);
     return std::nullopt;
   }
   TransferImage image = LoadTransferImage(FilePath(name), memory, LayoutOf(chip, memory).size);
@@ -58,13 +58,13 @@ std::optional<TransferImage> LoadForTransfer(Dialogs& dialogs, const QString& na
     case ImageProblem::None:
       return image;
     case ImageProblem::FileRefused:
-      dialogs.ShowMessage(RefusalMessage(image.loaded, name));
+      dialogs.ShowMessage(RefusalMessage(image.loaded, name), MessageKind::Warning);
       break;
     case ImageProblem::Empty:
-      dialogs.ShowMessage(TForm1::tr(text::kFileEmpty));
+      dialogs.ShowMessage(TForm1::tr(text::kFileEmpty), MessageKind::Warning);
       break;
     case ImageProblem::TooLarge:
-      dialogs.ShowMessage(TForm1::tr(TextsOf(memory).tooLarge));
+      dialogs.ShowMessage(TForm1::tr(TextsOf(memory).tooLarge), MessageKind::Warning);
       break;
   }
   return std::nullopt;
@@ -109,15 +109,15 @@ void TForm1::EraseClick() {
       return;
     }
     AskingUser user(this, dialogs_);
-    const EraseOutcome erase =
-        OffWindowThread([&] { return EraseCheckedChip(link_, *chip, user, InWindowLanguage); });
+    const EraseOutcome erase = OffWindowThread(
+        [&] { return EraseCheckedChip(link_, *chip, user, InWindowLanguage, BarProgress()); });
     if (!erase.Started()) {
       static_cast<void>(Cleared(erase.decision, text::kEraseFailed));  // told there
       return;
     }
     if (!erase.Erased()) {
       if (!ReportLinkFailure(erase.link, text::kPartlyErased)) {
-        dialogs_.ShowMessage(tr(text::kEraseFailed));
+        dialogs_.ShowMessage(tr(text::kEraseFailed), MessageKind::Warning);
       }
       return;
     }
@@ -205,7 +205,8 @@ void TForm1::WriteFromFile(const QString& name, Memory memory, bool eraseFirst) 
     case Stage::Write:
       if (!ReportLinkFailure(outcome.link, partly)) {
         dialogs_.ShowMessage(
-            tr(outcome.stage == Stage::Erase ? text::kEraseFailed : TextsOf(memory).writeFailed));
+            tr(outcome.stage == Stage::Erase ? text::kEraseFailed : TextsOf(memory).writeFailed),
+            MessageKind::Warning);
       }
       break;
     case Stage::Verify:
@@ -250,7 +251,7 @@ void TForm1::TellVerifyFailure(const MemoryVerify& verify) {
   if (verify.result == kDifferenceFound && !verify.found.listed.empty()) {
     message += u'\n' + DifferencesText(verify.found);
   }
-  dialogs_.ShowMessage(message);
+  dialogs_.ShowMessage(message, MessageKind::Warning);
 }
 
 // The new content goes to a file beside the target, which replaces it only once the chip was
@@ -263,7 +264,8 @@ void TForm1::ReadToFile(const QString& name, Memory memory) {
   const std::filesystem::path path = FilePath(name);
   FileReplacement file(path);
   if (!file.Ready()) {
-    dialogs_.ShowMessage(FileWriteFailureMessage(name, file.Problem(), file.Error()));
+    dialogs_.ShowMessage(FileWriteFailureMessage(name, file.Problem(), file.Error()),
+                         MessageKind::Warning);
     return;
   }
   std::vector<std::uint8_t> image;
@@ -272,10 +274,11 @@ void TForm1::ReadToFile(const QString& name, Memory memory) {
       OffWindowThread([&] { return ReadMemoryImage(link_, memory, layout, image, BarProgress()); });
   if (result != kDone) {
     if (!ReportLinkFailure(result)) {
-      dialogs_.ShowMessage(tr(text::kReadFailed));
+      dialogs_.ShowMessage(tr(text::kReadFailed), MessageKind::Warning);
     }
   } else if (!WriteWhole(file, path, image)) {
-    dialogs_.ShowMessage(FileWriteFailureMessage(name, file.Problem(), file.Error()));
+    dialogs_.ShowMessage(FileWriteFailureMessage(name, file.Problem(), file.Error()),
+                         MessageKind::Warning);
   } else {
     dialogs_.ShowMessage(tr(TextsOf(memory).read));
   }

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QThread>
 #include <thread>
+#include <utility>
 
 namespace quintarel {
 
@@ -25,6 +26,10 @@ void OnWindowThread(QObject* object, const std::function<void()>& call) {
   } else {
     QMetaObject::invokeMethod(object, call, Qt::BlockingQueuedConnection);
   }
+}
+
+void PostToWindowThread(QObject* object, std::function<void()> call) {
+  QMetaObject::invokeMethod(object, std::move(call), Qt::QueuedConnection);
 }
 
 }  // namespace quintarel

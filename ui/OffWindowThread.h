@@ -25,4 +25,8 @@ std::invoke_result_t<Routine> OffWindowThread(Routine&& routine) {
 // that thread has run it.
 void OnWindowThread(QObject* object, const std::function<void()>& call);
 
+// Sends call to the window's thread of object and returns at once: it runs there in the order
+// sent, before RunOffWindowThread returns for work that sent it.
+void PostToWindowThread(QObject* object, std::function<void()> call);
+
 }  // namespace quintarel

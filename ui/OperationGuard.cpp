@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
 
@@ -47,6 +48,7 @@ void OperationGuard::Begin() {
   closeAfter_ = false;
   cancelButton_.setEnabled(true);
   cancelButton_.show();
+  DisableWindows();
   qApp->installEventFilter(this);
 }
 
@@ -55,7 +57,38 @@ void OperationGuard::End() {
     return;
   }
   qApp->removeEventFilter(this);
+  EnableWindows();
   cancelButton_.hide();
+}
+
+void OperationGuard::DisableWindows() {
+  focus_ = QApplication::focusWidget();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) {
+      continue;
+    }
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      // A child that is disabled itself stays so; one disabled only by its parent is not.
+      if (child != &cancelButton_ && qobject_cast<QProgressBar*>(child) == nullptr &&
+          !child->testAttribute(Qt::WA_ForceDisabled) && !child->isWindow()) {
+        child->setEnabled(false);
+        disabled_.emplace_back(child);
+      }
+    }
+  }
+}
+
+void OperationGuard::EnableWindows() {
+  for (const QPointer<QWidget>& child : disabled_) {
+    if (child != nullptr) {
+      child->setEnabled(true);
+    }
+  }
+  disabled_.clear();
+  if (focus_ != nullptr && focus_->isEnabled() && focus_->isVisible()) {
+    focus_->setFocus(Qt::OtherFocusReason);
+  }
+  focus_ = nullptr;
 }
 
 void OperationGuard::CancelAndCloseAfter() {

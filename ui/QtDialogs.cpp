@@ -26,6 +26,9 @@ QString RunFileDialog(const FileDialogOptions& options, QFileDialog::AcceptMode 
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
   }
+  if (!options.selectedFilter.isEmpty()) {
+    dialog.selectNameFilter(QtFileFilter(options.selectedFilter));
+  }
   dialog.setDefaultSuffix(options.defaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return {};
@@ -35,14 +38,14 @@ QString RunFileDialog(const FileDialogOptions& options, QFileDialog::AcceptMode 
 
 }  // namespace
 
-void QtDialogs::ShowMessage(const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+void QtDialogs::ShowMessage(const QString& text, MessageKind kind) {
+  QMessageBox box(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                  Title(), text, QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 
 bool QtDialogs::Confirm(const QString& text, const QString& accept) {
-  QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Cancel,
+  QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::Cancel,
                   QApplication::activeWindow());
   QPushButton* write = box.addButton(accept, QMessageBox::AcceptRole);
   // Enter and Esc both cancel: only a deliberate press of the button goes on.
@@ -50,6 +53,11 @@ bool QtDialogs::Confirm(const QString& text, const QString& accept) {
   box.setEscapeButton(QMessageBox::Cancel);
   box.exec();
   return box.clickedButton() == write;
+}
+
+QString QtDialogs::Title() const {
+  // Translated at each box: the translation may be installed after the dialogs were made.
+  return QApplication::translate("quintarel::TForm1", edition_.windowCaption);
 }
 
 QString QtDialogs::ChooseFileToOpen(const FileDialogOptions& options) {

@@ -3,8 +3,9 @@
 
 namespace quintarel {
 
-void RecordingDialogs::ShowMessage(const QString& text) {
+void RecordingDialogs::ShowMessage(const QString& text, MessageKind kind) {
   messages.append(text);
+  shownMessages.push_back({text, kind});
 }
 
 bool RecordingDialogs::Confirm(const QString& text, const QString&) {

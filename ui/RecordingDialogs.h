@@ -19,7 +19,12 @@ class RecordingDialogs : public Dialogs {
     FileDialogOptions options;
   };
 
-  void ShowMessage(const QString& text) override;
+  struct Message {
+    QString text;
+    MessageKind kind;
+  };
+
+  void ShowMessage(const QString& text, MessageKind kind = MessageKind::Information) override;
   bool Confirm(const QString& text, const QString& accept) override;
   QString ChooseFileToOpen(const FileDialogOptions& options) override;
   QString ChooseFileToSave(const FileDialogOptions& options) override;
@@ -31,6 +36,7 @@ class RecordingDialogs : public Dialogs {
   void AnswerQuestions(const std::vector<bool>& answers);
 
   QStringList messages;
+  std::vector<Message> shownMessages;  // the same with their kinds, cleared on their own
   QStringList questions;
   std::vector<FileRequest> fileRequests;
 

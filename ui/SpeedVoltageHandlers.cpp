@@ -49,7 +49,7 @@ void TForm1::SCKChange() {
         OffWindowThread([&] { return SendSckCommand(link_, kSckRates[std::size_t(index)].value); });
     // A programmer that is not there, or gone, is said as such, not as a speed it refused.
     if (sent != kDone && !ReportLinkFailure(sent)) {
-      dialogs_.ShowMessage(tr(operation_text::kSckFailed));
+      dialogs_.ShowMessage(tr(operation_text::kSckFailed), MessageKind::Warning);
     }
   });
 }
@@ -67,7 +67,7 @@ void TForm1::VoltageChange() {
     const LinkResult sent =
         OffWindowThread([&] { return SendVoltageCommand(link_, std::uint8_t(index)); });
     if (sent != kDone && !ReportLinkFailure(sent)) {
-      dialogs_.ShowMessage(tr(operation_text::kVoltageFailed));
+      dialogs_.ShowMessage(tr(operation_text::kVoltageFailed), MessageKind::Warning);
     }
   });
 }

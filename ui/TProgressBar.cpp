@@ -3,12 +3,34 @@
 
 #include <QStyleOptionProgressBar>
 
+#include "operations/ProgressText.h"
+#include "ui/WindowLanguage.h"
+
 namespace quintarel {
+
+void TProgressBar::StartPhase(const ProgressPhase& phase) {
+  phase_ = phase;
+  setValue(minimum());
+  setTextVisible(true);
+  update();
+}
 
 void TProgressBar::Step() {
   setValue(value() + 1);
-  // The window thread stays busy until the transfer ends, so the bar paints itself now.
-  repaint();
+}
+
+void TProgressBar::Stop() {
+  phase_.reset();
+  setTextVisible(false);
+  setValue(minimum());
+}
+
+QString TProgressBar::text() const {
+  if (!phase_) {
+    return {};
+  }
+  return QString::fromStdString(
+      ProgressText(*phase_, value() - minimum(), maximum() - minimum(), InWindowLanguage));
 }
 
 void TProgressBar::initStyleOption(QStyleOptionProgressBar* option) const {

@@ -20,13 +20,13 @@ bool TForm1::Cleared(const WriteDecision& decision, const char* failedText) {
       return true;
     case WriteDecision::Verdict::LinkFailed:
       if (!ReportLinkFailure(decision.link) && failedText != nullptr) {
-        dialogs_.ShowMessage(tr(failedText));
+        dialogs_.ShowMessage(tr(failedText), MessageKind::Warning);
       }
       return false;
     case WriteDecision::Verdict::Declined:
       return false;
     case WriteDecision::Verdict::Refused:
-      dialogs_.ShowMessage(QString::fromStdString(decision.refusal));
+      dialogs_.ShowMessage(QString::fromStdString(decision.refusal), MessageKind::Warning);
       return false;
   }
   return false;

@@ -3,14 +3,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "tests/ru/RussianFormFixture.h"
 #include "tests/ui/FormProbe.h"
+#include "ui/About.h"
 #include "ui/EmulatedCaption.h"
 
 namespace quintarel {
@@ -116,6 +120,29 @@ TEST(RussianWindow, CarriesItsOwnSmallIcon) {
   RussianForm w;
   ASSERT_FALSE(w.form.windowIcon().isNull());
   EXPECT_EQ(w.form.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+// The longer Russian rows at the top of the About box stand beside the chip of its picture, not
+// over it (the chip's left pins start at 742 of the picture's 1000 pixels), and keep one left
+// edge; the box carries the edition's icon.
+TEST(RussianWindow, TheAboutTextStandsBesideTheChip) {
+  const TAboutBox about(RussianEdition());
+  const auto* picture = about.findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+  ASSERT_GT(picture->pixmap().width(), 0);
+  const int chipLeft = picture->x() + picture->pixmap().width() * 742 / 1000;
+  std::vector<int> lefts;
+  for (const char* name : {"ProductName", "Label1", "Version"}) {
+    const auto* row = about.findChild<QLabel*>(QString::fromLatin1(name));
+    SCOPED_TRACE(row->text().toStdString());
+    EXPECT_TRUE(row->text().contains(QRegularExpression(QStringLiteral("[а-я]"))) ||
+                row->text().startsWith(QStringLiteral("Версия")));
+    EXPECT_LT(row->x() + row->width(), chipLeft);
+    EXPECT_GE(row->x(), 40) << "clear of the parts at the board's left";
+    lefts.push_back(row->x());
+  }
+  EXPECT_EQ(lefts, std::vector<int>(3, lefts.front()));
+  EXPECT_EQ(about.windowIcon().pixmap(32).toImage(),
+            QIcon(QString::fromLatin1(RussianEdition().windowIcon)).pixmap(32).toImage());
 }
 
 TEST(RussianWindow, TabVisitsTheControlsOfTheEditionInTheirOrder) {

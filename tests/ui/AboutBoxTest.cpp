@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -59,6 +61,18 @@ TEST_F(AboutBoxTest, ShowsProductVersionAndMakerOverThePicture) {
   EXPECT_EQ(Find<QPushButton>("OKButton")->geometry(), QRect(111, 132, 75, 25));
   EXPECT_EQ(Find<QPushButton>("OKButton")->text(), QStringLiteral("OK"));
   EXPECT_TRUE(Find<QPushButton>("OKButton")->isDefault());
+}
+
+// The About box and the content window carry the edition's icon, as the main window does, not
+// the platform's generic one.
+TEST_F(AboutBoxTest, EveryWindowCarriesTheEditionsIcon) {
+  const QImage icon = QIcon(QString::fromLatin1(EnglishEdition().windowIcon)).pixmap(32).toImage();
+  ASSERT_FALSE(icon.isNull());
+  const QWidget* windows[] = {&form, &about, &FormProbe(form).ContentWindow()};
+  for (const QWidget* window : windows) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), icon);
+  }
 }
 
 TEST_F(AboutBoxTest, TheQuestionButtonShowsItModallyAndEnterClosesIt) {

@@ -166,10 +166,11 @@ TEST_F(ByteEditorTest, AMessageBoxTakingTheFocusCommitsNothing) {
 // The real message box takes the focus from the edit while its commit runs.
 class AcceptingQtDialogs : public QtDialogs {
  public:
-  void ShowMessage(const QString& text) override {
+  AcceptingQtDialogs() : QtDialogs(EnglishEdition()) {}
+  void ShowMessage(const QString& text, MessageKind kind) override {
     messages.append(text);
     AcceptModalWhenActive(nullptr, nullptr);
-    QtDialogs::ShowMessage(text);
+    QtDialogs::ShowMessage(text, kind);
   }
   QStringList messages;
 };

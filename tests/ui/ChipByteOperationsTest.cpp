@@ -283,8 +283,8 @@ TEST_F(ChipByteOperationsTest, WritesSendTheEditTextsThenReadThemBack) {
 class LineMarkingDialogs : public RecordingDialogs {
  public:
   explicit LineMarkingDialogs(std::function<Lines()> script) : script_(std::move(script)) {}
-  void ShowMessage(const QString& text) override {
-    RecordingDialogs::ShowMessage(text);
+  void ShowMessage(const QString& text, MessageKind kind) override {
+    RecordingDialogs::ShowMessage(text, kind);
     scriptAtMessage.push_back(script_());
   }
   std::vector<Lines> scriptAtMessage;

@@ -38,6 +38,9 @@ class FormProbe {
   // The About box once the "?" button has shown it; null before.
   TAboutBox* AboutBox() const { return form_.aboutBox_.get(); }
 
+  // The progress that the window's transfers report to, as they get it.
+  OperationProgress BarProgress() const { return form_.BarProgress(); }
+
   // The device as the manual choice makes it current and shows it in the editor, the operation
   // buttons enabled, but with no word to the programmer.
   void ChooseWithoutWire(const char* device) const {

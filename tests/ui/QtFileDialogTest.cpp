@@ -31,6 +31,9 @@ class FileDialogAnswerer {
     deadline_.start();
   }
 
+ public:
+  QStringList selectedFilters;  // the filter each dialog opened with
+
  private:
   void Poll() {
     // The box of a refusal belongs to its dialog: the modal widget, not a top-level one.
@@ -48,6 +51,7 @@ class FileDialogAnswerer {
           dialog->reject();
         } else if (!names_.isEmpty()) {
           answered_.emplace_back(dialog);
+          selectedFilters.append(dialog->selectedNameFilter());
           dialog->selectFile(names_.takeFirst());
           // As its Open button does, once this poll is over: a refusal runs a box of its own,
           // which this timer must be free to close.
@@ -65,7 +69,8 @@ class FileDialogAnswerer {
 
 class QtFileDialogTest : public FormFixture {};
 
-// The file named by the HEX File and EEP File buttons may be the target of a Read to file.
+// The file named by the HEX File and EEP File buttons may be the target of a Read to file; the
+// dialogs open on every image format the programs read.
 TEST_F(QtFileDialogTest, TheMainWindowsFileDialogsTakeANameThatDoesNotExistYet) {
   // The options of the two buttons' dialogs, as the window asks for them.
   Press("OpenHEX");
@@ -74,12 +79,17 @@ TEST_F(QtFileDialogTest, TheMainWindowsFileDialogsTakeANameThatDoesNotExistYet) 
   const FileDialogOptions flashDialog = dialogs.fileRequests[0].options;
   const FileDialogOptions eepromDialog = dialogs.fileRequests[1].options;
   QTemporaryDir folder;
-  QtDialogs dialogs;
+  QtDialogs dialogs(EnglishEdition());
   const QString hex = folder.filePath(QStringLiteral("new.hex"));
   const QString eep = folder.filePath(QStringLiteral("new.eep"));
   const FileDialogAnswerer answerer({hex, eep});
   EXPECT_EQ(dialogs.ChooseFileToOpen(flashDialog), hex);
   EXPECT_EQ(dialogs.ChooseFileToOpen(eepromDialog), eep);
+  ASSERT_EQ(answerer.selectedFilters.size(), 2);
+  for (const QString& filter : answerer.selectedFilters) {
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("All image files (Intel HEX, binary,")))
+        << filter.toStdString();
+  }
 }
 
 }  // namespace
