@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/CliMessages.h"
 #include "cli/FuseArguments.h"
 #include "devices/DeviceTable.h"
 
@@ -73,16 +74,6 @@ std::optional<std::size_t> FuseIndex(std::string_view name) {
   for (std::size_t i = 0; i < kNames.size(); ++i) {
     if (EqualsIgnoringCase(kNames[i], name)) {
       return i;
-    }
-  }
-  return std::nullopt;
-}
-
-// Device names as the table spells them, found in any letter case.
-std::optional<std::string> CanonicalDeviceName(std::string_view word) {
-  for (const DeviceEntry& entry : DeviceTable()) {
-    if (EqualsIgnoringCase(entry.name, word)) {
-      return std::string(entry.name);
     }
   }
   return std::nullopt;
@@ -201,10 +192,11 @@ class Parser {
   void TakeDevice(std::string_view value) {
     if (EqualsIgnoringCase(value, "auto")) {
       result_.options.device.clear();
-    } else if (auto name = CanonicalDeviceName(value)) {
-      result_.options.device = *name;
+    } else if (const DeviceEntry* device = FindDeviceByName(value)) {
+      result_.options.device = std::string(device->name);
     } else {
-      Fail("unknown device " + std::string(value) + " (the devices command lists them)");
+      Fail("unknown device " + std::string(value) + "; " +
+           std::string(cli_text::kDeviceNamesListed));
     }
   }
 
