@@ -350,7 +350,7 @@ std::string_view UsageText() {
        programmer-cli --help | --version
 
 Commands run in the order given and stop at the first that fails.
-  devices                 list the supported devices
+  devices                 list the supported devices and the parts each entry stands for
   ports                   list the USB CDC ACM serial devices, the default port first
   detect                  identify the chip; its signature, calibration, fuses and lock byte
   read-id                 the three signature bytes
@@ -383,7 +383,8 @@ Options:
                           the emulated programmer with DEVICE attached (sim:none: no chip); the chip
                           is loaded from STATEFILE when it exists and saved there at the end;
                           BOARD is crystal=FREQUENCY or clock=FREQUENCY, e.g. crystal=16MHz
-  --device NAME|auto      the attached device, refused when the chip's signature is another's;
+  --device NAME|auto      the attached device, an entry or a part that devices lists, in any
+                          letter case; refused when the chip's signature is another's;
                           auto (default) identifies it by its signature
   --sck RATE              SCK rate sent before the first chip command (default 250kHz);
                           auto: the fastest rate the chip answers at
