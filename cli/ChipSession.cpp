@@ -97,9 +97,12 @@ bool ChipSession::Operate(const std::function<bool()>& body, FinalBreak finalBre
       return Fail(LinkFailure(kTransferFailed, {}));
     }
     output_.Fail({FailureKind::NoProgrammer, text::kNotConnected});
-    output_.Detail(
-        "programmer port " + link_.portName + ": " +
-        OpenFailureText(link_.lastOpenFailure.value_or(OpenFailure{}), OpenFailureWording::Reason));
+    const OpenFailure failure = link_.lastOpenFailure.value_or(OpenFailure{});
+    output_.Detail("programmer port " + link_.portName + ": " +
+                   OpenFailureText(failure, OpenFailureWording::Reason));
+    if (failure.cause == OpenFailure::Cause::NoEmulatedDevice) {
+      output_.Detail(std::string(cli_text::kDeviceNamesListed));
+    }
     return false;
   }
   return succeeded;
@@ -284,11 +287,12 @@ bool ChipSession::Detect() {
   const FuseBytes fuses = FusesFromReadOrder(fuseRead);
   JsonWriter& json = output_.Json();
   json.Key("device").String(device_->name);
+  json.Key("parts").Strings(device_->Variants());
   json.Key("signature").Bytes(signature);
   json.Key("calibration").Bytes(calBytes);
   WriteFuseMembers(json, *device_, fuses);
   json.Key("lb").Number(lock);
-  output_.Value(FillText(text::kConnected, device_->name));
+  output_.Value(FillText(text::kConnected, DeviceDisplayName(*device_)));
   output_.Value("Signature: " + HexBytesText(signature, " "));
   output_.Value("Calibration: " + HexBytesText(calBytes, " "));
   output_.Value("Fuses: " + FusesText(*device_, fuses));

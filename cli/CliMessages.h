@@ -16,6 +16,10 @@ inline constexpr std::string_view kNoLockInFile = "File %1 holds no lock byte (n
 inline constexpr std::string_view kInputTooLarge = "Standard input holds more than any image file";
 inline constexpr std::string_view kInputNotRead = "Standard input could not be read";
 
+// After a device name that no entry of the table has or stands for, from --device or sim:.
+inline constexpr std::string_view kDeviceNamesListed =
+    "programmer-cli devices lists the names, each entry's and the parts it stands for";
+
 // A signal stopped the command; what it leaves behind, where it may have changed the chip.
 inline constexpr std::string_view kCancelled = "cancelled";
 inline constexpr std::string_view kEraseCancelled = "the chip may be erased, nothing is written";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/CliMessages.h"
 #include "cli/FuseArguments.h"
 #include "devices/DeviceTable.h"
 
@@ -73,16 +74,6 @@ std::optional<std::size_t> FuseIndex(std::string_view name) {
   for (std::size_t i = 0; i < kNames.size(); ++i) {
     if (EqualsIgnoringCase(kNames[i], name)) {
       return i;
-    }
-  }
-  return std::nullopt;
-}
-
-// Device names as the table spells them, found in any letter case.
-std::optional<std::string> CanonicalDeviceName(std::string_view word) {
-  for (const DeviceEntry& entry : DeviceTable()) {
-    if (EqualsIgnoringCase(entry.name, word)) {
-      return std::string(entry.name);
     }
   }
   return std::nullopt;
@@ -201,10 +192,11 @@ class Parser {
   void TakeDevice(std::string_view value) {
     if (EqualsIgnoringCase(value, "auto")) {
       result_.options.device.clear();
-    } else if (auto name = CanonicalDeviceName(value)) {
-      result_.options.device = *name;
+    } else if (const DeviceEntry* device = FindDeviceByName(value)) {
+      result_.options.device = std::string(device->name);
     } else {
-      Fail("unknown device " + std::string(value) + " (the devices command lists them)");
+      Fail("unknown device " + std::string(value) + "; " +
+           std::string(cli_text::kDeviceNamesListed));
     }
   }
 
@@ -358,7 +350,7 @@ std::string_view UsageText() {
        programmer-cli --help | --version
 
 Commands run in the order given and stop at the first that fails.
-  devices                 list the supported devices
+  devices                 list the supported devices and the parts each entry stands for
   ports                   list the USB CDC ACM serial devices, the default port first
   detect                  identify the chip; its signature, calibration, fuses and lock byte
   read-id                 the three signature bytes
@@ -391,7 +383,8 @@ Options:
                           the emulated programmer with DEVICE attached (sim:none: no chip); the chip
                           is loaded from STATEFILE when it exists and saved there at the end;
                           BOARD is crystal=FREQUENCY or clock=FREQUENCY, e.g. crystal=16MHz
-  --device NAME|auto      the attached device, refused when the chip's signature is another's;
+  --device NAME|auto      the attached device, an entry or a part that devices lists, in any
+                          letter case; refused when the chip's signature is another's;
                           auto (default) identifies it by its signature
   --sck RATE              SCK rate sent before the first chip command (default 250kHz);
                           auto: the fastest rate the chip answers at

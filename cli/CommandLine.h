@@ -61,7 +61,7 @@ std::string_view CommandName(CommandKind kind);
 
 struct CliOptions {
   std::optional<std::string> port;  // none: the port the windows use
-  std::string device;               // a device table name; empty for auto
+  std::string device;               // the entry's name as the table spells it; empty for auto
   std::uint8_t sckValue = 0x02;     // 250 kHz
   std::uint8_t voltageValue = 1;    // 5 V
   bool sckAuto = false;             // find the fastest rate the chip answers at

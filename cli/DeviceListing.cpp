@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/DeviceListing.h"
 
+#include <algorithm>
 #include <array>
 #include <iomanip>
 #include <sstream>
+#include <string>
 
 #include "cli/JsonWriter.h"
 #include "devices/DeviceTable.h"
@@ -28,6 +30,7 @@ std::string MemberName(ConfigByte byte) {
 void WriteDevice(JsonWriter& json, const DeviceEntry& device) {
   json.BeginObject();
   json.Key("name").String(device.name);
+  json.Key("parts").Strings(device.Variants());
   json.Key("signature").Bytes(device.signature);
   json.Key("flash_size").Number(device.flashSize);
   json.Key("flash_page_words").Number(device.flashPageWords);
@@ -73,17 +76,37 @@ void WriteDevice(JsonWriter& json, const DeviceEntry& device) {
   json.EndObject();
 }
 
+// The widest of a column's texts, so that every line's columns start alike however long the
+// longest name or size the table holds.
+template <typename Text>
+int ColumnWidth(Text text) {
+  std::size_t width = 0;
+  for (const DeviceEntry& device : DeviceTable()) {
+    width = std::max(width, text(device).size());
+  }
+  return int(width);
+}
+
 }  // namespace
 
 std::string DeviceListText() {
+  const int nameWidth = ColumnWidth([](const DeviceEntry& d) { return d.name; });
+  const int flashWidth =
+      ColumnWidth([](const DeviceEntry& d) { return std::to_string(d.flashSize); });
+  const int eepromWidth =
+      ColumnWidth([](const DeviceEntry& d) { return std::to_string(d.eepSize); });
   std::ostringstream text;
   for (const DeviceEntry& device : DeviceTable()) {
     if (text.tellp() > 0) {
       text << '\n';
     }
-    text << std::left << std::setw(12) << device.name << ' ' << HexBytesText(device.signature, "")
-         << "  flash " << std::right << std::setw(6) << device.flashSize << "  eeprom "
-         << std::setw(4) << device.eepSize;
+    text << std::left << std::setw(nameWidth) << device.name << "  "
+         << HexBytesText(device.signature, "") << "  flash " << std::right << std::setw(flashWidth)
+         << device.flashSize << "  eeprom " << std::setw(eepromWidth) << device.eepSize
+         << "  parts";
+    for (const std::string_view part : device.Variants()) {
+      text << ' ' << part;
+    }
   }
   return text.str();
 }

@@ -116,4 +116,12 @@ JsonWriter& JsonWriter::Bytes(std::span<const std::uint8_t> bytes) {
   return EndArray();
 }
 
+JsonWriter& JsonWriter::Strings(std::span<const std::string_view> texts) {
+  BeginArray();
+  for (const std::string_view text : texts) {
+    String(text);
+  }
+  return EndArray();
+}
+
 }  // namespace quintarel

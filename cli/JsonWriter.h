@@ -25,6 +25,8 @@ class JsonWriter {
   JsonWriter& Null();
   // An array of the bytes as numbers.
   JsonWriter& Bytes(std::span<const std::uint8_t> bytes);
+  // An array of the texts as strings.
+  JsonWriter& Strings(std::span<const std::string_view> texts);
 
   const std::string& Text() const { return text_; }
 

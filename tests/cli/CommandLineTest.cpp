@@ -123,6 +123,30 @@ TEST(CommandLine, EveryCommandWordIsKnownWithItsArguments) {
   EXPECT_EQ(parsed.commands[16].file, "f");
 }
 
+// --device keeps the entry's own name, whichever spelling or part named it, so that every
+// message after it names the entry the chip is programmed as.
+TEST(CommandLine, DeviceIsTheEntryOfItsNameOrOfAPartItStandsForInAnyCase) {
+  const struct {
+    std::string_view word, entry;
+  } cases[] = {
+      {"ATMega2560", "ATMega2560"},
+      {"atmega2560", "ATMega2560"},
+      {"ATMEGA2564RFR2", "ATMega2564RFR2"},
+      {"ATmega8A", "ATMega8"},
+      {"atmega8a", "ATMega8"},
+      {"atmega644pa", "ATMega644"},
+      {"ATMega644", "ATMega644"},
+      {"ATmega644", "ATMega644A"},
+      {"AT90USB1287", "AT90USB1286"},
+      {"attiny13a", "ATTiny13"},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine parsed = Parse({"--device", c.word, "read-id"});
+    EXPECT_EQ(parsed.error, "") << c.word;
+    EXPECT_EQ(parsed.options.device, c.entry) << c.word;
+  }
+}
+
 TEST(CommandLine, UsageErrorsNameTheProblem) {
   struct BadLine {
     std::vector<std::string_view> args;
@@ -136,7 +160,10 @@ TEST(CommandLine, UsageErrorsNameTheProblem) {
       {{"read-id", "--port"}, "--port needs a value"},
       {{"--port=", "read-id"}, "--port needs a value"},
       {{"--quiet=yes", "read-id"}, "--quiet takes no value"},
-      {{"--device", "ATMega9", "read-id"}, "unknown device ATMega9"},
+      {{"--device", "ATMega9", "read-id"},
+       "unknown device ATMega9; programmer-cli devices lists the names"},
+      {{"--device", "ATmega8 ", "read-id"}, "unknown device ATmega8 ;"},
+      {{"--device=", "read-id"}, "unknown device ;"},
       {{"--sck", "3MHz", "read-id"},
        "--sck takes 1MHz, 250kHz, 50kHz, 10kHz, 2kHz or auto, not 3MHz"},
       {{"--voltage", "12", "read-id"}, "--voltage takes 3.3 or 5, not 12"},

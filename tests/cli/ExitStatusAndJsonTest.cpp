@@ -70,7 +70,8 @@ TEST(ExitStatusAndJson, EachOutcomeHasItsStatusAndItsDocument) {
        {},
        {"detect"},
        0,
-       Document(R"({"command":"detect","device":"ATMega8","signature":[30,147,7],)"
+       Document(R"({"command":"detect","device":"ATMega8","parts":["ATmega8","ATmega8A"],)"
+                R"("signature":[30,147,7],)"
                 R"("calibration":[154,140,163,149],"lf":225,"hf":217,"lb":255,"ok":true})"),
        ""},
       {"ATMega8",

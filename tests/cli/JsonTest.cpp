@@ -46,7 +46,8 @@ TEST(DeviceListing, JsonGivesEachDeviceWithItsBitsSevenFirst) {
   EXPECT_TRUE(json.starts_with(R"([{"name":"ATTiny12",)"));
   EXPECT_TRUE(json.ends_with("}]"));
   const std::string atmega8 =
-      R"({"name":"ATMega8","signature":[30,147,7],"flash_size":8192,"flash_page_words":32,)"
+      R"({"name":"ATMega8","parts":["ATmega8","ATmega8A"],"signature":[30,147,7],)"
+      R"("flash_size":8192,"flash_page_words":32,)"
       R"("flash_pages":128,"eeprom_size":512,"eeprom_page_size":4,"eeprom_pages":128,)"
       R"("cal_count":4,"defaults":{"lf":225,"hf":217,"ef":255},)"
       R"("bits":{"lf":["BODLEVEL","BODEN","SUT1","SUT0","CKSEL3","CKSEL2","CKSEL1","CKSEL0"],)"
@@ -66,7 +67,9 @@ TEST(DeviceListing, JsonGivesEachDeviceWithItsBitsSevenFirst) {
 TEST(DeviceListing, TextGivesOneLinePerDevice) {
   const std::string text = DeviceListText();
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), std::ptrdiff_t(DeviceTable().size()) - 1);
-  EXPECT_NE(text.find("ATMega8      1E9307  flash   8192  eeprom  512\n"), std::string::npos);
+  EXPECT_NE(
+      text.find("\nATMega8         1E9307  flash   8192  eeprom  512  parts ATmega8 ATmega8A\n"),
+      std::string::npos);
 }
 
 }  // namespace
