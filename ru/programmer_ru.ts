@@ -1162,6 +1162,14 @@
         <translation>Дополнительный конфигурационный байт</translation>
     </message>
     <message>
+        <source>Cannot use file %1: it holds this run&apos;s emulated chip state</source>
+        <translation>Нельзя использовать файл %1: в нём состояние эмулируемого кристалла этого запуска</translation>
+    </message>
+    <message>
+        <source>Cannot use file %1: it is the lock file of this run&apos;s emulated chip state</source>
+        <translation>Нельзя использовать файл %1: это файл блокировки состояния эмулируемого кристалла этого запуска</translation>
+    </message>
+    <message>
         <source>Cannot write file %1: %2</source>
         <translation>Не удаётся записать файл %1: %2</translation>
     </message>
