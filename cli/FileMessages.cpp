@@ -5,6 +5,7 @@
 
 #include "cli/CliMessages.h"
 #include "cli/CommandLine.h"
+#include "emulator/RunStateFiles.h"
 #include "operations/FileWriteText.h"
 #include "operations/FillText.h"
 #include "operations/ImageRefusalText.h"
@@ -54,6 +55,21 @@ std::string RefusalText(const HexLoadResult& loaded, std::string_view file) {
 std::string FileWriteFailureLine(std::string_view file, ReplacementProblem problem, int error) {
   const FileWriteText words = FileWriteFailureText(problem, error);
   return FillText(words.text, file, words.reason != nullptr ? words.reason : "");
+}
+
+std::string RunStateFileLine(std::string_view portName, std::string_view file) {
+  if (file == kStandardStreamFile) {
+    return {};
+  }
+  switch (RunStateFileOf(portName, std::string(file))) {
+    case RunStateFile::None:
+      break;
+    case RunStateFile::State:
+      return FillText(text::kRunStateFileAsImage, file);
+    case RunStateFile::Lock:
+      return FillText(text::kRunLockFileAsImage, file);
+  }
+  return {};
 }
 
 }  // namespace quintarel

@@ -18,4 +18,8 @@ std::string RefusalText(const HexLoadResult& loaded, std::string_view file);
 // file", "Cannot write file X: permission denied".
 std::string FileWriteFailureLine(std::string_view file, ReplacementProblem problem, int error);
 
+// Why the run on the port named takes no image from file nor writes one to it: the emulated
+// programmer's own state or lock file (RunStateFiles.h). Empty for any other file.
+std::string RunStateFileLine(std::string_view portName, std::string_view file);
+
 }  // namespace quintarel

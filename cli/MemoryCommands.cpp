@@ -44,6 +44,10 @@ MemoryTexts TextsOf(Memory memory) {
 }  // namespace
 
 std::optional<TransferImage> ChipSession::LoadImage(Memory memory, const std::string& file) {
+  if (const std::string own = RunStateFileLine(link_.portName, file); !own.empty()) {
+    Fail({FailureKind::Operation, own});
+    return std::nullopt;
+  }
   const std::int32_t capacity = LayoutOf(*device_, memory).size;
   TransferImage image = file == kStandardStreamFile
                             ? ReadTransferImage(STDIN_FILENO, memory, capacity, options_.format)
@@ -70,6 +74,10 @@ std::optional<TransferImage> ChipSession::LoadImage(Memory memory, const std::st
 std::optional<Command> ChipSession::WithBytesOfFile(const Command& command) {
   const bool lock =
       command.kind == CommandKind::WriteLock || command.kind == CommandKind::VerifyLock;
+  if (const std::string own = RunStateFileLine(link_.portName, command.file); !own.empty()) {
+    Fail({FailureKind::Operation, own});
+    return std::nullopt;
+  }
   const TransferImage image =
       LoadTransferImage(command.file, Memory::Flash, LayoutOf(*device_, Memory::Flash).size);
   if (image.problem == ImageProblem::FileRefused) {
@@ -193,9 +201,14 @@ bool ChipSession::VerifyMemory(Memory memory, const std::string& file) {
 bool ChipSession::ReadMemory(Memory memory, const std::string& file) {
   // The file is made ready before the chip is read, so that a target that cannot take the
   // result costs no read.
-  // A file named on the command line is replaced without a question, as cp replaces one.
-  const bool toStandardOutput = file == kStandardStreamFile;
+  // A file named on the command line is replaced without a question, as cp replaces one. A name
+  // of the program's own standard output (/dev/stdout) is written as "-" is, as the shell set
+  // it up: replacing the file behind it would undo a ">>".
+  const bool toStandardOutput = file == kStandardStreamFile || NamesStandardOutput(file);
   std::optional<FileReplacement> replacement;
+  if (const std::string own = RunStateFileLine(link_.portName, file); !own.empty()) {
+    return Fail({FailureKind::Operation, own});
+  }
   if (!toStandardOutput) {
     if (const ReadTarget target = CheckReadTarget(file);
         target.state == ReadTarget::State::Refused) {

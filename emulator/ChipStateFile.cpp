@@ -23,6 +23,31 @@ constexpr std::size_t kLargestStateText = 4 * 1024 * 1024;
 
 using Cause = OpenFailure::Cause;
 
+// The first line of a state that ends in an end line, "chip-state 2"; a file without it was
+// written before there were end lines.
+constexpr std::string_view kHeadKey = "chip-state";
+constexpr std::string_view kFormat = "2";
+
+// The lines every state holds, whatever its memories: an earlier file without an end line is
+// taken only when it holds them all.
+constexpr std::string_view kWholeStateKeys[] = {"fuses", "lock", "calibration"};
+
+// CRC-32 (the polynomial of zip and PNG), over the text before the end line.
+std::uint32_t Crc32(std::string_view text) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char c : text) {
+    crc ^= static_cast<unsigned char>(c);
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+  }
+  return ~crc;
+}
+
+std::size_t LineCount(std::string_view text) {
+  return std::size_t(std::count(text.begin(), text.end(), '\n'));
+}
+
 Cause ReadProblemCause(FileReadProblem problem) {
   switch (problem) {
     case FileReadProblem::NotRegularFile:
@@ -107,6 +132,14 @@ bool ParseBytes(const std::vector<std::string_view>& words, std::size_t first,
   return true;
 }
 
+// Whether the end line "end LINES CRC" holds the count and the CRC-32 of the text before it.
+bool EndLineMatches(const std::vector<std::string_view>& words, std::string_view before) {
+  unsigned lines = 0;
+  unsigned crc = 0;
+  return words.size() == 3 && ParseHex(words[1], lines) && ParseHex(words[2], crc) &&
+         lines == LineCount(before) && crc == Crc32(before);
+}
+
 // What is wrong with the line, or nothing.
 std::optional<OpenFailure> ParseLine(const std::vector<std::string_view>& words,
                                      const EmulatedChip& chip, ChipState& state, bool& deviceSeen) {
@@ -150,7 +183,8 @@ std::optional<OpenFailure> ParseLine(const std::vector<std::string_view>& words,
 }  // namespace
 
 std::string FormatChipState(const EmulatedChip& chip) {
-  std::string text = "device " + std::string(chip.Device().name) + '\n';
+  std::string text = std::string(kHeadKey) + ' ' + std::string(kFormat) + '\n';
+  text += "device " + std::string(chip.Device().name) + '\n';
   text += "fuses " + Hex(chip.lowFuse, 2) + ' ' + Hex(chip.highFuse, 2) + ' ' +
           Hex(chip.extendedFuse, 2) + '\n';
   text += "lock " + Hex(chip.lockByte, 2) + '\n';
@@ -161,6 +195,7 @@ std::string FormatChipState(const EmulatedChip& chip) {
   text += '\n';
   FormatMemory(text, "flash", chip.flash);
   FormatMemory(text, "eeprom", chip.eeprom);
+  text += "end " + Hex(unsigned(LineCount(text)), 1) + ' ' + Hex(Crc32(text), 8) + '\n';
   return text;
 }
 
@@ -171,13 +206,36 @@ bool ParseChipState(std::string_view text, EmulatedChip& chip, OpenFailure& fail
                   chip.lockByte,
                   chip.calibration};
   bool deviceSeen = false;
+  bool headSeen = false;  // the state ends in an end line
+  bool endSeen = false;
+  std::vector<std::string_view> keysSeen;
+  const std::string_view whole = text;
   std::size_t number = 0;
-  while (!text.empty()) {
+  while (!text.empty() && !endSeen) {
     ++number;
+    const std::size_t offset = whole.size() - text.size();
     const std::size_t end = std::min(text.find('\n'), text.size());
     const std::vector<std::string_view> words = Words(text.substr(0, end));
     text.remove_prefix(std::min(end + 1, text.size()));
     if (words.empty()) {
+      continue;
+    }
+    if (number == 1 && words.size() == 2 && words[0] == kHeadKey && words[1] == kFormat) {
+      headSeen = true;
+      continue;
+    }
+    // A head line elsewhere, or of a later format; an end line in a state that has none.
+    if (words[0] == kHeadKey || (!headSeen && words[0] == "end")) {
+      failure = OpenFailure(Cause::NotStateLine);
+      failure.line = number;
+      return false;
+    }
+    if (words[0] == "end") {
+      if (!EndLineMatches(words, whole.substr(0, offset))) {
+        failure = OpenFailure(Cause::StateAltered);
+        return false;
+      }
+      endSeen = true;
       continue;
     }
     if (std::optional<OpenFailure> wrong = ParseLine(words, chip, state, deviceSeen)) {
@@ -185,10 +243,26 @@ bool ParseChipState(std::string_view text, EmulatedChip& chip, OpenFailure& fail
       failure.line = number;
       return false;
     }
+    keysSeen.push_back(words[0]);
+  }
+  if (headSeen && !endSeen) {
+    failure = OpenFailure(Cause::StateCut);
+    return false;
+  }
+  // Nothing follows the end line but what an editor may add: a line end, blanks.
+  if (endSeen && text.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+    failure = OpenFailure(Cause::StateAltered);
+    return false;
   }
   if (!deviceSeen) {
     failure = OpenFailure(Cause::NoDeviceLine);
     return false;
+  }
+  for (const std::string_view key : kWholeStateKeys) {
+    if (std::find(keysSeen.begin(), keysSeen.end(), key) == keysSeen.end()) {
+      failure = OpenFailure(Cause::StateLineMissing, std::string(key));
+      return false;
+    }
   }
   // Bits the chip lacks hold 1, whatever an older or hand-written file says of them.
   const ChipProgramming& programming = chip.Device().programming;

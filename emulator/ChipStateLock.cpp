@@ -30,7 +30,7 @@ bool ChipStateLock::Take(const std::string& path, OpenFailure& failure) {
                                 : OpenFailure::OfFile(path, Cause::StateNotLockable);
     return false;
   }
-  const std::string lockPath = target.path.string() + ".lock";
+  const std::string lockPath = LockFileOf(target.path).string();
   // Read-only is enough for flock, and lets a run use a lock file that another user made.
   const int fd = ::open(lockPath.c_str(),
                         O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);

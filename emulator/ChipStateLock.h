@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "link/OpenFailure.h"
@@ -13,6 +14,14 @@ namespace quintarel {
 // cannot carry the lock, since every save puts a new file in its place. The lock file stays
 // when the hold ends: removing it could let a third run lock a fresh one while a second still
 // holds the old.
+// The lock file of the state file at path, once its links are followed
+// (ResolveReplacementTarget).
+inline std::filesystem::path LockFileOf(const std::filesystem::path& stateFile) {
+  std::filesystem::path lockFile = stateFile;
+  lockFile += ".lock";
+  return lockFile;
+}
+
 class ChipStateLock {
  public:
   ChipStateLock() = default;

@@ -28,8 +28,7 @@ bool ChipStateLock::Take(const std::string& path, OpenFailure& failure) {
                                 : OpenFailure::OfFile(path, Cause::StateNotLockable);
     return false;
   }
-  std::filesystem::path lockFile = target.path;
-  lockFile += ".lock";
+  const std::filesystem::path lockFile = LockFileOf(target.path);
   const std::string lockPath = lockFile.string();
   // Read access is enough for the lock, and every other run may open the file too.
   HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ,

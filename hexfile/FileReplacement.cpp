@@ -15,8 +15,9 @@ namespace quintarel {
 namespace {
 
 bool WriteAll(int fd, std::string_view content) {
+  off_t offset = 0;
   while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
+    const ssize_t written = ::pwrite(fd, content.data(), content.size(), offset);
     if (written < 0 && errno == EINTR) {
       continue;
     }
@@ -24,8 +25,44 @@ bool WriteAll(int fd, std::string_view content) {
       return false;
     }
     content.remove_prefix(std::size_t(written));
+    offset += written;
   }
   return true;
+}
+
+// The file's own content replaced, for a file of several names. The space is taken first, so
+// that a full disk refuses before a byte of the old content is gone; the signals wait until it
+// is whole, since there is no temporary file to fall back on.
+bool WriteInPlace(int fd, std::string_view content) {
+  const TerminatingSignalsHeld held;
+#ifdef __linux__
+  if (!content.empty() && ::fallocate(fd, 0, 0, off_t(content.size())) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS) {
+    return false;
+  }
+#endif
+  return WriteAll(fd, content) && ::ftruncate(fd, off_t(content.size())) == 0 && ::fsync(fd) == 0;
+}
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
+
+// The target's name with room for the temporary mark within the folder's longest name: a name
+// that leaves none is cut short, never in the middle of a UTF-8 character.
+std::string TemporaryStem(const std::filesystem::path& target) {
+  const std::filesystem::path folder = target.parent_path();
+  const long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  const std::size_t room =
+      std::size_t(longest > 0 ? longest : 255) - kTemporaryMark.size() - kTemporaryLetters;
+  std::string name = target.filename().string();
+  if (name.size() > room) {
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) {
+      --cut;
+    }
+    name.resize(cut);
+  }
+  return (folder / name).string();
 }
 
 // A name of its own beside the target, made with O_EXCL so that nothing already there, a
@@ -36,9 +73,10 @@ int CreateTemporaryBeside(const std::filesystem::path& target, mode_t mode, std:
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device random;
   std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
+  const std::string stem = TemporaryStem(target) + std::string(kTemporaryMark);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate = target.string() + ".tmp-";
-    for (int i = 0; i < 6; ++i) {
+    std::string candidate = stem;
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i) {
       candidate += kLetters[letter(random)];
     }
     const int fd =
@@ -82,6 +120,14 @@ FileReplacement::FileReplacement(const std::filesystem::path& target) {
     return;
   }
   target_ = resolved.path;
+  if (resolved.otherNames) {
+    fd_ = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    inPlace_ = fd_ >= 0;
+    if (!inPlace_) {
+      Fail(ReplacementProblem::CannotCreate, errno);
+    }
+    return;
+  }
   const TerminatingSignalsHeld held;
   fd_ = CreateTemporaryBeside(target_, resolved.exists ? 0600 : 0666, temporary_);
   if (fd_ < 0) {
@@ -118,6 +164,18 @@ void FileReplacement::Discard() {
 bool FileReplacement::Commit(std::string_view content) {
   if (fd_ < 0) {
     return false;
+  }
+  if (inPlace_) {
+    const bool written = WriteInPlace(fd_, content);
+    if (!written) {
+      Fail(ReplacementProblem::NotWritten, errno);
+    }
+    const int closed = ::close(std::exchange(fd_, -1));
+    if (written && closed != 0) {
+      Fail(ReplacementProblem::NotWritten, errno);
+      return false;
+    }
+    return written;
   }
   if (!WriteAll(fd_, content) || ::fsync(fd_) != 0 || ::close(std::exchange(fd_, -1)) != 0) {
     Fail(ReplacementProblem::NotWritten, errno);

@@ -12,9 +12,13 @@ namespace quintarel {
 // New content for a file, written to a temporary file beside it and renamed over it only once
 // it is whole and synced, so that the target either keeps its old content or holds all of the
 // new. Symbolic links are followed and the file they end at is replaced; a replaced file keeps
-// its mode, and its owner and group where the system permits. A target that is no regular file
-// is refused and left alone. The temporary file is removed unless Commit succeeded, and also
-// when a signal ends a program that asked for that (PendingTemporaries.h).
+// its mode, and its owner and group where the system permits. A file with other names (hard
+// links) is written in place instead, as cp writes one, so that every name keeps the same file:
+// its space is taken before its content is touched, yet a write that then fails (a disk error)
+// leaves it damaged. A target that is no regular file, or one the user may not write, is
+// refused and left alone. The temporary file's name fits the folder's longest name, the
+// target's name cut short where it leaves no room. The temporary file is removed unless Commit
+// succeeded, and also when a signal ends a program that asked for that (PendingTemporaries.h).
 class FileReplacement {
  public:
   // Creates the temporary file beside the target; Ready() says whether that worked.
@@ -40,6 +44,7 @@ class FileReplacement {
   std::filesystem::path target_;
   std::string temporary_;
   int fd_ = -1;
+  bool inPlace_ = false;  // fd_ is the target itself
   ReplacementProblem problem_ = ReplacementProblem::None;
   int error_ = 0;
 };

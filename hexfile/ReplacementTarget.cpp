@@ -69,6 +69,7 @@ ReplacementTarget ResolveReplacementTarget(const std::filesystem::path& named) {
     target.mode = followed.st_mode & 07777;
     target.owner = followed.st_uid;
     target.group = followed.st_gid;
+    target.otherNames = followed.st_nlink > 1;
   }
   return target;
 }

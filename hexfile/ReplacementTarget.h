@@ -30,6 +30,9 @@ struct ReplacementTarget {
   // uid_t and gid_t, as stat gives them; Windows names neither.
   decltype(stat::st_uid) owner = 0;
   decltype(stat::st_gid) group = 0;
+  // Names of the file besides this one (hard links): such a file is written in place, since a
+  // new file renamed over it would leave the other names with the old content.
+  bool otherNames = false;
 };
 
 // A dangling link resolves to the name it points at, where the file is then made.

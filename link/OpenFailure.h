@@ -41,6 +41,9 @@ struct OpenFailure {
     AddressOutsideFlash,   // at line
     AddressOutsideEeprom,  // at line
     NotStateLine,          // at line
+    StateLineMissing,      // detail: the key of the line that a whole state holds
+    StateCut,              // the file ends before its end line
+    StateAltered,          // the end line does not match the lines before it
   };
   OpenFailure() = default;
   explicit OpenFailure(Cause why, std::string quoted = {}, std::string quotedToo = {})

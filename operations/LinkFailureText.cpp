@@ -93,6 +93,10 @@ const char* PlainText(Cause cause) {
       return text::kAddressOutsideEeprom;
     case Cause::NotStateLine:
       return text::kNotStateLine;
+    case Cause::StateCut:
+      return text::kStateCut;
+    case Cause::StateAltered:
+      return text::kStateAltered;
     default:
       return text::kCannotBeOpened;
   }
@@ -134,6 +138,8 @@ std::string CauseText(const OpenFailure& failure, OpenFailureWording wording,
       return FillText(translate(text::kNotAFrequency), detail);
     case Cause::StateOfOtherDevice:
       return FillText(translate(text::kStateOfOtherDevice), detail, failure.detail2);
+    case Cause::StateLineMissing:
+      return FillText(translate(text::kStateLineMissing), detail);
     default:
       return translate(PlainText(failure.cause));
   }

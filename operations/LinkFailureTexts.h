@@ -84,6 +84,11 @@ inline constexpr char kAddressOutsideEeprom[] =
     QUINTAREL_TEXT("quintarel::TForm1", "the address is outside the eeprom");
 inline constexpr char kNotStateLine[] =
     QUINTAREL_TEXT("quintarel::TForm1", "not a line of a chip state");
+inline constexpr char kStateLineMissing[] = QUINTAREL_TEXT("quintarel::TForm1", "no %1 line");
+inline constexpr char kStateCut[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "the file ends before its end line: it was cut short");
+inline constexpr char kStateAltered[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "the file does not match its end line: it was cut or changed");
 
 // A transfer the link refused or could not finish for a cause of its own.
 inline constexpr char kStrayInput[] = QUINTAREL_TEXT(

@@ -210,6 +210,12 @@ inline constexpr char kNotRegularTarget[] =
 // %2 is one of the reasons below.
 inline constexpr char kCannotWriteFile[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Cannot write file %1: %2");
+// An emulated programmer's own files, which a run never takes as an image file.
+inline constexpr char kRunStateFileAsImage[] = QUINTAREL_TEXT(
+    "quintarel::TForm1", "Cannot use file %1: it holds this run's emulated chip state");
+inline constexpr char kRunLockFileAsImage[] =
+    QUINTAREL_TEXT("quintarel::TForm1",
+                   "Cannot use file %1: it is the lock file of this run's emulated chip state");
 inline constexpr char kCannotWriteFileNoReason[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Cannot write file %1");
 inline constexpr char kReplaceFile[] =

@@ -25,4 +25,9 @@ struct ReadTarget {
 // write) and a folder the user may not make the file in; a link counts as the file it leads to.
 ReadTarget CheckReadTarget(const std::filesystem::path& path);
 
+// Whether path leads to the very file, pipe or terminal that is this process's standard output
+// (/dev/stdout, /dev/fd/1, /proc/self/fd/1 or its own name), told by device and inode. Such a
+// target is written to standard output, where a ">>" of the shell appends, never replaced.
+bool NamesStandardOutput(const std::filesystem::path& path);
+
 }  // namespace quintarel

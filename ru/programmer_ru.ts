@@ -1026,6 +1026,18 @@
         <translation>это не строка состояния кристалла</translation>
     </message>
     <message>
+        <source>no %1 line</source>
+        <translation>нет строки %1</translation>
+    </message>
+    <message>
+        <source>the file ends before its end line: it was cut short</source>
+        <translation>файл обрывается до завершающей строки: он обрезан</translation>
+    </message>
+    <message>
+        <source>the file does not match its end line: it was cut or changed</source>
+        <translation>файл не сходится со своей завершающей строкой: он обрезан или изменён</translation>
+    </message>
+    <message>
         <source>The programmer sent bytes that no frame asked for; nothing was taken from them</source>
         <translation>Программатор прислал байты, которых не запрашивал ни один кадр; ничего из них не взято</translation>
     </message>
@@ -1160,6 +1172,14 @@
     <message>
         <source>Extended fuse</source>
         <translation>Дополнительный конфигурационный байт</translation>
+    </message>
+    <message>
+        <source>Cannot use file %1: it holds this run&apos;s emulated chip state</source>
+        <translation>Нельзя использовать файл %1: в нём состояние эмулируемого кристалла этого запуска</translation>
+    </message>
+    <message>
+        <source>Cannot use file %1: it is the lock file of this run&apos;s emulated chip state</source>
+        <translation>Нельзя использовать файл %1: это файл блокировки состояния эмулируемого кристалла этого запуска</translation>
     </message>
     <message>
         <source>Cannot write file %1: %2</source>

@@ -2,13 +2,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,9 +107,8 @@ TEST_F(CliFileTarget, ReadFlashReplacesOnlyWhatTheUserMeant) {
       {In("link.hex"), {}, 0, "", In("real/target.hex")},
       {In("private.hex"), {}, 0, "", In("private.hex")},
       {device, {}, 1, refused(device), ""},
-      // Where /dev/stdout leads, named directly: where /dev/stdout is missing, a refusal that
-      // failed would make it a file.
-      {"/proc/self/fd/1", {.out = pipeEnds[1]}, 1, refused("/proc/self/fd/1"), ""},
+      // The program's own standard output by a name: written to it, as "-" is.
+      {"/proc/self/fd/1", {.out = pipeEnds[1]}, 0, "", ""},
       {In("fifo.hex"), {}, 1, refused(In("fifo.hex")), ""},
       {In("folder.hex"), {}, 1, refused(In("folder.hex")), ""},
   };
@@ -128,7 +130,11 @@ TEST_F(CliFileTarget, ReadFlashReplacesOnlyWhatTheUserMeant) {
   EXPECT_EQ(fs::status(In("private.hex")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(Leftovers(), std::vector<std::string>{});
-  for (const int fd : {terminal, terminalSlave, pipeEnds[0], pipeEnds[1]}) {
+  ::close(pipeEnds[1]);
+  std::string piped(flash.size() + 1, '\0');
+  piped.resize(std::size_t(std::max<ssize_t>(0, ::read(pipeEnds[0], piped.data(), piped.size()))));
+  EXPECT_EQ(piped, flash);
+  for (const int fd : {terminal, terminalSlave, pipeEnds[0]}) {
     ::close(fd);
   }
 }
@@ -169,6 +175,125 @@ TEST_F(CliFileTarget, ADashIsStandardOutputOrInput) {
   ::close(pipeEnds[0]);
   EXPECT_EQ(fromPipe.status, 0) << fromPipe.err;
   EXPECT_FALSE(fs::exists("-"));
+}
+
+// A shell's ">> log" with the read's file named as standard output (or as log itself) appends to
+// what log held; a file of several names keeps them; a name as long as a folder takes works.
+TEST_F(CliFileTarget, ReadFlashKeepsWhatTheShellAndTheLinksMade) {
+  const std::string flash = FlashText();
+  std::ofstream(In("log")) << "old\n";
+  const int log = ::open(In("log").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(log, 0);
+  std::string expected = "old\n";
+  for (const std::string& name : {std::string("/dev/stdout"), std::string("/dev/fd/1"),
+                                  std::string("/proc/self/fd/1"), In("log")}) {
+    SCOPED_TRACE(name);
+    const CliRun run = Run({"read-flash", name}, {.out = log});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    expected += flash;
+    EXPECT_EQ(Content(In("log")), expected);
+  }
+  ::close(log);
+
+  std::ofstream(In("one.hex")) << "old";
+  fs::create_hard_link(In("one.hex"), In("two.hex"));
+  EXPECT_EQ(Run({"read-flash", In("two.hex")}).status, 0);
+  EXPECT_EQ(Content(In("one.hex")), flash);
+  EXPECT_EQ(fs::hard_link_count(In("two.hex")), 2u);
+
+  const std::string longest = In(std::string(251, 'n') + ".hex");
+  const CliRun run = Run({"read-flash", longest});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Content(longest), flash);
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+}
+
+// Every write that fails says the system's reason: a name too long, a file larger than the
+// system lets it be (a size limit stands in for a full disk), a file of another user.
+TEST_F(CliFileTarget, AFileThatCannotBeWrittenSaysTheSystemsReason) {
+  const std::string tooLong = In(std::string(252, 'n') + ".hex");
+  const CliRun named = Run({"read-flash", tooLong});
+  EXPECT_EQ(named.status, 1);
+  EXPECT_EQ(named.err, "programmer-cli: read-flash " + tooLong + ": Cannot write file " + tooLong +
+                           ": its name is too long\n");
+
+  // The state file of blink.hex is far below the limit, the flash's text far above it.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto oldAction = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = limit;
+  small.rlim_cur = 8000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const CliRun large = Run({"read-flash", In("large.hex")});
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldAction);
+  EXPECT_EQ(large.status, 1);
+  EXPECT_EQ(large.err, "programmer-cli: read-flash " + In("large.hex") + ": Cannot write file " +
+                           In("large.hex") + ": the file would be larger than the system allows\n");
+  EXPECT_FALSE(fs::exists(In("large.hex")));
+  EXPECT_EQ(Leftovers(), std::vector<std::string>{});
+
+  // Root's read-only file in a folder anyone may write, read into by nobody from a shell.
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root, to be root's file and to become another user";
+  }
+  fs::permissions(folder_, fs::perms::all);
+  std::ofstream(In("roots.hex")) << "old";
+  fs::permissions(In("roots.hex"), fs::perms(0444));
+  const std::string line = std::string("setpriv --reuid=65534 --regid=65534 --clear-groups ") +
+                           QUINTAREL_CLI_PROGRAM + " --port=sim:ATMega8 read-flash " +
+                           In("roots.hex") + " 2>" + In("said");
+  ASSERT_EQ(::system("command -v setpriv >/dev/null"), 0) << "setpriv (util-linux) is needed";
+  EXPECT_EQ(WEXITSTATUS(::system(line.c_str())), 1);
+  EXPECT_EQ(Content(In("said")), "programmer-cli: read-flash " + In("roots.hex") +
+                                     ": Cannot write file " + In("roots.hex") +
+                                     ": permission denied\n");
+  struct stat after {};
+  ::stat(In("roots.hex").c_str(), &after);
+  EXPECT_EQ(after.st_uid, 0u);
+  EXPECT_EQ(Content(In("roots.hex")), "old");
+}
+
+// The run's own state file and its lock file, by any name, are no image file of that run: a
+// read into the lock would let a second run in, one into the state file would be lost.
+TEST_F(CliFileTarget, TheRunsOwnStateAndLockFilesAreRefusedAsImages) {
+  fs::create_symlink("chip.state.lock", In("lock-link.hex"));
+  const std::string state = Content(In("chip.state"));
+  struct stat lockBefore {};
+  ASSERT_EQ(::stat(In("chip.state.lock").c_str(), &lockBefore), 0);
+  const std::string ofState = ": it holds this run's emulated chip state\n";
+  const std::string ofLock = ": it is the lock file of this run's emulated chip state\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string file;
+    std::string why;
+  } cases[] = {
+      {{"read-flash"}, In("chip.state"), ofState},
+      {{"read-eeprom"}, In("chip.state.lock"), ofLock},
+      {{"read-flash"}, In("lock-link.hex"), ofLock},
+      {{"write-flash"}, In("chip.state.lock"), ofLock},
+      {{"verify-flash"}, In("chip.state"), ofState},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.file);
+    const CliRun run = Run({c.args[0], c.file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "programmer-cli: " + c.args[0] + " " + c.file + ": Cannot use file " +
+                           c.file + c.why);
+  }
+  EXPECT_EQ(Content(In("chip.state")), state);
+  struct stat lockAfter {};
+  ASSERT_EQ(::stat(In("chip.state.lock").c_str(), &lockAfter), 0);
+  EXPECT_EQ(lockAfter.st_ino, lockBefore.st_ino);
+  EXPECT_EQ(fs::file_size(In("chip.state.lock")), 0u);
+
+  // A state file not made yet is known by its name in its folder.
+  const CliRun fresh = RunProgrammerCli(
+      {"--port=sim:ATMega8:" + In("fresh.state"), "read-flash", In("./fresh.state")});
+  EXPECT_EQ(fresh.status, 1);
+  EXPECT_EQ(fresh.err, "programmer-cli: read-flash " + In("./fresh.state") + ": Cannot use file " +
+                           In("./fresh.state") + ofState);
 }
 
 // Files that are refused name their fault, before anything is written to the chip.

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "emulator/ChipStateFile.h"
 #include "emulator/ProgrammerLineOpener.h"
@@ -59,7 +61,8 @@ TEST_F(ChipStateFileTest, TextRoundTripsEveryPartOfTheState) {
   Fill(saved);
   const std::string text = FormatChipState(saved);
   EXPECT_EQ(text.substr(0, text.find("flash")),
-            "device ATMega8\nfuses E4 C9 FF\nlock FC\ncalibration 01 02 03 04\n");
+            "chip-state 2\ndevice ATMega8\nfuses E4 C9 FF\nlock FC\ncalibration 01 02 03 04\n");
+  EXPECT_EQ(text.substr(text.rfind("end ")).size(), std::string("end 9 01234567\n").size());
   EmulatedChip loaded(*FindDeviceByName("ATMega8"), clock);
   loaded.flash[5] = 0x00;  // a load replaces the memories whole
   OpenFailure reason;
@@ -71,7 +74,8 @@ TEST_F(ChipStateFileTest, BitsTheChipLacksLoadAsOne) {
   EmulatedChip chip(*FindDeviceByName("ATTiny15L"), clock);
   OpenFailure reason;
   // Low fuse bits 3 and 2 and lock bits other than 2 and 1 are not the chip's.
-  ASSERT_TRUE(ParseChipState("device ATTiny15L\nfuses 50 00 00\nlock 00\n", chip, reason))
+  ASSERT_TRUE(ParseChipState("device ATTiny15L\nfuses 50 00 00\nlock 00\ncalibration 01 02 03 04\n",
+                             chip, reason))
       << reason;
   EXPECT_EQ((std::array{chip.lowFuse, chip.highFuse, chip.extendedFuse, chip.lockByte}),
             (std::array<std::uint8_t, 4>{0x5C, 0xFF, 0xFF, 0xF9}));
@@ -102,6 +106,92 @@ TEST_F(ChipStateFileTest, BadTextChangesNothingAndSaysWhichLine) {
     EXPECT_EQ(Said(reason), c.reason) << c.text;
     ExpectSameState(chip, before);
   }
+}
+
+// A state cut at any line end, or changed by hand, no longer matches its end line: it is refused
+// and the chip keeps what it held. A file of the format before end lines is still taken when it
+// holds every line a state has.
+TEST_F(ChipStateFileTest, AStateCutOrChangedIsRefusedByItsEndLine) {
+  EmulatedChip saved(*FindDeviceByName("ATMega8"), clock);
+  Fill(saved);
+  const std::string text = FormatChipState(saved);
+  const std::string cut = "the file ends before its end line: it was cut short";
+  const std::string altered = "the file does not match its end line: it was cut or changed";
+  std::vector<std::pair<std::string, std::string>> cases;
+  for (std::size_t end = text.find('\n'); end + 1 < text.size(); end = text.find('\n', end + 1)) {
+    cases.emplace_back(text.substr(0, end + 1), cut);
+  }
+  std::string changedByte = text;
+  changedByte[changedByte.find("flash 0000 0C") + 12] = 'D';
+  std::string changedEnd = text;
+  changedEnd[changedEnd.size() - 2] = changedEnd[changedEnd.size() - 2] == '0' ? '1' : '0';
+  const std::string withoutHead = text.substr(text.find('\n') + 1);
+  cases.insert(
+      cases.end(),
+      {
+          {changedByte, altered},
+          {changedEnd, altered},
+          {text + "flash 0010 00\n", altered},
+          {text.substr(0, text.rfind("end ")) + "end\n", altered},
+          {withoutHead,
+           "line " + std::to_string(std::count(withoutHead.begin(), withoutHead.end(), '\n')) +
+               ": not a line of a chip state"},
+          {"chip-state 3\ndevice ATMega8\n", "line 1: not a line of a chip state"},
+          {"device ATMega8\nfuses E4 C9 FF\nlock FC\n", "no calibration line"},
+          {"device ATMega8\ncalibration 01 02 03 04\nlock FC\n", "no fuses line"},
+      });
+  for (const auto& [cutText, said] : cases) {
+    SCOPED_TRACE(cutText);
+    EmulatedChip chip(*FindDeviceByName("ATMega8"), clock);
+    OpenFailure reason;
+    EXPECT_FALSE(ParseChipState(cutText, chip, reason));
+    EXPECT_EQ(Said(reason), said);
+    ExpectSameState(chip, EmulatedChip(*FindDeviceByName("ATMega8"), clock));
+  }
+
+  // The end line's sum is CRC-32 as zlib computes it (Python's zlib.crc32 gave 90B3F133), and
+  // a line end more after it, as an editor adds, is no change.
+  EmulatedChip chip(*FindDeviceByName("ATMega8"), clock);
+  OpenFailure reason;
+  EXPECT_TRUE(
+      ParseChipState("chip-state 2\ndevice ATMega8\nfuses E1 D9 FF\nlock FF\n"
+                     "calibration 9A 8C A3 95\nend 5 90B3F133\n\n",
+                     chip, reason))
+      << reason;
+  EXPECT_TRUE(ParseChipState(text + "\n", chip, reason)) << reason;
+  // A whole file of the earlier format.
+  EXPECT_TRUE(ParseChipState(withoutHead.substr(0, withoutHead.rfind("end ")), chip, reason))
+      << reason;
+  ExpectSameState(chip, saved);
+}
+
+// The opener refuses a state file cut short and leaves it for the user to look at; a whole file
+// of the earlier format loads and is saved back with its end line.
+TEST_F(ChipStateFileTest, OpenerRefusesACutStateFileAndTakesAWholeEarlierOne) {
+  const std::string path = Path("chip.state");
+  EmulatedChip saved(*FindDeviceByName("ATMega8"), clock);
+  Fill(saved);
+  const std::string text = FormatChipState(saved);
+  const std::string cutText = text.substr(0, text.find("eeprom"));
+  std::ofstream(path) << cutText;
+  {
+    ProgrammerLineOpener opener(clock);
+    OpenFailure reason;
+    EXPECT_EQ(opener.Open("sim:ATMega8:" + path, reason), nullptr);
+    EXPECT_EQ(Said(reason), path + ": the file ends before its end line: it was cut short");
+  }
+  std::ifstream left(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), cutText);
+
+  std::ofstream(path) << text.substr(text.find('\n') + 1, text.rfind("end ") - text.find('\n') - 1);
+  {
+    ProgrammerLineOpener opener(clock);
+    OpenFailure reason;
+    ASSERT_NE(opener.Open("sim:ATMega8:" + path, reason), nullptr) << reason;
+    ExpectSameState(*opener.Programmer()->Chip(), saved);
+  }
+  std::ifstream resaved(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(resaved), {}), text);
 }
 
 TEST_F(ChipStateFileTest, OpenerStartsFromTheFileAndSavesAtEveryClose) {

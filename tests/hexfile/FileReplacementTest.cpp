@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,6 +166,101 @@ TEST_F(FileReplacementTest, AWriteThatFailsLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(replacement.Error(), EFBIG);
   EXPECT_EQ(Content(In("target.hex")), "old");
   EXPECT_EQ(Entries(), std::set<std::string>{"target.hex"});
+}
+
+// A file of several names stays one file: every name shows the new content, and a write that
+// cannot take its space (the size limit again) leaves the old content whole.
+TEST_F(FileReplacementTest, AFileOfSeveralNamesIsWrittenInPlace) {
+  Write("first.hex", std::string(100, 'o'));
+  fs::permissions(In("first.hex"), fs::perms(0640));
+  fs::create_hard_link(In("first.hex"), In("second.hex"));
+  struct stat before {};
+  ::stat(In("first.hex").c_str(), &before);
+  FileReplacement replacement(In("second.hex"));
+  ASSERT_TRUE(replacement.Commit("new"));
+  struct stat after {};
+  ::stat(In("first.hex").c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_nlink, 2u);
+  EXPECT_EQ(Content(In("first.hex")), "new");
+  EXPECT_EQ(ModeOf(In("first.hex")), 0640u);
+
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const auto oldAction = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = limit;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  FileReplacement tooLarge(In("first.hex"));
+  const bool committed = tooLarge.Commit(std::string(5000, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, oldAction);
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(tooLarge.Error(), EFBIG);
+  EXPECT_EQ(Content(In("second.hex")), "new");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"first.hex", "second.hex"}));
+}
+
+// A name up to the longest a folder takes can be replaced: the temporary file's name is cut to
+// fit, never inside a UTF-8 character.
+TEST_F(FileReplacementTest, NamesUpToTheLongestAreReplaced) {
+  std::string cyrillic = "x";
+  for (int i = 0; i < 127; ++i) {
+    cyrillic += "\xD1\x8F";  // 'я'
+  }
+  for (const std::string& name :
+       {std::string(245, 'n'), std::string(250, 'n'), std::string(255, 'n'), cyrillic}) {
+    SCOPED_TRACE(name.size());
+    FileReplacement replacement(folder_ / name);
+    ASSERT_TRUE(replacement.Ready()) << std::strerror(replacement.Error());
+    for (const std::string& entry : Entries()) {
+      EXPECT_LE(entry.size(), 255u);
+      // Every lead byte of a two-byte character is followed by its continuation.
+      for (std::size_t i = 0; i < entry.size(); ++i) {
+        if ((static_cast<unsigned char>(entry[i]) & 0xE0) == 0xC0) {
+          ASSERT_LT(i + 1, entry.size());
+          EXPECT_EQ(static_cast<unsigned char>(entry[i + 1]) & 0xC0, 0x80);
+        }
+      }
+    }
+    ASSERT_TRUE(replacement.Commit("new"));
+    EXPECT_EQ(Content(folder_ / name), "new");
+    EXPECT_EQ(Entries(), std::set<std::string>{name});
+    fs::remove(folder_ / name);
+  }
+}
+
+// Root's read-only file in a folder anyone may write: another user could rename a file over it
+// and own it then. As that user (a child process of nobody), it is refused and stays root's.
+TEST_F(FileReplacementTest, AFileTheUserMayNotWriteIsNotReplacedThoughItsFolderAllows) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "needs root, to be root's file and to become another user";
+  }
+  fs::permissions(folder_, fs::perms::all);
+  Write("roots.hex", "old");
+  fs::permissions(In("roots.hex"), fs::perms(0444));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setresuid(65534, 65534, 65534) != 0) {
+      ::_exit(3);
+    }
+    FileReplacement replacement(In("roots.hex"));
+    const bool refused = !replacement.Ready() && !replacement.Commit("new") &&
+                         replacement.Problem() == ReplacementProblem::NotWritable &&
+                         replacement.Error() == EACCES;
+    ::_exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  struct stat after {};
+  ::stat(In("roots.hex").c_str(), &after);
+  EXPECT_EQ(after.st_uid, 0u);
+  EXPECT_EQ(after.st_mode & 07777, 0444u);
+  EXPECT_EQ(Content(In("roots.hex")), "old");
+  EXPECT_EQ(Entries(), std::set<std::string>{"roots.hex"});
 }
 
 }  // namespace
