@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Renders the program's windows to PNG files, one per scene: window-screenshots <folder>
 // [scene ...]. Run it on a real window system (Xvfb) so that fonts render as on a desktop.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextStream>
 #include <cstdlib>
@@ -123,10 +128,33 @@ std::unique_ptr<QWidget> WritingWindow(Services& services) {
   return form;
 }
 
+// The manual list as a user leaves it after typing text into it: the completer's offer open.
+// The offer is a window of its own, so the picture is the main window's with the offer drawn
+// where it stands on the screen.
+QPixmap WithTypedSearch(QWidget& form, const QString& text) {
+  auto* manual = form.findChild<QComboBox*>(QStringLiteral("Manual"));
+  manual->setFocus();
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(manual, &press);
+  }
+  QApplication::processEvents();
+  QPixmap picture = form.grab();
+  QAbstractItemView* offer = manual->completer()->popup();
+  if (offer->isVisible()) {
+    QPainter painter(&picture);
+    QWidget* frame = offer->window();
+    painter.drawPixmap(frame->mapToGlobal(QPoint()) - form.mapToGlobal(QPoint()), frame->grab());
+  }
+  return picture;
+}
+
 struct Scene {
   const char* name;
   std::function<std::unique_ptr<QWidget>(Services&)> build;
   bool russian = false;  // built and rendered with the Russian texts
+  // The picture of the window once shown; null: the window as it is.
+  std::function<QPixmap(QWidget&)> picture = nullptr;
 };
 
 const std::vector<Scene>& Scenes() {
@@ -140,6 +168,15 @@ const std::vector<Scene>& Scenes() {
          return form;
        }},
       {"main-writing", WritingWindow},
+      {"main-device-attiny841",
+       [](Services& services) {
+         auto form = std::make_unique<TForm1>(services.For(EnglishEdition()));
+         ShowDevice(*form, "ATTiny841");
+         return form;
+       }},
+      {"main-device-search",
+       [](Services& services) { return std::make_unique<TForm1>(services.For(EnglishEdition())); },
+       false, [](QWidget& form) { return WithTypedSearch(form, QStringLiteral("rfr2")); }},
       {"about", [](Services&) { return std::make_unique<TAboutBox>(EnglishEdition()); }},
       {"content", ContentWindow},
       {"main-autodetect", AutodetectedWindow},
@@ -169,7 +206,8 @@ bool Render(const Scene& scene, const QDir& folder) {
   window->show();
   QApplication::processEvents();
   const QString path = folder.filePath(QString::fromLatin1(scene.name) + ".png");
-  if (!window->grab().save(path)) {
+  const QPixmap picture = scene.picture ? scene.picture(*window) : window->grab();
+  if (!picture.save(path)) {
     QTextStream(stderr) << "cannot write " << path << '\n';
     return false;
   }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include <algorithm>
 #include <cctype>
 
 #include "devices/DeviceTable.h"
+#include "devices/NaturalOrder.h"
 
 namespace quintarel {
 namespace {
@@ -63,6 +65,23 @@ std::vector<std::string_view> AllDeviceNames() {
   for (const DeviceEntry& entry : DeviceTable()) {
     names.push_back(entry.name);
   }
+  return names;
+}
+
+std::span<const std::string_view> ChoiceListNames() {
+  static const std::vector<std::string_view> names = [] {
+    const auto first = ManualDeviceNames();
+    std::vector<std::string_view> list(first.begin(), first.end());
+    std::vector<std::string_view> others;
+    for (const DeviceEntry& entry : DeviceTable()) {
+      if (std::ranges::find(first, entry.name) == first.end()) {
+        others.push_back(entry.name);
+      }
+    }
+    std::ranges::sort(others, NaturalLess);
+    list.insert(list.end(), others.begin(), others.end());
+    return list;
+  }();
   return names;
 }
 

@@ -82,8 +82,13 @@ std::string DeviceDisplayName(const DeviceEntry& device);
 const DeviceEntry* FindDeviceBySignature(std::uint8_t maker, std::uint8_t family,
                                          std::uint8_t part);
 
-// The names of the manual choice list, in its order: the 35 with flash up to 128 KB.
+// The seed's 35 names, in the order the first manual choice list had them: the earlier
+// edition's list is drawn from them.
 std::span<const std::string_view> ManualDeviceNames();
+
+// Every entry's name as a manual choice list offers them: the 35 of ManualDeviceNames in their
+// order, so that a user finds them where they always were, then the others in NaturalLess order.
+std::span<const std::string_view> ChoiceListNames();
 
 // Every entry's name, in the table's order.
 std::vector<std::string_view> AllDeviceNames();

@@ -45,6 +45,7 @@ const Edition& RussianEdition() {
   static const Edition edition{
       .windowCaption = QT_TRANSLATE_NOOP("quintarel::TForm1", "Quintarel for AVR"),
       .devices = EditionDevices(),
+      .devicesSearchable = false,
       .about =
           {
               .caption = QT_TRANSLATE_NOOP("quintarel::TAboutBox", "About program"),

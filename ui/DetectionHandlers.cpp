@@ -83,7 +83,7 @@ void TForm1::ConnectContrClick() {
           controllerIdentified_ = true;
           chip_ = detection.identity.device;
           controllerGroup_->setTitle(
-              tr(text::kConnected).arg(FromView(detection.identity.device->name)));
+              tr(text::kConnected).arg(FromView(DeviceDisplayName(*detection.identity.device))));
           break;
       }
     } else if (detection.outcome == Detection::Outcome::SckNotTaken ||
@@ -111,13 +111,13 @@ void TForm1::ConnectContrClick() {
       ReadCalClick();
       ReadFuseClick();
       ReadLockClick();
-      // Editable only so that it can show the identified name; disabled, so no other choice
-      // contradicts the chip.
+      // Editable so that it can show the identified name (a searchable list already is);
+      // disabled, so no other choice contradicts the chip.
       deviceChoice_->setEditable(true);
       deviceChoice_->setCurrentIndex(deviceChoice_->findText(FromView(chip_->name)));
       deviceChoice_->setEnabled(false);
     } else {
-      deviceChoice_->setEditable(false);
+      deviceChoice_->setEditable(edition_.devicesSearchable);
       deviceChoice_->setEnabled(true);
     }
   }

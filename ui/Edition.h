@@ -35,6 +35,8 @@ struct ControlPlace {
 struct Edition {
   const char* windowCaption;                  // source text, main window's context
   std::span<const std::string_view> devices;  // the items of the manual choice, in order
+  // The manual choice takes typing: its completer offers the items that contain the text.
+  bool devicesSearchable;
   AboutTexts about;
   const char* aboutPicture;  // resource path of the picture behind the About box's labels
 

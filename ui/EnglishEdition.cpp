@@ -9,7 +9,8 @@ namespace quintarel {
 const Edition& EnglishEdition() {
   static const Edition edition{
       .windowCaption = QT_TRANSLATE_NOOP("quintarel::TForm1", "Quintarel for AVR"),
-      .devices = ManualDeviceNames(),
+      .devices = ChoiceListNames(),
+      .devicesSearchable = true,
       .about =
           {
               .caption = QT_TRANSLATE_NOOP("quintarel::TAboutBox", "About program"),

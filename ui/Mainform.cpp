@@ -264,7 +264,10 @@ void TForm1::ToggleBox(BitBox box) {
 ByteBoxes TForm1::BoxStates(ConfigByte byte) const {
   ByteBoxes boxes;
   for (int bit = 0; bit < 8; ++bit) {
-    boxes[bit] = {Box({byte, bit})->isChecked(), Box({byte, bit})->isEnabled()};
+    // The box's own state: while an operation runs its group is drawn disabled, which is no
+    // rule of the editor's.
+    const QCheckBox* check = Box({byte, bit});
+    boxes[bit] = {check->isChecked(), !check->testAttribute(Qt::WA_ForceDisabled)};
   }
   return boxes;
 }

@@ -12,6 +12,7 @@
 #include "ui/Controls.h"
 #include "ui/Mainform.h"
 #include "ui/QtText.h"
+#include "ui/SearchableChoice.h"
 #include "ui/TProgressBar.h"
 
 namespace quintarel {
@@ -121,6 +122,9 @@ void TForm1::CreateControls() {
     devices.append(FromView(name));
   }
   deviceChoice_ = PlaceList(group, "Manual", {270, 14, 107, 21}, devices, manualHint);
+  if (edition_.devicesSearchable) {
+    MakeSearchable(*deviceChoice_);
+  }
   PlaceLabel(group, "Label13", {536, 20}, tr("SCK frequency"), tr("SCK signal frequency"));
   sckChoice_ = PlaceList(group, "SCK", {616, 14, 81, 21},
                          {tr("1 MHz"), tr("250 kHz"), tr("50 kHz"), tr("10 kHz"), tr("2 kHz")},

@@ -75,7 +75,8 @@ TEST(RussianPortRule, LaterChoicesAndAutodetectUseTheOpenPort) {
   EXPECT_EQ(Count(wire, "open"), 0);
   EXPECT_EQ(Count(wire, "close"), 0);
   EXPECT_FALSE(HasFrameOf(wire, "EF"));
-  EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), Ru("Подключен контроллер ATMega8"));
+  EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(),
+            Ru("Подключен контроллер ATMega8 (ATmega8/8A)"));
   EXPECT_TRUE(w.programmer.LineOpen());
   EXPECT_TRUE(w.dialogs.messages.isEmpty()) << w.dialogs.messages.join('|').toStdString();
 }
@@ -96,7 +97,8 @@ TEST(RussianPortRule, AutodetectAtTheFastestSpeedFindsTheRateAndReadsAtIt) {
                            "250 кГц")});
   EXPECT_EQ(w.List("SCK")->currentIndex(), 1);
   EXPECT_EQ(w.programmer.SckValue(), 0x02);
-  EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), Ru("Подключен контроллер ATMega8"));
+  EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(),
+            Ru("Подключен контроллер ATMega8 (ATmega8/8A)"));
   EXPECT_EQ(w.Edit("CalCell")->text(), QStringLiteral("A1 9C B2 C0 "));
   EXPECT_EQ(w.Edit(ConfigByte::LF)->text(), QStringLiteral("E1"));
   EXPECT_EQ(w.Edit(ConfigByte::HF)->text(), QStringLiteral("D1"));

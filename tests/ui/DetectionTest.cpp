@@ -36,9 +36,11 @@ struct Window : EmulatedForm {
       EXPECT_EQ(button->isEnabled(), enabled) << button->objectName().toStdString();
     }
   }
-  // Manual as a list to choose from (true) or showing a detected name, disabled (false).
-  void ExpectManualChoosable(bool choosable) const {
-    EXPECT_EQ(List("Manual")->isEditable(), !choosable);
+  // Manual as a list to choose from, taking typed text where the edition searches it (true),
+  // or showing a detected name, disabled (false).
+  void ExpectManualChoosable(bool choosable) {
+    EXPECT_EQ(List("Manual")->isEditable(),
+              !choosable || Probe().WindowEdition().devicesSearchable);
     EXPECT_EQ(List("Manual")->isEnabled(), choosable);
   }
   QString Text(ConfigByte byte) const { return Edit(byte)->text(); }
@@ -209,10 +211,13 @@ TEST(Autodetect, TableSignatureIdentifiesTheDeviceAndReadsItsBytes) {
     const char* chip;
     const char* id;
     const char* calibration;
+    const char* title;  // the parts an entry stands for, where they say more than its name
   } cases[] = {
-      {"ATMega8", "1E 93 07", "A1 9C B2 C0 "},
-      {"ATMega328P", "1E 95 0F", "A1 "},
-      {"ATMega328", "1E 95 14", "A1 "},
+      {"ATMega8", "1E 93 07", "A1 9C B2 C0 ", "ATMega8 (ATmega8/8A) controller is connected"},
+      {"ATMega328P", "1E 95 0F", "A1 ", "ATMega328P controller is connected"},
+      {"ATMega328", "1E 95 14", "A1 ", "ATMega328 controller is connected"},
+      {"ATMega644", "1E 96 0A", "A1 ", "ATMega644 (ATmega644P/644PA) controller is connected"},
+      {"ATMega2560", "1E 98 01", "A1 ", "ATMega2560 controller is connected"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chip);
@@ -231,8 +236,7 @@ TEST(Autodetect, TableSignatureIdentifiesTheDeviceAndReadsItsBytes) {
     EXPECT_EQ(w.Edit("ID")->text(), QString::fromLatin1(c.id));
     EXPECT_EQ(w.Probe().DeviceName(), c.chip);
     EXPECT_EQ(w.Probe().FlashSize(), FindDeviceByName(c.chip)->flashSize);
-    EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(),
-              name + QStringLiteral(" controller is connected"));
+    EXPECT_EQ(w.Find<QGroupBox>("GroupBox1")->title(), QString::fromLatin1(c.title));
     EXPECT_TRUE(w.Probe().ControllerRecognised());
     EXPECT_TRUE(w.Probe().ControllerIdentified());
     w.ExpectButtonsEnabled(true);
@@ -320,8 +324,8 @@ TEST(Autodetect, MakerSignatureOutsideTheTableAsksForAManualChoice) {
     Signature signature;
     const char* id;
   } cases[] = {
-      {"family byte of no entry", {0x1E, 0x98, 0x01}, "1E 98 01"},
-      {"part byte of no entry", {0x1E, 0x96, 0x09}, "1E 96 09"},
+      {"family byte of no entry", {0x1E, 0x99, 0x01}, "1E 99 01"},
+      {"part byte of no entry", {0x1E, 0x96, 0x01}, "1E 96 01"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -363,14 +367,14 @@ TEST(Autodetect, ForeignMakerOnTheFirstAutodetectEnablesNothing) {
 TEST(Autodetect, UnknownSignatureAfterAnIdentificationMakesManualChoosableAgain) {
   Window w;
   w.Press("ConnectContr");
-  w.Chip().signature = {0x1E, 0x98, 0x01};
+  w.Chip().signature = {0x1E, 0x99, 0x01};
   w.programmer.Log().Clear();
 
   w.Press("ConnectContr");
 
   EXPECT_EQ(w.dialogs.messages,
             QStringList{"Device is not recognized, select from the list please\n"
-                        "Signature: 1E 98 01"});
+                        "Signature: 1E 99 01"});
   EXPECT_EQ(w.Probe().DeviceName(), "ATMega8");
   EXPECT_FALSE(w.Probe().ControllerIdentified());
   w.ExpectManualChoosable(true);
@@ -511,6 +515,7 @@ const Edition& EarlierEdition() {
   static const Edition edition = [] {
     Edition e = EnglishEdition();
     e.devices = devices;
+    e.devicesSearchable = false;
     e.hasSupplyVoltage = false;
     e.hasContentWindow = false;
     e.portPolicy = PortPolicy::KeepOpen;

@@ -30,6 +30,7 @@ class FormProbe {
   std::uint8_t CalibrationCount() const { return Chip() != nullptr ? Chip()->calCount : 0; }
   const ProgrammerLink& Link() const { return form_.link_; }
   const DeviceEntry* Chip() const { return form_.chip_; }
+  const Edition& WindowEdition() const { return form_.edition_; }
 
   // The content window, made as the main window makes it when it first shows a content.
   TFlashForm& ContentWindow() const { return form_.ContentWindow(); }

@@ -465,11 +465,15 @@ TEST_F(MainformLayoutTest, LabelsClearTheirNeighboursAndEveryDevicesBitNamesFit)
   }
   const auto* autoErase = EmulatedForm::Find<QCheckBox>("AutoEraseCheck");
   EXPECT_LE(autoErase->sizeHint().width(), autoErase->width());
-  for (const DeviceEntry& device : DeviceTable()) {
-    ChooseWithoutWire(std::string(device.name).c_str());
+  // Every entry the manual list offers, which is every entry of the table.
+  const QComboBox* manual = List("Manual");
+  ASSERT_EQ(manual->count(), int(DeviceTable().size()));
+  for (int i = 0; i < manual->count(); ++i) {
+    const std::string device = manual->itemText(i).toStdString();
+    ChooseWithoutWire(device.c_str());
     for (const QCheckBox* box : form.findChildren<QCheckBox*>()) {
       EXPECT_LE(box->sizeHint().width(), box->width())
-          << device.name << " " << box->text().toStdString();
+          << device << " " << box->text().toStdString();
     }
   }
 }

@@ -53,7 +53,7 @@ TEST_F(MainformStartTest, StartsWithNoDeviceAndTheOperationsDisabled) {
   }
   EXPECT_EQ(List("Manual")->currentIndex(), -1);
   QStringList devices;
-  for (std::string_view name : ManualDeviceNames()) {
+  for (std::string_view name : ChoiceListNames()) {
     devices.append(FromView(name));
   }
   EXPECT_EQ(Items(List("Manual")), devices);
@@ -61,7 +61,10 @@ TEST_F(MainformStartTest, StartsWithNoDeviceAndTheOperationsDisabled) {
   EXPECT_EQ(List("SCK")->currentText(), QStringLiteral("250 kHz"));
   EXPECT_EQ(Items(List("Voltage")), QStringList({"3.3 V", "5 V"}));
   EXPECT_EQ(List("Voltage")->currentText(), QStringLiteral("5 V"));
-  for (const char* list : {"Manual", "SCK", "Voltage"}) {
+  // The device list takes typing to find a name in; the short lists take none.
+  EXPECT_TRUE(List("Manual")->isEditable());
+  EXPECT_TRUE(List("Manual")->currentText().isEmpty());
+  for (const char* list : {"SCK", "Voltage"}) {
     EXPECT_FALSE(List(list)->isEditable());
   }
   EXPECT_TRUE(Find<QCheckBox>("AutoEraseCheck")->isChecked());
