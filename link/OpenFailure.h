@@ -11,13 +11,15 @@ namespace quintarel {
 // ends' texts in operations/; nothing here is ever read back out of a text.
 struct OpenFailure {
   enum class Cause {
-    Unexplained,        // the opener gave no cause
-    NoDevice,           // the device is not there
-    PermissionRefused,  // detail: the device's group, when known
-    Held,               // detail, detail2: the holding program and its process id, when known
-    NotSerialLine,      // it opened, but takes no serial line settings
-    System,             // error: the errno, for which there are no words of ours
-    SystemWords,        // detail: the system's own words for an error no errno names
+    Unexplained,           // the opener gave no cause
+    NoDevice,              // the device is not there
+    PermissionRefused,     // detail: the device's group, when known
+    Held,                  // detail, detail2: the holding program and its process id, when known
+    NotSerialLine,         // it opened, but is no serial line: a file, /dev/null, a pipe
+    ControllingTerminal,   // the terminal this program runs in (/dev/tty or its own name)
+    PseudoTerminalMaster,  // the master side of a pseudo-terminal (/dev/ptmx)
+    System,                // error: the errno, for which there are no words of ours
+    SystemWords,           // detail: the system's own words for an error no errno names
     // The emulated programmer's name: "sim:DEVICE,OPTIONS:STATE".
     NoEmulatedDevice,         // detail: the name given
     BoardOptionsWithoutChip,  // "sim:none" with board options

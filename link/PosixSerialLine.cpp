@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "link/PortFailureReason.h"
+#include "link/PosixLineKind.h"
 #include "link/SystemLineOpener.h"
 
 namespace quintarel {
@@ -46,11 +48,7 @@ bool IsGone(int error) {
   return error == EIO || error == ENXIO || error == ENODEV;
 }
 
-bool MakeRaw(int fd) {
-  termios settings{};
-  if (tcgetattr(fd, &settings) != 0) {
-    return false;
-  }
+bool MakeRaw(int fd, termios settings) {
   cfmakeraw(&settings);
   settings.c_cflag |= CLOCAL | CREAD;
   settings.c_cc[VMIN] = 0;
@@ -61,6 +59,11 @@ bool MakeRaw(int fd) {
 }  // namespace
 
 PosixSerialLine::~PosixSerialLine() {
+  // Now, not after the output drained: a programmer that stopped reading must not hold the
+  // close up.
+  if (!vanished_) {
+    tcsetattr(fd_, TCSANOW, &saved_);
+  }
   ioctl(fd_, TIOCNXCL);
   close(fd_);
 }
@@ -147,20 +150,34 @@ std::unique_ptr<SerialLine> PosixLineOpener::Open(const std::string& name, OpenF
     failure = PortOpenFailure(name, errno);
     return nullptr;
   }
+  if (const std::optional<OpenFailure::Cause> refusal = WhyNotAProgrammerLine(fd)) {
+    close(fd);
+    failure = OpenFailure(*refusal);
+    return nullptr;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     close(fd);
     failure = error == EWOULDBLOCK ? HeldPortFailure(name) : PortOpenFailure(name, error);
     return nullptr;
   }
-  if (ioctl(fd, TIOCEXCL) != 0 || !MakeRaw(fd)) {
+  termios saved{};
+  if (tcgetattr(fd, &saved) != 0 || ioctl(fd, TIOCEXCL) != 0) {
+    close(fd);
+    failure = OpenFailure(OpenFailure::Cause::NotSerialLine);
+    return nullptr;
+  }
+  if (!MakeRaw(fd, saved)) {
+    // Some of the settings may have taken.
+    tcsetattr(fd, TCSANOW, &saved);
+    ioctl(fd, TIOCNXCL);
     close(fd);
     failure = OpenFailure(OpenFailure::Cause::NotSerialLine);
     return nullptr;
   }
   // Whatever the programmer sent before this opening answers nothing of ours.
   tcflush(fd, TCIFLUSH);
-  return std::make_unique<PosixSerialLine>(fd);
+  return std::make_unique<PosixSerialLine>(fd, saved);
 }
 
 std::unique_ptr<SerialLine> SystemLineOpener::Open(const std::string& name, OpenFailure& failure) {

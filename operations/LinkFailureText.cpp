@@ -63,6 +63,10 @@ const char* PlainText(Cause cause) {
   switch (cause) {
     case Cause::NotSerialLine:
       return text::kNotSerialLine;
+    case Cause::ControllingTerminal:
+      return text::kControllingTerminal;
+    case Cause::PseudoTerminalMaster:
+      return text::kPseudoTerminalMaster;
     case Cause::BoardOptionsWithoutChip:
       return text::kBoardOptionsWithoutChip;
     case Cause::StateFileWithoutChip:

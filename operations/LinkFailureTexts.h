@@ -38,6 +38,10 @@ inline constexpr char kReasonNoSerialSettings[] =
     QUINTAREL_TEXT("quintarel::TForm1", "it cannot be used as a serial line");
 
 inline constexpr char kNotSerialLine[] = QUINTAREL_TEXT("quintarel::TForm1", "not a serial line");
+inline constexpr char kControllingTerminal[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "the terminal this program runs in, not a programmer");
+inline constexpr char kPseudoTerminalMaster[] =
+    QUINTAREL_TEXT("quintarel::TForm1", "the master side of a pseudo-terminal, not a serial line");
 inline constexpr char kCannotBeOpened[] = QUINTAREL_TEXT("quintarel::TForm1", "cannot be opened");
 
 // The emulated programmer's port name, "sim:DEVICE,OPTIONS:STATE".

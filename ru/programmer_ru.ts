@@ -934,6 +934,14 @@
         <translation>это не последовательный порт</translation>
     </message>
     <message>
+        <source>the terminal this program runs in, not a programmer</source>
+        <translation>это терминал, в котором работает программа, а не программатор</translation>
+    </message>
+    <message>
+        <source>the master side of a pseudo-terminal, not a serial line</source>
+        <translation>это ведущая сторона псевдотерминала, а не последовательный порт</translation>
+    </message>
+    <message>
         <source>cannot be opened</source>
         <translation>не удаётся открыть</translation>
     </message>

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 extern char** environ;
 
@@ -68,13 +69,19 @@ CliRun RunProgrammerCli(const std::vector<std::string>& args,
   posix_spawn_file_actions_init(&actions);
   if (streams.in >= 0) {
     posix_spawn_file_actions_adddup2(&actions, streams.in, STDIN_FILENO);
+  } else if (streams.in == CliStreams::kClosed) {
+    posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
   } else {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   }
-  posix_spawn_file_actions_adddup2(&actions, streams.out >= 0 ? streams.out : fileno(out.get()),
-                                   STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, streams.err >= 0 ? streams.err : fileno(err.get()),
-                                   STDERR_FILENO);
+  for (const auto& [given, captured, fd] : {std::tuple(streams.out, out.get(), STDOUT_FILENO),
+                                            std::tuple(streams.err, err.get(), STDERR_FILENO)}) {
+    if (given == CliStreams::kClosed) {
+      posix_spawn_file_actions_addclose(&actions, fd);
+    } else {
+      posix_spawn_file_actions_adddup2(&actions, given >= 0 ? given : fileno(captured), fd);
+    }
+  }
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   sigset_t terminating;

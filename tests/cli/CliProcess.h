@@ -18,8 +18,9 @@ struct CliRun {
 };
 
 // Where the program's input comes from (-1: /dev/null) and its output goes instead of being
-// captured (-1: captured): open descriptors.
+// captured (-1: captured): open descriptors, or kClosed for none at all.
 struct CliStreams {
+  static constexpr int kClosed = -2;
   int out = -1;
   int err = -1;
   int in = -1;

@@ -296,6 +296,25 @@ TEST_F(CliFileTarget, TheRunsOwnStateAndLockFilesAreRefusedAsImages) {
                            In("./fresh.state") + ofState);
 }
 
+// A descriptor the run was started without is none of its files: the emulated chip's lock file
+// once took descriptor 0, and write-flash - programmed what it held. Input so closed ends at
+// once, and output fails as on the closed descriptor.
+TEST_F(CliFileTarget, StandardDescriptorsStartedClosedAreNoneOfTheRunsFiles) {
+  const std::string flash = FlashText();
+  std::ofstream(In("chip.state.lock")) << ":0400000001020304F2\n:00000001FF\n";
+  const std::string state = Content(In("chip.state"));
+  const CliRun write = Run({"write-flash", "-"}, {.in = CliStreams::kClosed});
+  EXPECT_EQ(write.status, 1);
+  EXPECT_EQ(write.err, "programmer-cli: write-flash -: File is empty\n");
+  const CliRun read = Run({"read-flash", "-"}, {.out = CliStreams::kClosed});
+  EXPECT_EQ(read.status, 1);
+  EXPECT_EQ(read.err,
+            "programmer-cli: read-flash -: The file could not be written\n"
+            "programmer-cli: standard output could not be written\n");
+  EXPECT_EQ(Content(In("chip.state")), state);
+  EXPECT_EQ(FlashText(), flash);
+}
+
 // Files that are refused name their fault, before anything is written to the chip.
 TEST_F(CliFileTarget, RefusedImageFilesSayWhy) {
   std::ofstream(In("checksum.hex")) << ":0400000001020304F2\n:0400040005060708D7\n:00000001FF\n";

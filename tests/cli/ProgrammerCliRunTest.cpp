@@ -298,6 +298,8 @@ TEST_F(ProgrammerCliRun, WithoutAProgrammerOrAChipEveryCommandFails) {
   const Case cases[] = {
       {In("no-such-tty"), 3,
        "Controlles is not connected\nprogrammer port " + In("no-such-tty") + ": no such device\n"},
+      {"/dev/null", 3,
+       "Controlles is not connected\nprogrammer port /dev/null: not a serial line\n"},
       {"sim:none", 4, "The controller does not answer\n"},
   };
   for (const Case& c : cases) {

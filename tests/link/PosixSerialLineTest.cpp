@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: MIT
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <optional>
 
+#include "link/Clock.h"
+#include "link/OperationBracket.h"
 #include "link/PortLocation.h"
 #include "link/PosixSerialLine.h"
 #include "link/ProgrammerPort.h"
@@ -166,6 +173,8 @@ TEST(PosixSerialLine, UnusableDevicesAreRefusedWithAReason) {
   } cases[] = {
       {"/dev/quintarel-no-such-device", "no such device"},
       {notATty, "not a serial line"},
+      {"/dev/null", "not a serial line"},
+      {"/dev/ptmx", "the master side of a pseudo-terminal, not a serial line"},
   };
   for (const auto& c : cases) {
     PosixLineOpener opener;
@@ -173,6 +182,84 @@ TEST(PosixSerialLine, UnusableDevicesAreRefusedWithAReason) {
     EXPECT_EQ(opener.Open(c.path, reason), nullptr) << c.path;
     EXPECT_EQ(Said(reason), c.reason) << c.path;
   }
+}
+
+// The settings of the slave, as its master sees them: the line under test holds the slave
+// exclusively.
+termios SlaveSettings(const PtyPair& pty) {
+  termios settings{};
+  EXPECT_EQ(tcgetattr(pty.Master(), &settings), 0);
+  return settings;
+}
+
+bool SameSettings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+         a.c_lflag == b.c_lflag && std::equal(a.c_cc, a.c_cc + NCCS, b.c_cc) &&
+         cfgetispeed(&a) == cfgetispeed(&b) && cfgetospeed(&a) == cfgetospeed(&b);
+}
+
+// A terminal left raw echoes nothing and takes no line ends: whatever way the line closes, the
+// device gets back the settings it had before.
+TEST(PosixSerialLine, TheDeviceGetsItsSettingsBackWhenTheLineCloses) {
+  const auto closedBy = [](const std::string& how, PtyPair& pty) {
+    PosixLineOpener opener;
+    SteadyClock clock;
+    ProgrammerLink link(opener, clock);
+    link.portName = pty.Path();
+    link.policy = how == "a cancel, the port kept open" ? PortPolicy::KeepOpen
+                                                        : PortPolicy::ClosePerOperation;
+    if (how == "its end") {
+      OpenLine(pty.Path()).reset();
+      return;
+    }
+    if (link.policy == PortPolicy::KeepOpen) {
+      ASSERT_TRUE(ConnectProg(link));
+    }
+    RunOperation(link, FinalBreak::No, [&] {
+      EXPECT_EQ(SlaveSettings(pty).c_lflag & (ICANON | ECHO), 0u) << "raw while open";
+      if (how != "the operation's end") {
+        link.port.Cancel();
+      }
+    });
+    EXPECT_FALSE(link.port.IsOpen());
+  };
+  for (const std::string how :
+       {"its end", "the operation's end", "a cancel", "a cancel, the port kept open"}) {
+    SCOPED_TRACE(how);
+    PtyPair pty;
+    const termios before = SlaveSettings(pty);
+    ASSERT_NE(before.c_lflag & ICANON, 0u) << "a new pty is cooked";
+    closedBy(how, pty);
+    EXPECT_TRUE(SameSettings(SlaveSettings(pty), before));
+  }
+}
+
+// In a process whose controlling terminal is the pty's slave, that slave is refused by its own
+// name and as /dev/tty, and keeps its settings.
+TEST(PosixSerialLine, TheTerminalTheProgramRunsInIsRefused) {
+  PtyPair pty;
+  const termios before = SlaveSettings(pty);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int slave = open(pty.Path().c_str(), O_RDWR);
+    if (setsid() < 0 || slave < 0 || ioctl(slave, TIOCSCTTY, 0) != 0) {
+      _exit(2);
+    }
+    int refused = 0;
+    for (const char* path : {pty.Path().c_str(), "/dev/tty"}) {
+      PosixLineOpener opener;
+      OpenFailure reason;
+      refused += opener.Open(path, reason) == nullptr &&
+                 Said(reason) == "the terminal this program runs in, not a programmer";
+    }
+    _exit(refused == 2 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2: no controlling terminal made; 1: not refused";
+  EXPECT_TRUE(SameSettings(SlaveSettings(pty), before));
 }
 
 }  // namespace
