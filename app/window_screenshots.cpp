@@ -24,7 +24,6 @@
 #include "ui/ContentHost.h"
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
-#include "ui/MemoText.h"
 #include "ui/RecordingDialogs.h"
 
 namespace {
@@ -75,7 +74,7 @@ std::unique_ptr<QWidget> ContentWindow(Services& services) {
   for (std::size_t i = 0; i < 1536; ++i) {
     flash[i] = std::uint8_t(i * 37 + i / 256);
   }
-  window->SetText(MemoListing(flash.data(), std::int64_t(flash.size())));
+  window->SetImage(flash.data(), std::int64_t(flash.size()));
   window->ShowIn(ContentMode::Flash);
   return window;
 }
