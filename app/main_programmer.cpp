@@ -6,6 +6,7 @@
 
 #include "RunMainWindow.h"
 #include "ru/LocaleLanguage.h"
+#include "ru/RussianLocaleEdition.h"
 #include "ru/RussianTranslation.h"
 #include "ui/Application.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     if (PrefersRussian(QLocale::system().uiLanguages())) {
       translation.emplace();
     }
-    RunMainWindow(EnglishEdition());
+    RunMainWindow(translation ? RussianLocaleEdition() : EnglishEdition());
   } catch (...) {
     ShowException(std::current_exception());
   }

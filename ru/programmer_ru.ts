@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Supply voltage</source>
-        <translation>Напряжение питания</translation>
+        <translation>Питание</translation>
     </message>
     <message>
         <source>3.3 V</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Automatically erase the chip before programming</source>
-        <translation>Автоматически стирать кристалл перед программированием</translation>
+        <translation>Стирать кристалл перед записью</translation>
     </message>
     <message>
         <source>FLASH Programming</source>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ru/LocaleLanguage.h"
+#include "ru/RussianLocaleEdition.h"
 #include "tests/ui/FormFixture.h"
 #include "tests/ui/ShownText.h"
 
@@ -79,7 +81,7 @@ TEST(EnglishEditionInRussian, EveryCaptionOfBothWindowsIsTranslated) {
   ASSERT_FALSE(translations.isEmpty());
   // Symbols that are no words of either language, shown as they are by both editions.
   const QSet<QString> symbols{QStringLiteral("HEX"), QStringLiteral("?")};
-  EmulatedForm w("ATMega8");
+  EmulatedForm w("ATMega8", RussianLocaleEdition());
   TFlashForm& content = FormProbe(w.form).ContentWindow();
   for (const QWidget* window :
        {static_cast<const QWidget*>(&w.form), static_cast<const QWidget*>(&content)}) {
@@ -96,7 +98,7 @@ TEST(EnglishEditionInRussian, EveryCaptionOfBothWindowsIsTranslated) {
 
 // The captions that both editions show, and the content window's, in the English edition.
 TEST(EnglishEditionInRussian, SharedAndContentCaptionsAreRussian) {
-  EmulatedForm w("ATMega8");
+  EmulatedForm w("ATMega8", RussianLocaleEdition());
   const struct {
     const QWidget* window;
     const char* control;
@@ -107,7 +109,7 @@ TEST(EnglishEditionInRussian, SharedAndContentCaptionsAreRussian) {
       {&w.form, "GroupBox4", "Программирование FLASH"},
       {&w.form, "ReadFlashScr", "Чтение на экран"},
       {&w.form, "ShowFlash", "Показать содержимое"},
-      {&w.form, "Label14", "Напряжение питания"},
+      {&w.form, "Label14", "Питание"},
       {&FormProbe(w.form).ContentWindow(), "Button1", "Сохранить"},
       {&FormProbe(w.form).ContentWindow(), "Button4", "Прочитать из памяти"},
   };
@@ -122,6 +124,33 @@ TEST(EnglishEditionInRussian, SharedAndContentCaptionsAreRussian) {
   EXPECT_EQ(content.windowTitle(), QStringLiteral("Содержимое eeprom-памяти"));
   const auto* tabs = content.findChild<QTabWidget*>();
   EXPECT_EQ(tabs->tabText(0), QStringLiteral("Память"));
+}
+
+// No Russian caption is cut short or covered by the control beside it.
+TEST(EnglishEditionInRussian, EveryCaptionFitsItsPlace) {
+  EmulatedForm w("ATMega128", RussianLocaleEdition());
+  w.ChooseDevice("ATMega128");
+  w.form.show();
+  for (const QWidget* control : w.form.findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const auto* box = qobject_cast<const QCheckBox*>(control);
+    if ((label == nullptr && box == nullptr) || !control->isVisible()) {
+      continue;
+    }
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_LE(control->sizeHint().width(), control->width()) << ShownText(control).toStdString();
+    // The fuse bits' boxes overlap by design; a label must not.
+    if (label == nullptr) {
+      continue;
+    }
+    for (const QObject* other : control->parentWidget()->children()) {
+      const auto* sibling = qobject_cast<const QWidget*>(other);
+      if (sibling != nullptr && sibling != control && sibling->isVisible()) {
+        EXPECT_FALSE(sibling->geometry().intersects(control->geometry()))
+            << sibling->objectName().toStdString();
+      }
+    }
+  }
 }
 
 }  // namespace
