@@ -10,18 +10,22 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "emulator/ProgrammerLineOpener.h"
 #include "link/Clock.h"
 #include "link/PortLocation.h"
 #include "ru/RussianEdition.h"
+#include "ru/RussianLocaleEdition.h"
 #include "ru/RussianTranslation.h"
 #include "ui/About.h"
 #include "ui/Application.h"
@@ -29,7 +33,6 @@
 #include "ui/ContentHost.h"
 #include "ui/Flash.h"
 #include "ui/Mainform.h"
-#include "ui/MemoText.h"
 #include "ui/RecordingDialogs.h"
 #include "ui/TProgressBar.h"
 
@@ -73,15 +76,19 @@ void ShowDevice(TForm1& form, const char* name) {
   emit manual->activated(index);
 }
 
-// The content window as "Read to screen" leaves it after reading an ATMega8 whose first 1.5 KB
-// hold a program.
-std::unique_ptr<QWidget> ContentWindow(Services& services) {
+// The content window as "Read to screen" leaves it after reading the chip's flash: an ATMega8
+// whose first 1.5 KB hold a program, on its Intel HEX tab; an ATMega128 (five-digit addresses)
+// whose program carries a text, on its memory tab.
+std::unique_ptr<QWidget> ContentWindow(Services& services, const char* chip, int tab) {
   auto window = std::make_unique<TFlashForm>(services.contentHost, services.dialogs);
-  std::vector<std::uint8_t> flash(std::size_t(FindDeviceByName("ATMega8")->flashSize), 0xFF);
+  std::vector<std::uint8_t> flash(std::size_t(FindDeviceByName(chip)->flashSize), 0xFF);
   for (std::size_t i = 0; i < 1536; ++i) {
     flash[i] = std::uint8_t(i * 37 + i / 256);
   }
-  window->SetText(MemoListing(flash.data(), std::int64_t(flash.size())));
+  constexpr std::string_view kText = "Quintarel for AVR: hello from the flash memory!";
+  std::copy(kText.begin(), kText.end(), flash.begin() + 0x40);
+  window->SetImage(flash.data(), std::int64_t(flash.size()));
+  window->findChild<QTabWidget*>()->setCurrentIndex(tab);
   window->ShowIn(ContentMode::Flash);
   return window;
 }
@@ -178,7 +185,8 @@ const std::vector<Scene>& Scenes() {
        [](Services& services) { return std::make_unique<TForm1>(services.For(EnglishEdition())); },
        false, [](QWidget& form) { return WithTypedSearch(form, QStringLiteral("rfr2")); }},
       {"about", [](Services&) { return std::make_unique<TAboutBox>(EnglishEdition()); }},
-      {"content", ContentWindow},
+      {"content", [](Services& services) { return ContentWindow(services, "ATMega8", 1); }},
+      {"content-hex", [](Services& services) { return ContentWindow(services, "ATMega128", 0); }},
       {"main-autodetect", AutodetectedWindow},
       {"fuse-question", FuseQuestion},
       {"ru-main",
@@ -192,6 +200,14 @@ const std::vector<Scene>& Scenes() {
        },
        true},
       {"ru-about", [](Services&) { return std::make_unique<TAboutBox>(RussianEdition()); }, true},
+      // `programmer` under a Russian locale.
+      {"main-ru-locale",
+       [](Services& services) {
+         auto form = std::make_unique<TForm1>(services.For(RussianLocaleEdition()));
+         ShowDevice(*form, "ATMega128");
+         return form;
+       },
+       true},
   };
   return scenes;
 }

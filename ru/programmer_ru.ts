@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия 2.0</translation>
     </message>
     <message>
         <source>Quintarel developers</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>2013</source>
-        <translation type="unfinished"></translation>
+        <translation>2013 г.</translation>
     </message>
     <message>
         <source>Version 1.0</source>
@@ -48,47 +48,59 @@
     <name>quintarel::TFlashForm</name>
     <message>
         <source>The file is too large to be shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком велик для показа</translation>
     </message>
     <message>
         <source>Flash content</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое flash-памяти</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Write to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать в память</translation>
     </message>
     <message>
         <source>Read from memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Прочитать из памяти</translation>
     </message>
     <message>
         <source>EEPROM content</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое eeprom-памяти</translation>
     </message>
     <message>
         <source>Firmware files *.hex|*.hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы прошивки *.hex|*.hex</translation>
     </message>
     <message>
         <source>EEPROM files *.eep|*.eep</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы EEPROM *.eep|*.eep</translation>
     </message>
     <message>
         <source>EEPROM files*.eep|*.eep</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы EEPROM*.eep|*.eep</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Память</translation>
+    </message>
+    <message>
+        <source>Intel HEX</source>
+        <translation>Intel HEX</translation>
+    </message>
+    <message>
+        <source>The file holds data beyond the largest memory of any chip (%1 bytes)</source>
+        <translation>В файле есть данные за пределами самой большой памяти контроллеров (%1 байт)</translation>
     </message>
 </context>
 <context>
@@ -263,15 +275,15 @@
     </message>
     <message>
         <source>Supply voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Питание</translation>
     </message>
     <message>
         <source>3.3 V</source>
-        <translation type="unfinished"></translation>
+        <translation>3,3 В</translation>
     </message>
     <message>
         <source>5 V</source>
-        <translation type="unfinished"></translation>
+        <translation>5 В</translation>
     </message>
     <message>
         <source>Identifier that is unique for each type of controller</source>
@@ -411,7 +423,7 @@
     </message>
     <message>
         <source>Automatically erase the chip before programming</source>
-        <translation type="unfinished"></translation>
+        <translation>Стирать кристалл перед записью</translation>
     </message>
     <message>
         <source>FLASH Programming</source>
@@ -475,27 +487,27 @@
     </message>
     <message>
         <source>Read to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение на экран</translation>
     </message>
     <message>
         <source>Reading flash-memory of the controller and display its contents on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение flash-памяти контроллера и вывод её содержимого на экран</translation>
     </message>
     <message>
         <source>Show content</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать содержимое</translation>
     </message>
     <message>
         <source>Show the contents of the selected HEX file</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать содержимое выбранного файла HEX</translation>
     </message>
     <message>
         <source>Reading EEPROM-memory of the controller and display its contents on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение eeprom-памяти контроллера и вывод её содержимого на экран</translation>
     </message>
     <message>
         <source>Show the contents of the selected EEP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать содержимое выбранного файла EEP</translation>
     </message>
     <message>
         <source>The file size exceeds the volume of Flash-memory of the controller</source>
@@ -547,7 +559,7 @@
     </message>
     <message>
         <source>Error changing supply voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка изменения напряжения питания</translation>
     </message>
     <message>
         <source>The programmer&apos;s port does not exist: is the programmer plugged in?</source>

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "link/OperationBracket.h"
@@ -65,7 +66,7 @@ void TForm1::ReadToScreen(ContentMode mode) {
       }
     } else {
       TFlashForm& window = ContentWindow();
-      window.SetText(MemoListing(image.data(), std::int64_t(image.size())));
+      window.SetImage(image.data(), std::int64_t(image.size()));
       window.ShowIn(mode);
     }
     progressBar_->setValue(0);
@@ -73,18 +74,18 @@ void TForm1::ReadToScreen(ContentMode mode) {
 }
 
 void TForm1::ShowFileContent(const QString& name, ContentMode mode) {
-  QString text;
-  const MemoFileRead read = ReadMemoFile(name, text);
+  std::string content;
+  const MemoFileRead read = ReadMemoFile(name, content);
   if (read == MemoFileRead::CannotOpen) {
     return;
   }
   TFlashForm& window = ContentWindow();
-  window.SetText({});
+  window.Clear();
   if (read == MemoFileRead::TooLarge) {
     dialogs_.ShowMessage(TFlashForm::tr("The file is too large to be shown"), MessageKind::Warning);
     return;
   }
-  window.SetText(text);
+  window.SetFileContent(name, content, mode);
   window.ShowIn(mode);
 }
 

@@ -1,61 +1,103 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Flash.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <algorithm>
 
 #include "ui/ImageFile.h"
 #include "ui/MemoText.h"
+#include "ui/MemoryView.h"
 #include "ui/WindowLook.h"
 
 namespace quintarel {
 
 namespace {
 
-QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption, QRect place) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setGeometry(place);
-  return button;
+constexpr int kButtonHeight = 25;
+// The buttons' row overlaps the view above by one pixel, as it always has.
+constexpr int kViewBottomGap = kButtonHeight - 1;
+constexpr int kStartHeight = 497;
+
+struct ButtonPlace {
+  const char* name;
+  int left;
+  int width;
+};
+constexpr ButtonPlace kButtons[] = {
+    {"Button1", 0, 73}, {"Button2", 72, 73}, {"Button3", 144, 113}, {"Button4", 256, 121}};
+constexpr int kButtonsWidth = 377;
+
+QPlainTextEdit* AddView(QTabWidget* tabs, const char* name, const QString& caption) {
+  auto* view = new QPlainTextEdit;
+  view->setObjectName(QString::fromLatin1(name));
+  view->setReadOnly(true);
+  view->setTabChangesFocus(true);
+  view->setLineWrapMode(QPlainTextEdit::NoWrap);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  view->setFont(MemoFont());
+  tabs->addTab(view, caption);
+  return view;
+}
+
+// Wide enough for a row of five-digit addresses (a memory above 64 KB) beside the scroll bar.
+int StartWidth(const QPlainTextEdit& view) {
+  const int row = view.fontMetrics().horizontalAdvance(QString(5 + 2 + 3 * 16 + 2 + 16, u'0'));
+  const int margins = 2 * (view.frameWidth() + int(view.document()->documentMargin())) + 8;
+  return std::max(kButtonsWidth, row + view.verticalScrollBar()->sizeHint().width() + margins);
 }
 
 }  // namespace
 
 TFlashForm::TFlashForm(ContentHost& host, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                           Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowCloseButtonHint),
       host_(host),
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("FlashForm"));
   setWindowTitle(tr("Flash content"));
   setFont(WindowFont());
-  setFixedSize(377, 497);
+
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("ContentTabs"));
+  tabs_->setDocumentMode(true);
+  rows_ = AddView(tabs_, "MemoryRows", tr("Memory"));
+  text_ = AddView(tabs_, "Memo1", tr("Intel HEX"));
+  const QString captions[] = {tr("Save"), tr("Open"), tr("Write to memory"),
+                              tr("Read from memory")};
+  for (int i = 0; i < 4; ++i) {
+    buttons_[i] = new QPushButton(captions[i], this);
+    buttons_[i]->setObjectName(QString::fromLatin1(kButtons[i].name));
+  }
+  setMinimumSize(kButtonsWidth, 200);
+  resize(StartWidth(*rows_), kStartHeight);
   move(445, 197);
 
-  text_ = new QPlainTextEdit(this);
-  text_->setObjectName(QStringLiteral("Memo1"));
-  text_->setGeometry(0, 0, 377, 473);
-  text_->setReadOnly(true);
-  text_->setTabChangesFocus(true);
-  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text_->setFont(MemoFont());
-  QPushButton* save = AddButton(this, "Button1", tr("Save"), {0, 472, 73, 25});
-  QPushButton* open = AddButton(this, "Button2", tr("Open"), {72, 472, 73, 25});
-  QPushButton* write = AddButton(this, "Button3", tr("Write to memory"), {144, 472, 113, 25});
-  QPushButton* read = AddButton(this, "Button4", tr("Read from memory"), {256, 472, 121, 25});
-  setTabOrder(text_, save);
-  setTabOrder(save, open);
-  setTabOrder(open, write);
-  setTabOrder(write, read);
-
-  connect(save, &QPushButton::clicked, this, &TFlashForm::SaveClick);
-  connect(open, &QPushButton::clicked, this, &TFlashForm::OpenClick);
-  connect(write, &QPushButton::clicked, this, &TFlashForm::WriteToMemoryClick);
-  connect(read, &QPushButton::clicked, this, &TFlashForm::ReadFromMemoryClick);
+  connect(buttons_[0], &QPushButton::clicked, this, &TFlashForm::SaveClick);
+  connect(buttons_[1], &QPushButton::clicked, this, &TFlashForm::OpenClick);
+  connect(buttons_[2], &QPushButton::clicked, this, &TFlashForm::WriteToMemoryClick);
+  connect(buttons_[3], &QPushButton::clicked, this, &TFlashForm::ReadFromMemoryClick);
 }
 
-void TFlashForm::SetText(const QString& text) {
-  text_->setPlainText(text);
+void TFlashForm::SetImage(const std::uint8_t* image, std::int64_t size) {
+  rows_->setPlainText(MemoryViewText(image, size));
+  text_->setPlainText(MemoListing(image, size));
+}
+
+void TFlashForm::SetFileContent(const QString& name, const std::string& content, ContentMode mode) {
+  rows_->setPlainText(FileMemoryViewText(content, name, mode));
+  text_->setPlainText(MemoTextOfFile(QByteArray::fromStdString(content)));
+}
+
+void TFlashForm::Clear() {
+  rows_->clear();
+  text_->clear();
 }
 
 void TFlashForm::ShowIn(ContentMode mode) {
@@ -64,6 +106,24 @@ void TFlashForm::ShowIn(ContentMode mode) {
   show();
   raise();
   activateWindow();
+}
+
+void TFlashForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TFlashForm::resizeEvent(QResizeEvent* event) {
+  const QSize size = event->size();
+  tabs_->setGeometry(0, 0, size.width(), size.height() - kViewBottomGap);
+  for (int i = 0; i < 4; ++i) {
+    buttons_[i]->setGeometry(kButtons[i].left, size.height() - kButtonHeight, kButtons[i].width,
+                             kButtonHeight);
+  }
+  QWidget::resizeEvent(event);
 }
 
 void TFlashForm::SaveClick() {
@@ -99,8 +159,8 @@ void TFlashForm::OpenClick() {
   if (name.isEmpty()) {
     return;
   }
-  QString text;
-  switch (ReadMemoFile(name, text)) {
+  std::string content;
+  switch (ReadMemoFile(name, content)) {
     case MemoFileRead::CannotOpen:
       dialogs_.ShowMessage(tr("Cannot open file \"%1\"").arg(name), MessageKind::Warning);
       return;
@@ -108,7 +168,7 @@ void TFlashForm::OpenClick() {
       dialogs_.ShowMessage(tr("The file is too large to be shown"), MessageKind::Warning);
       return;
     case MemoFileRead::Done:
-      text_->setPlainText(text);
+      SetFileContent(name, content, mode_);
       host_.SetFileName(mode_, name);
       return;
   }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/MemoText.h"
 
-#include <string>
-
 #include "hexfile/FileReplacement.h"
 #include "hexfile/HexListing.h"
 #include "hexfile/RegularFileText.h"
@@ -32,11 +30,9 @@ QString MemoListing(const std::uint8_t* image, std::int64_t size) {
   return text;
 }
 
-MemoFileRead ReadMemoFile(const QString& path, QString& text) {
-  std::string bytes;
-  switch (ReadRegularFileText(FilePath(path), kLargestMemoFile, bytes)) {
+MemoFileRead ReadMemoFile(const QString& path, std::string& content) {
+  switch (ReadRegularFileText(FilePath(path), kLargestMemoFile, content)) {
     case FileReadProblem::None:
-      text = MemoTextOfFile(QByteArray::fromStdString(bytes));
       return MemoFileRead::Done;
     case FileReadProblem::TooLarge:
       return MemoFileRead::TooLarge;

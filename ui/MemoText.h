@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "hexfile/ReplacementTarget.h"
 
@@ -25,8 +26,9 @@ QByteArray FileTextOfMemo(const QString& text);
 QString MemoListing(const std::uint8_t* image, std::int64_t size);
 
 enum class MemoFileRead { Done, CannotOpen, TooLarge };
-// Reads the named file's text for the memo; what is no regular file cannot be opened.
-MemoFileRead ReadMemoFile(const QString& path, QString& text);
+// Reads the named file's content for the content window, which shows it as text
+// (MemoTextOfFile) and as the image it gives; what is no regular file cannot be opened.
+MemoFileRead ReadMemoFile(const QString& path, std::string& content);
 
 // Why a save failed (None: it did not), with the system's errno where it gave one.
 struct MemoFileSave {

@@ -8,13 +8,19 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <vector>
 
+#include "hexfile/HexListing.h"
 #include "hexfile/HexReader.h"
 #include "tests/ui/FormFixture.h"
+#include "ui/MemoText.h"
 
 namespace quintarel {
 namespace {
@@ -68,24 +74,52 @@ class ContentWindowTest : public FormFixture {
 
   QStringList MemoLines() const { return Memo()->toPlainText().split(u'\n'); }
 
+  QPlainTextEdit* Rows() const {
+    return window.findChild<QPlainTextEdit*>(QStringLiteral("MemoryRows"));
+  }
+  QTabWidget* TabWidget() const { return window.findChild<QTabWidget*>(); }
+  QStringList Tabs() const {
+    QStringList captions;
+    for (int i = 0; i < TabWidget()->count(); ++i) {
+      captions << TabWidget()->tabText(i);
+    }
+    return captions;
+  }
+  // The memory view's rows; none for an empty view.
+  QStringList RowLines() const {
+    const QString text = Rows()->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n', Qt::SkipEmptyParts);
+  }
+
   TFlashForm& window = FormProbe(form).ContentWindow();
   QTemporaryDir dir;
 };
 
-TEST_F(ContentWindowTest, IsAHiddenFixedDialogWithItsControlsInPlace) {
+TEST_F(ContentWindowTest, IsAHiddenResizableWindowWithItsControlsInPlace) {
   EXPECT_TRUE(window.isHidden());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Flash content"));
-  EXPECT_EQ(window.minimumSize(), QSize(377, 497));
-  EXPECT_EQ(window.maximumSize(), QSize(377, 497));
+  EXPECT_EQ(window.height(), 497);
+  EXPECT_GT(window.maximumSize().width(), window.width());
+  EXPECT_GT(window.maximumSize().height(), window.height());
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(window.windowModality(), Qt::NonModal);
 
-  EXPECT_EQ(Memo()->geometry(), QRect(0, 0, 377, 473));
-  EXPECT_TRUE(Memo()->isReadOnly());
-  EXPECT_EQ(Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-  EXPECT_TRUE(Memo()->font().fixedPitch());
+  // A row of five-digit addresses fits beside the scroll bar without a horizontal one.
+  QPlainTextEdit* rows = Rows();
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  rows->setPlainText(QStringLiteral("1FFF0: ") + QString(16 * 3 + 18, u'0'));
+  QApplication::processEvents();
+  EXPECT_FALSE(rows->horizontalScrollBar()->isVisible());
+  for (QPlainTextEdit* view : {rows, Memo()}) {
+    EXPECT_TRUE(view->isReadOnly()) << view->objectName().toStdString();
+    EXPECT_EQ(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(view->font().fixedPitch());
+  }
+  EXPECT_EQ(Tabs(), (QStringList{QStringLiteral("Memory"), QStringLiteral("Intel HEX")}));
+  EXPECT_TRUE(rows->isVisible());
 
   const struct {
     QPushButton* button;
@@ -98,10 +132,7 @@ TEST_F(ContentWindowTest, IsAHiddenFixedDialogWithItsControlsInPlace) {
       {ContentButton("Button3"), "Button3", "Write to memory", {144, 472, 113, 25}},
       {ContentButton("Button4"), "Button4", "Read from memory", {256, 472, 121, 25}},
   };
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  Memo()->setFocus(Qt::TabFocusReason);
+  rows->setFocus(Qt::TabFocusReason);
   for (const auto& expected : buttons) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), expected.button) << expected.name;
@@ -109,6 +140,110 @@ TEST_F(ContentWindowTest, IsAHiddenFixedDialogWithItsControlsInPlace) {
     EXPECT_EQ(expected.button->text(), QString::fromLatin1(expected.caption));
     EXPECT_EQ(expected.button->geometry(), expected.place) << expected.name;
     EXPECT_TRUE(expected.button->isEnabled()) << expected.name;
+  }
+
+  // The view grows with the window; the buttons stay at its bottom.
+  const QSize before = rows->size();
+  window.resize(window.width() + 200, 697);
+  QApplication::processEvents();
+  EXPECT_EQ(rows->size(), before + QSize(200, 200));
+  EXPECT_EQ(ContentButton("Button4")->geometry(), QRect(256, 672, 121, 25));
+}
+
+TEST_F(ContentWindowTest, EscClosesTheWindowFromEitherTab) {
+  for (int tab : {0, 1}) {
+    SCOPED_TRACE(tab);
+    window.ShowIn(ContentMode::Flash);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    TabWidget()->setCurrentIndex(tab);
+    QPlainTextEdit* view = tab == 0 ? Rows() : Memo();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(window.isHidden());
+  }
+}
+
+TEST_F(ContentWindowTest, ARowShowsItsAddressHexAndAsciiWithDotsForUnprintableBytes) {
+  ChooseDevice();
+  const std::uint8_t first[16] = {0x0C, 0x94, 0x34, 0x00, 'H', 'i', 0x7F, ' ',
+                                  '~',  0x1F, 0x80, 0xFF, 'A', 'V', 'R',  '!'};
+  std::copy(std::begin(first), std::end(first), programmer.Chip()->flash.begin());
+  programmer.Chip()->flash[0x3FF] = 0x00;
+  std::fill(programmer.Chip()->eeprom.begin(), programmer.Chip()->eeprom.end(), 0x5A);
+  const std::vector<std::uint8_t> flash = programmer.Chip()->flash;
+
+  Press("ReadFlashScr");
+  QStringList rows = RowLines();
+  ASSERT_EQ(rows.size(), 64);
+  EXPECT_EQ(rows[0], QStringLiteral("0000: 0C 94 34 00 48 69 7F 20 7E 1F 80 FF 41 56 52 21 "
+                                    "|..4.Hi. ~...AVR!|"));
+  EXPECT_EQ(rows[1], QStringLiteral("0010: FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF "
+                                    "|................|"));
+  EXPECT_EQ(rows[63], QStringLiteral("03F0: FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF 00 "
+                                     "|................|"));
+
+  // Save writes the Intel HEX listing, not the rows, byte for byte as before.
+  dialogs.AnswerFileDialogs({Path("read.hex")});
+  PressContent("Button1");
+  QByteArray listing;
+  for (const std::string& line : ListHexImage(flash.data(), std::int64_t(flash.size()))) {
+    listing += QByteArray::fromStdString(line) + "\r\n";
+  }
+  EXPECT_EQ(FileBytes(Path("read.hex")), listing);
+
+  Press("ReadEEPScr");
+  rows = RowLines();
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_EQ(rows[3], QStringLiteral("0030: 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A 5A "
+                                    "|ZZZZZZZZZZZZZZZZ|"));
+}
+
+TEST_F(ContentWindowTest, AFileShowsTheRowsOfTheImageItGivesOrWhyItGivesNone) {
+  const struct {
+    const char* file;
+    QByteArray content;
+    QStringList rows;
+  } cases[] = {
+      {"short.hex",
+       ":0400000001020304F2\r\n:00000001FF\r\n",
+       {QStringLiteral("0000: 01 02 03 04") + QString(12 * 3 + 1, u' ') +
+        QStringLiteral("|....|")}},
+      {"raw.bin",
+       "AB\x01",
+       {QStringLiteral("0000: 41 42 01") + QString(13 * 3 + 1, u' ') + QStringLiteral("|AB.|")}},
+      {"bad.hex",
+       ":0400000001020304F2\r\n:04001000zz020304F2\r\n:00000001FF\r\n",
+       {QStringLiteral("Line 2 of the file is not a valid Intel HEX record")}},
+      {"end.hex", ":00000001FF\n", {}},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.file);
+    TypeFileName("FlashFile", WriteFile(QString::fromLatin1(expected.file), expected.content));
+    Press("ShowFlash");
+    EXPECT_EQ(RowLines(), expected.rows);
+    EXPECT_EQ(Memo()->toPlainText(), MemoTextOfFile(expected.content));
+  }
+}
+
+TEST_F(ContentWindowTest, AddressesTakeTheDigitsTheMemorysLastAddressNeeds) {
+  const struct {
+    std::int64_t size;
+    const char* lastRow;
+  } cases[] = {
+      {0x40, "0030:"},
+      {0x10000, "FFF0:"},
+      {0x10010, "10000:"},
+      {0x40000, "3FFF0:"},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.size);
+    const std::vector<std::uint8_t> image(std::size_t(expected.size), 0xFF);
+    window.SetImage(image.data(), expected.size);
+    const QStringList rows = RowLines();
+    ASSERT_EQ(rows.size(), expected.size / 16);
+    EXPECT_TRUE(rows.last().startsWith(QString::fromLatin1(expected.lastRow) + u' '))
+        << rows.last().toStdString();
+    EXPECT_EQ(rows.first().indexOf(u':'), int(std::strlen(expected.lastRow)) - 1);
   }
 }
 
@@ -483,6 +618,14 @@ TEST(ContentWindowLargeMemoryTest, AListingAbove64KbCarriesTheBlockAddressRecord
   EXPECT_EQ(lines[4096], QStringLiteral(":020000021000EC"));
   EXPECT_EQ(lines[4097].left(11), QStringLiteral(":1000000012"));
   EXPECT_EQ(lines[8193], QStringLiteral(":00000001FF"));
+  const QStringList rows = FormProbe(form)
+                               .ContentWindow()
+                               .findChild<QPlainTextEdit*>(QStringLiteral("MemoryRows"))
+                               ->toPlainText()
+                               .split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 8192);
+  EXPECT_TRUE(rows[0].startsWith(QStringLiteral("00000: FF FF")));
+  EXPECT_TRUE(rows[0x1000].startsWith(QStringLiteral("10000: 12 FF")));
 }
 
 }  // namespace
