@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Flash.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "ui/ImageFile.h"
 #include "ui/MemoText.h"
+#include "ui/ScreenFit.h"
 #include "ui/WindowLook.h"
+#include "ui/WindowScale.h"
 
 namespace quintarel {
 
@@ -29,7 +33,6 @@ TFlashForm::TFlashForm(ContentHost& host, Dialogs& dialogs)
   setObjectName(QStringLiteral("FlashForm"));
   setWindowTitle(tr("Flash content"));
   setFont(WindowFont());
-  setFixedSize(377, 497);
   move(445, 197);
 
   text_ = new QPlainTextEdit(this);
@@ -38,11 +41,12 @@ TFlashForm::TFlashForm(ContentHost& host, Dialogs& dialogs)
   text_->setReadOnly(true);
   text_->setTabChangesFocus(true);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text_->setFont(MemoFont());
+  text_->setFont(MemoFont(ScaleOf(*this)));
   QPushButton* save = AddButton(this, "Button1", tr("Save"), {0, 472, 73, 25});
   QPushButton* open = AddButton(this, "Button2", tr("Open"), {72, 472, 73, 25});
   QPushButton* write = AddButton(this, "Button3", tr("Write to memory"), {144, 472, 113, 25});
   QPushButton* read = AddButton(this, "Button4", tr("Read from memory"), {256, 472, 121, 25});
+  FitToFont();
   setTabOrder(text_, save);
   setTabOrder(save, open);
   setTabOrder(open, write);
@@ -52,6 +56,34 @@ TFlashForm::TFlashForm(ContentHost& host, Dialogs& dialogs)
   connect(open, &QPushButton::clicked, this, &TFlashForm::OpenClick);
   connect(write, &QPushButton::clicked, this, &TFlashForm::WriteToMemoryClick);
   connect(read, &QPushButton::clicked, this, &TFlashForm::ReadFromMemoryClick);
+}
+
+TFlashForm::~TFlashForm() = default;
+
+void TFlashForm::FitInto(const QRect& available) {
+  screenFit_->FitInto(available);
+}
+
+void TFlashForm::FitToFont() {
+  // Whatever the window holds is placed at the design font: scaled together to the window's.
+  const WindowScale scale = ScaleOf(*this);
+  for (QObject* child : children()) {
+    if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && !widget->isWindow()) {
+      widget->setGeometry(scale.Of(widget->geometry()));
+    }
+  }
+  // The buttons' row stays in view where the window is cut short.
+  screenFit_ = std::make_unique<ScreenFit>(*this, scale.Of(QSize(377, 497)), scale.Y(472));
+  if (const QScreen* primary = QGuiApplication::primaryScreen(); primary != nullptr) {
+    screenFit_->SizeFor(primary->availableGeometry());
+  }
+}
+
+void TFlashForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (const QScreen* shown = screen()) {
+    screenFit_->FitInto(shown->availableGeometry());
+  }
 }
 
 void TFlashForm::SetText(const QString& text) {
