@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <initializer_list>
 
 #include "ui/Controls.h"
+#include "ui/ScreenFit.h"
 #include "ui/WindowLook.h"
+#include "ui/WindowScale.h"
 
 namespace quintarel {
 
@@ -60,14 +63,14 @@ constexpr int kLeftmostRow = 40;
 
 // Rows whose text would run onto the chip (a longer translation) move left together, keeping
 // their common left edge, just far enough to end before it; rows that fit keep their place.
-void KeepBesideChip(std::initializer_list<QLabel*> rows, int chipLeft) {
+void KeepBesideChip(std::initializer_list<QLabel*> rows, int chipLeft, int leftmostRow) {
   int right = 0;
   for (const QLabel* row : rows) {
     right = std::max(right, row->x() + row->width());
   }
   const int shift = std::max(0, right - (chipLeft - kChipGap));
   for (QLabel* row : rows) {
-    row->move(std::max(kLeftmostRow, row->x() - shift), row->y());
+    row->move(std::max(leftmostRow, row->x() - shift), row->y());
   }
 }
 
@@ -87,7 +90,7 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(tr(texts.caption));
   setFont(WindowFont());
-  setFixedSize(298, 161);
+  const WindowScale scale = ScaleOf(*this);
   if (edition.windowIcon != nullptr) {
     setWindowIcon(QIcon(QString::fromLatin1(edition.windowIcon)));
   }
@@ -107,8 +110,8 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
   QLabel* subtitle = PlaceTextOnPicture(panel, "Label1", {88, 32}, tr(texts.subtitle), lime);
   QLabel* version = PlaceTextOnPicture(panel, "Version", {88, 48}, tr(texts.version), lime);
   if (const int pictureWidth = picture_->pixmap().width(); pictureWidth > 0) {
-    KeepBesideChip({product, subtitle, version},
-                   picture_->x() + int(pictureWidth * kChipLeftShare));
+    KeepBesideChip({product, subtitle, version}, picture_->x() + int(pictureWidth * kChipLeftShare),
+                   scale.X(kLeftmostRow));
   }
   PlaceTextOnPicture(panel, "MakerLine", {40, 72}, tr(texts.makerLine), aqua);
   PlaceTextOnPicture(panel, "WebAddress", {40, 88}, tr(texts.webAddress), aqua);
@@ -118,6 +121,15 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
   ok->setText(tr("OK"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  // The OK button's row stays in view where the box is cut short.
+  screenFit_ = std::make_unique<ScreenFit>(*this, scale.Of(QSize(298, 161)), scale.Y(132));
+  screenFit_->SizeFor(QRect(QPoint(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+}
+
+TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::FitInto(const QRect& available) {
+  screenFit_->FitInto(available);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
@@ -126,6 +138,9 @@ void TAboutBox::showEvent(QShowEvent* event) {
     picturePath_.clear();
   }
   QDialog::showEvent(event);
+  if (const QScreen* shown = screen()) {
+    screenFit_->FitInto(shown->availableGeometry());
+  }
 }
 
 }  // namespace quintarel

@@ -4,29 +4,11 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "ui/WindowLook.h"
-
 namespace quintarel {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   fonts.Wait();
   imageReaders_ = ImageReadersWarmUp();
-  // The changes the look itself makes are no theme's: nothing to apply again.
-  applyingLook_ = true;
-  ApplyWindowLook(*this);
-  applyingLook_ = false;
-}
-
-bool Application::event(QEvent* event) {
-  const bool themeChanged = event->type() == QEvent::ApplicationFontChange ||
-                            event->type() == QEvent::ApplicationPaletteChange;
-  // A platform theme applies its settings after start-up and whenever they change.
-  if (themeChanged && !applyingLook_) {
-    applyingLook_ = true;
-    ApplyWindowLook(*this);
-    applyingLook_ = false;
-  }
-  return QApplication::event(event);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

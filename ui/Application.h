@@ -8,10 +8,10 @@
 
 namespace quintarel {
 
-// The application object: the window look, kept when a desktop theme sets its own fonts or
-// colours later, and an exception that reaches the event loop is shown in a message box while
-// the loop goes on. The font configuration is loaded while the application connects to the
-// display (a base, so that it starts first), the image readers while the windows are built.
+// The application object, with the desktop's style, palette and font as they come: an exception
+// that reaches the event loop is shown in a message box while the loop goes on. The font
+// configuration is loaded while the application connects to the display (a base, so that it starts
+// first), the image readers while the windows are built.
 struct StartUpFonts {
   WarmUp fonts = FontConfigWarmUp();
 };
@@ -21,11 +21,7 @@ class Application : private StartUpFonts, public QApplication {
   Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 
- protected:
-  bool event(QEvent* event) override;
-
  private:
-  bool applyingLook_ = false;
   WarmUp imageReaders_;
 };
 

@@ -5,17 +5,22 @@
 #include <QRect>
 #include <QString>
 
+#include "ui/WindowScale.h"
+
 class QLabel;
 class QWidget;
 
 namespace quintarel {
 
-// A control with its object name at its designed place inside parent.
+// A control with its object name at its designed place inside parent, scaled to parent's font
+// (the designed place itself at the design font). The control is given that font: under a
+// style sheet a widget would take the application's instead.
 template <class Control>
 Control* PlaceControl(QWidget* parent, const char* name, const QRect& place) {
   auto* control = new Control(parent);
   control->setObjectName(QString::fromLatin1(name));
-  control->setGeometry(place);
+  control->setFont(parent->font());
+  control->setGeometry(ScaleOf(*parent).Of(place));
   return control;
 }
 
@@ -29,8 +34,14 @@ class FullAreaCheckBox : public QCheckBox {
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// A label at its designed left and top, sized to its text so that nothing is clipped.
+// A label at its designed left and top (scaled as PlaceControl's), sized to its text so that
+// nothing is clipped.
 QLabel* PlaceLabel(QWidget* parent, const char* name, QPoint topLeft, const QString& text,
                    const QString& hint = {});
+
+// Under a font larger than the design font, each label of parent's tree that names a field
+// beside it (the nearest control to its right that its text's line meets) is moved up or down
+// to be level with it: the design font's pixel or two between their middles would grow with it.
+void LevelLabelsWithFields(QWidget& parent);
 
 }  // namespace quintarel

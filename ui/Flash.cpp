@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Flash.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -14,14 +16,13 @@
 #include "ui/MemoText.h"
 #include "ui/MemoryView.h"
 #include "ui/WindowLook.h"
+#include "ui/WindowScale.h"
 
 namespace quintarel {
 
 namespace {
 
 constexpr int kButtonHeight = 25;
-// The buttons' row overlaps the view above by one pixel, as it always has.
-constexpr int kViewBottomGap = kButtonHeight - 1;
 constexpr int kStartHeight = 497;
 
 struct ButtonPlace {
@@ -40,7 +41,7 @@ QPlainTextEdit* AddView(QTabWidget* tabs, const char* name, const QString& capti
   view->setTabChangesFocus(true);
   view->setLineWrapMode(QPlainTextEdit::NoWrap);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  view->setFont(MemoFont());
+  view->setFont(MemoFont(ScaleOf(*tabs)));
   tabs->addTab(view, caption);
   return view;
 }
@@ -75,9 +76,14 @@ TFlashForm::TFlashForm(ContentHost& host, Dialogs& dialogs)
     buttons_[i] = new QPushButton(captions[i], this);
     buttons_[i]->setObjectName(QString::fromLatin1(kButtons[i].name));
   }
-  setMinimumSize(kButtonsWidth, 200);
-  resize(StartWidth(*rows_), kStartHeight);
+  // The designed places grow with the desktop's font, as the main window's do.
+  const WindowScale scale = ScaleOf(*this);
+  setMinimumSize(scale.X(kButtonsWidth), scale.Y(200));
+  resize(std::max(scale.X(kButtonsWidth), StartWidth(*rows_)), scale.Y(kStartHeight));
   move(445, 197);
+  if (const QScreen* primary = QGuiApplication::primaryScreen(); primary != nullptr) {
+    FitInto(primary->availableGeometry());
+  }
 
   connect(buttons_[0], &QPushButton::clicked, this, &TFlashForm::SaveClick);
   connect(buttons_[1], &QPushButton::clicked, this, &TFlashForm::OpenClick);
@@ -117,13 +123,39 @@ void TFlashForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFlashForm::resizeEvent(QResizeEvent* event) {
-  const QSize size = event->size();
-  tabs_->setGeometry(0, 0, size.width(), size.height() - kViewBottomGap);
-  for (int i = 0; i < 4; ++i) {
-    buttons_[i]->setGeometry(kButtons[i].left, size.height() - kButtonHeight, kButtons[i].width,
-                             kButtonHeight);
-  }
+  PlaceChildren(event->size());
   QWidget::resizeEvent(event);
+}
+
+void TFlashForm::PlaceChildren(QSize size) {
+  const WindowScale scale = ScaleOf(*this);
+  const int buttonHeight = scale.Y(kButtonHeight);
+  tabs_->setGeometry(0, 0, size.width(), size.height() - (buttonHeight - 1));
+  for (int i = 0; i < 4; ++i) {
+    const int left = scale.X(kButtons[i].left);
+    buttons_[i]->setGeometry(left, size.height() - buttonHeight,
+                             scale.X(kButtons[i].left + kButtons[i].width) - left, buttonHeight);
+  }
+}
+
+void TFlashForm::FitInto(const QRect& available) {
+  // The frame the window manager draws around it, as far as it is known yet.
+  const QMargins frame(
+      geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+      frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+  const QRect inside = available.marginsRemoved(frame);
+  resize(std::min(width(), inside.width()), std::min(height(), inside.height()));
+  // A window not shown yet gets its resize event only when shown.
+  PlaceChildren(size());
+  move(std::clamp(x(), inside.left(), std::max(inside.left(), inside.right() - width() + 1)),
+       std::clamp(y(), inside.top(), std::max(inside.top(), inside.bottom() - height() + 1)));
+}
+
+void TFlashForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (const QScreen* shown = screen(); shown != nullptr) {
+    FitInto(shown->availableGeometry());
+  }
 }
 
 void TFlashForm::SaveClick() {

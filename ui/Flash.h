@@ -26,6 +26,11 @@ class TFlashForm : public QWidget {
  public:
   TFlashForm(ContentHost& host, Dialogs& dialogs);
 
+  // Sizes and places the window for a screen whose free area is available, as showing it on a
+  // screen does: its start size where it fits, else cut to the area, its buttons still in view
+  // at the bottom and the view above them smaller.
+  void FitInto(const QRect& available);
+
   ContentMode Mode() const { return mode_; }
   // An image read from the chip: its rows, and its Intel HEX listing as the text.
   void SetImage(const std::uint8_t* image, std::int64_t size);
@@ -45,6 +50,9 @@ class TFlashForm : public QWidget {
 
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // The tabs above the buttons' row, which stays at the bottom, for a window of that size.
+  void PlaceChildren(QSize size);
 
   ContentHost& host_;
   Dialogs& dialogs_;

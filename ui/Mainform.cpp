@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,9 +30,10 @@
 #include "ui/OperationGuard.h"
 #include "ui/PortChoiceText.h"
 #include "ui/QtText.h"
+#include "ui/ScreenFit.h"
 #include "ui/TProgressBar.h"
 #include "ui/WindowLook.h"
-#include "ui/WindowPlace.h"
+#include "ui/WindowScale.h"
 
 namespace quintarel {
 
@@ -44,13 +46,21 @@ TForm1::TForm1(const FormServices& services)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(tr(edition_.windowCaption));
   setFont(WindowFont());
-  setFixedSize(729, 536);
+  const WindowScale scale = ScaleOf(*this);
+  setStyleSheet(GroupBoxStyleSheet(scale));
   move(edition_.windowPlace);
   link_.policy = edition_.portPolicy;
   link_.portName = services.portName;
   link_.portFinder = services.portFinder;
   link_.reportOpenFailure = ReportOpenFailure;
   CreateControls();
+  // The progress row, below the controls' group, stays in view where the window is cut short.
+  screenFit_ = std::make_unique<ScreenFit>(*this, scale.Of(QSize(729, 536)), scale.Y(513));
+  if (const QScreen* shown = QGuiApplication::screenAt(pos()); shown != nullptr) {
+    screenFit_->SizeFor(shown->availableGeometry());
+  } else if (const QScreen* primary = QGuiApplication::primaryScreen(); primary != nullptr) {
+    screenFit_->SizeFor(primary->availableGeometry());
+  }
   BindEditor();
   new FileDropFilter(this, flashFileEdit_, eepromFileEdit_);
   BindDetection();
@@ -67,6 +77,10 @@ TForm1::TForm1(const FormServices& services)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::FitInto(const QRect& available) {
+  screenFit_->FitInto(available);
+}
 
 void TForm1::FormCreate() {
   sckChoice_->setCurrentIndex(edition_.startSpeedIndex);
@@ -127,11 +141,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 void TForm1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (const QScreen* shown = screen()) {
-    const QRect frame = frameGeometry();
-    const QPoint place = PlaceWithin(frame, shown->availableGeometry());
-    if (place != frame.topLeft()) {
-      move(place);
-    }
+    screenFit_->FitInto(shown->availableGeometry());
   }
 }
 
@@ -165,6 +175,7 @@ void TForm1::RunUserOperation(void (TForm1::*handler)()) {
   if (guard_ == nullptr) {
     cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("CancelOperation"));
+    cancelButton_->setFont(font());  // under the window's style sheet, not the application's
     guard_ = new OperationGuard(*this, *cancelButton_, link_.port);
   }
   const bool outermost = !guard_->Running();

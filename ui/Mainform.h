@@ -31,6 +31,7 @@ class QPushButton;
 namespace quintarel {
 
 class OperationGuard;
+class ScreenFit;
 class TAboutBox;
 class TFlashForm;
 class TProgressBar;
@@ -59,10 +60,15 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   explicit TForm1(const FormServices& services);
   ~TForm1() override;
 
+  // Sizes and places the window for a screen whose free area is available, as showing it on a
+  // screen does: the designed size where it fits, else cut short with its controls scrolling.
+  void FitInto(const QRect& available);
+
  protected:
   // Closing the main window ends the program: the content window goes with it.
   void closeEvent(QCloseEvent* event) override;
-  // The designed place, moved into the screen where the window would not fit there.
+  // The designed size and place, cut short and moved into the screen's free area where the
+  // window would not fit there (ScreenFit).
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -295,6 +301,7 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
 
   std::unique_ptr<TAboutBox> aboutBox_;
   std::unique_ptr<TFlashForm> contentWindow_;
+  std::unique_ptr<ScreenFit> screenFit_;
 };
 
 }  // namespace quintarel

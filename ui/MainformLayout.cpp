@@ -73,14 +73,18 @@ QRect LockBoxPlace(int bit) {
   return {columns[(7 - bit) % 4], bit >= 4 ? 16 : 32, 105, 17};
 }
 
-// The edition's own places; a label keeps the size of its text.
+// The edition's own places, scaled as PlaceControl's; a label keeps the size of its text.
 void MoveControls(QWidget& form, std::span<const ControlPlace> places) {
   for (const ControlPlace& place : places) {
     auto* control = form.findChild<QWidget*>(QString::fromLatin1(place.objectName));
+    if (control == nullptr) {
+      continue;
+    }
+    const WindowScale scale = ScaleOf(*control->parentWidget());
     if (qobject_cast<QLabel*>(control) != nullptr) {
-      control->move(place.place.topLeft());
-    } else if (control != nullptr) {
-      control->setGeometry(place.place);
+      control->move(scale.Of(place.place.topLeft()));
+    } else {
+      control->setGeometry(scale.Of(place.place));
     }
   }
 }
@@ -160,6 +164,7 @@ void TForm1::CreateControls() {
   CreateLockGroup(lockGroup);
   CreateProgrammingGroup(programmingGroup);
   MoveControls(*this, edition_.places);
+  LevelLabelsWithFields(*this);
   SetTabOrder();
 }
 

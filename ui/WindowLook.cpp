@@ -2,57 +2,41 @@
 #include "ui/WindowLook.h"
 
 #include <QApplication>
-#include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
+#include <algorithm>
+
+#include "ui/WindowScale.h"
 
 namespace quintarel {
 
-QFont WindowFont() {
+QFont DesignFont() {
   QFont font(QStringLiteral("DejaVu Sans Condensed"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(10);
   return font;
 }
 
-QFont MemoFont() {
+QFont WindowFont() {
+  const QFont desktop = QApplication::font();
+  const bool qtFallback =
+      desktop.family() == QStringLiteral("Sans Serif") && desktop.pointSizeF() == 9.0;
+  return qtFallback ? DesignFont() : desktop;
+}
+
+QFont MemoFont(const WindowScale& scale) {
   QFont font(QStringLiteral("DejaVu Sans Mono"));
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
-  font.setPixelSize(13);
+  // The listing's lines fill the view's width: the font grows no more than the view does.
+  font.setPixelSize(WindowScale{std::min(scale.across, scale.down), 1.0}.X(13));
   return font;
 }
 
-namespace {
-
-// The classes a desktop theme gives fonts and palettes of their own; the window's places were
-// drawn for one font and one light palette, so each of them gets ours.
-constexpr const char* kThemedClasses[] = {
-    "QWidget",     "QAbstractButton", "QPushButton", "QCheckBox",         "QRadioButton",
-    "QLabel",      "QGroupBox",       "QComboBox",   "QLineEdit",         "QPlainTextEdit",
-    "QTextEdit",   "QProgressBar",    "QMenu",       "QMenuBar",          "QMessageBox",
-    "QToolButton", "QTabBar",         "QHeaderView", "QAbstractItemView", "QTipLabel",
-    "QDialog",     "QFileDialog",     "QStatusBar",  "QDockWidget",       "QMdiSubWindowTitleBar",
-};
-
-}  // namespace
-
-void ApplyWindowLook(QApplication& application) {
-  QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
-  application.setStyle(style);
-  const QPalette palette = style->standardPalette();
-  const QFont font = WindowFont();
-  application.setPalette(palette);
-  application.setFont(font);
-  for (const char* themed : kThemedClasses) {
-    QApplication::setPalette(palette, themed);
-    QApplication::setFont(font, themed);
-  }
-  // The controls of a group start a few pixels below its top, so the frame runs through the
-  // middle of the title, not below it.
-  application.setStyleSheet(QStringLiteral(
-      "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 5px; }"
-      "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0px 2px; }"));
+QString GroupBoxStyleSheet(const WindowScale& scale) {
+  return QStringLiteral(
+             "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: %1px; }"
+             "QGroupBox::title { subcontrol-origin: margin; left: %2px; padding: 0px 2px; }")
+      .arg(scale.Y(5))
+      .arg(scale.X(7));
 }
 
 }  // namespace quintarel

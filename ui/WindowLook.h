@@ -2,21 +2,25 @@
 #pragma once
 
 #include <QFont>
-
-class QApplication;
+#include <QString>
 
 namespace quintarel {
 
-// The windows are laid out in fixed pixel places, so their font is fixed in pixels too: a
-// narrow sans-serif face whose texts fit the places that were drawn for an 8-point font.
+struct WindowScale;
+
+// The font the windows' pixel places were drawn for: a narrow sans-serif face of about 8 points.
+QFont DesignFont();
+
+// The windows' font: the desktop's as it comes, the places scaled to it (WindowScale.h). Where
+// no desktop chose one, Qt's own fallback (the "Sans Serif" 9 pt that its generic and offscreen
+// themes give) stands for none, and the design font is used.
 QFont WindowFont();
 
-// The fixed-width font of the memory content listing.
-QFont MemoFont();
+// The fixed-width font of the memory content listing, grown with the window's texts.
+QFont MemoFont(const WindowScale& scale);
 
-// One style, font and light palette for every window and message box, set for each widget
-// class too, so that a desktop theme's fonts and colours cannot replace them and the layout
-// looks the same on every desktop.
-void ApplyWindowLook(QApplication& application);
+// The main window's group boxes: their frame runs through the middle of the title, a few pixels
+// above the first row of controls, at the scale of the window's texts.
+QString GroupBoxStyleSheet(const WindowScale& scale);
 
 }  // namespace quintarel

@@ -2,51 +2,66 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
+#include <QFontMetricsF>
 #include <QPushButton>
 
+#include "tests/ui/DesktopLook.h"
+#include "tests/ui/FormFixture.h"
+#include "ui/About.h"
 #include "ui/WindowLook.h"
+#include "ui/WindowScale.h"
 
 namespace quintarel {
 namespace {
 
-// A desktop theme sets fonts and colours per widget class, as qt6ct does through the platform
-// theme; the windows' own look must win over each of them.
-TEST(WindowLook, ADesktopThemesFontsAndColoursDoNotReachTheWindows) {
-  QPalette dark;
-  dark.setColor(QPalette::Window, Qt::black);
-  dark.setColor(QPalette::WindowText, Qt::white);
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20), "QPushButton");
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20), "QCheckBox");
-  QApplication::setPalette(dark, "QLabel");
-  QApplication::setPalette(dark);
+// The windows as the main window makes them, and the About box, under the desktop's look.
+struct Windows {
+  EmulatedForm main;
+  TFlashForm& content = main.Probe().ContentWindow();
+  TAboutBox about{EnglishEdition()};
+};
 
-  ApplyWindowLook(*qApp);
-
-  const QPushButton button;
-  const QCheckBox box;
-  const QLabel label;
-  for (const QWidget* widget :
-       {static_cast<const QWidget*>(&button), static_cast<const QWidget*>(&box),
-        static_cast<const QWidget*>(&label)}) {
-    SCOPED_TRACE(widget->metaObject()->className());
-    EXPECT_EQ(widget->font(), WindowFont());
-    EXPECT_GT(widget->palette().color(QPalette::Window).lightness(), 200);
-    EXPECT_LT(widget->palette().color(QPalette::WindowText).lightness(), 60);
+TEST(WindowLook, TheWindowsTakeTheDesktopsPaletteAndFont) {
+  const DesktopLook desktop(LargeDesktopFont(), DarkPalette());
+  const Windows windows;
+  for (const QWidget* window : {static_cast<const QWidget*>(&windows.main.form),
+                                static_cast<const QWidget*>(&windows.content),
+                                static_cast<const QWidget*>(&windows.about)}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    EXPECT_EQ(window->palette().color(QPalette::Window), DarkPalette().color(QPalette::Window));
+    EXPECT_EQ(window->font(), LargeDesktopFont());
+    const auto* button = window->findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->palette().color(QPalette::ButtonText),
+              DarkPalette().color(QPalette::ButtonText));
+    EXPECT_EQ(button->font(), LargeDesktopFont());
   }
 }
 
-// A platform theme applies its settings after start-up, and again when they change.
-TEST(WindowLook, AFontOrPaletteSetLaterGivesWayToTheWindowsOwn) {
-  QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
-  QPalette dark;
-  dark.setColor(QPalette::Window, Qt::black);
-  QApplication::setPalette(dark);
+// Qt's own fallback font is what a desktop that chose none gives: the windows keep the font
+// their places were drawn for, at its scale of exactly 1.
+TEST(WindowLook, WhereTheDesktopChoseNoFontTheDesignFontIsUsed) {
+  const DesktopLook desktop(QFont(QStringLiteral("Sans Serif"), 9));
+  EXPECT_EQ(WindowFont(), DesignFont());
+  EXPECT_TRUE(ScaleOfFont(WindowFont()).IsDesigned());
+  const Windows windows;
+  EXPECT_EQ(windows.main.form.font(), DesignFont());
+  EXPECT_EQ(windows.main.form.size(), QSize(729, 536));
+}
 
-  const QPushButton button;
-  EXPECT_EQ(button.font(), WindowFont());
-  EXPECT_GT(button.palette().color(QPalette::Window).lightness(), 200);
+TEST(WindowScale, GrowsWithTheFontsTextsAndNeverShrinksThePlaces) {
+  const QFontMetricsF design(DesignFont());
+  const QFontMetricsF large(LargeDesktopFont());
+  const WindowScale scale = ScaleBetween(large, design);
+  EXPECT_GT(scale.across, 1.5);
+  EXPECT_NEAR(scale.down, large.height() / design.height(), 1e-9);
+  QFont small = DesignFont();
+  small.setPixelSize(7);
+  EXPECT_TRUE(ScaleBetween(QFontMetricsF(small), design).IsDesigned());
+  // Neighbours that touch at the design font still touch.
+  const WindowScale odd{1.37, 1.91};
+  EXPECT_EQ(odd.Of(QRect(128, 515, 577, 17)).right() + 1, odd.X(705));
+  EXPECT_EQ(odd.Of(QRect(8, 0, 714, 513)).bottom() + 1, odd.Y(513));
 }
 
 }  // namespace
