@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Flash.h"
 
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/ImageFile.h"
 #include "ui/MemoText.h"
@@ -16,6 +18,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -39,15 +42,17 @@ TFlashForm::TFlashForm(ContentHost& host, Dialogs& dialogs)
   text_->setTabChangesFocus(true);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text_->setFont(MemoFont());
-  QPushButton* save = AddButton(this, "Button1", tr("Save"), {0, 472, 73, 25});
-  QPushButton* open = AddButton(this, "Button2", tr("Open"), {72, 472, 73, 25});
-  QPushButton* write = AddButton(this, "Button3", tr("Write to memory"), {144, 472, 113, 25});
-  QPushButton* read = AddButton(this, "Button4", tr("Read from memory"), {256, 472, 121, 25});
+  QPushButton* save = AddButton(this, "Button1", tr("&Save"), {0, 472, 73, 25});
+  QPushButton* open = AddButton(this, "Button2", tr("&Open"), {72, 472, 73, 25});
+  QPushButton* write = AddButton(this, "Button3", tr("&Write to memory"), {144, 472, 113, 25});
+  QPushButton* read = AddButton(this, "Button4", tr("&Read from memory"), {256, 472, 121, 25});
   setTabOrder(text_, save);
   setTabOrder(save, open);
   setTabOrder(open, write);
   setTabOrder(write, read);
 
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
   connect(save, &QPushButton::clicked, this, &TFlashForm::SaveClick);
   connect(open, &QPushButton::clicked, this, &TFlashForm::OpenClick);
   connect(write, &QPushButton::clicked, this, &TFlashForm::WriteToMemoryClick);

@@ -59,6 +59,7 @@ TForm1::TForm1(const FormServices& services)
   BindMemory();
   BindContent();
   connect(aboutButton_, &QPushButton::clicked, this, &TForm1::AboutClick);
+  BindShortcuts();
   FormCreate();
   // Last: its file is read once the image readers are listed, which start-up does meanwhile.
   if (edition_.windowIcon != nullptr) {

@@ -75,6 +75,9 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   void CreateLockGroup(QGroupBox* group);
   void CreateProgrammingGroup(QGroupBox* group);
   void SetTabOrder();
+  // Ctrl+O chooses the flash file, F1 shows the About box, Ctrl+Q closes the window
+  // (ShortcutHandlers.cpp).
+  void BindShortcuts();
 
   // Selects the edition's start speed ("250 kHz", or "1 MHz") and "5 V" where there is a
   // voltage, without running their change handlers, and clears the program-wide state. Runs
