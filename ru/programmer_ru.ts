@@ -1303,5 +1303,17 @@
         <source>&amp;Show content</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The programmer&apos;s port: Automatic takes the first USB CDC ACM device, or the port the program was started on</source>
+        <translation>Порт программатора: «Автоматически» берёт первое устройство USB CDC ACM или порт, с которым программа запущена</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>П&amp;орт</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
 </context>
 </TS>

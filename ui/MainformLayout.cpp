@@ -11,6 +11,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Mainform.h"
+#include "ui/PortList.h"
 #include "ui/QtText.h"
 #include "ui/TProgressBar.h"
 
@@ -158,6 +159,22 @@ void TForm1::CreateControls() {
   CreateFuseGroup();
   CreateLockGroup(lockGroup);
   CreateProgrammingGroup(programmingGroup);
+
+  // In the free room of a row; the list opens as wide as its longest device name.
+  const bool besideErase = edition_.portChoiceBesideErase;
+  QWidget* portParent = besideErase ? static_cast<QWidget*>(programmingGroup) : group;
+  const QString portHint =
+      tr("The programmer's port: Automatic takes the first USB CDC ACM "
+         "device, or the port the program was started on");
+  QLabel* portLabel =
+      PlaceLabel(portParent, "Label15", besideErase ? QPoint(176, 21) : QPoint(392, 20),
+                 tr("P&ort"), portHint);
+  portChoice_ = PlaceControl<PortList>(
+      portParent, "Port", besideErase ? QRect(212, 16, 200, 21) : QRect(420, 14, 108, 21));
+  portChoice_->setToolTip(portHint);
+  portChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  portLabel->setBuddy(portChoice_);
+  portLabel->adjustSize();  // the & is a mnemonic now, no longer a character shown
   MoveControls(*this, edition_.places);
   SetTabOrder();
 }
@@ -292,12 +309,15 @@ void TForm1::CreateProgrammingGroup(QGroupBox* group) {
 void TForm1::SetTabOrder() {
   // One chain through the window, its rows top to bottom, each row left to right; a byte's
   // edit closes the row of its boxes.
-  std::vector<QWidget*> chain{autodetectButton_,     deviceChoice_,        sckChoice_,
-                              signatureEdit_,        readSignatureButton_, calibrationEdit_,
-                              readCalibrationButton_};
+  std::vector<QWidget*> chain{autodetectButton_, deviceChoice_};
   const auto append = [&chain](std::initializer_list<QWidget*> controls) {
     chain.insert(chain.end(), controls);
   };
+  if (!edition_.portChoiceBesideErase) {
+    chain.push_back(portChoice_);
+  }
+  append(
+      {sckChoice_, signatureEdit_, readSignatureButton_, calibrationEdit_, readCalibrationButton_});
   if (edition_.hasSupplyVoltage) {
     chain.push_back(voltageChoice_);
   }
@@ -311,6 +331,9 @@ void TForm1::SetTabOrder() {
     chain.push_back(Edit(byte));
   }
   append({readLockButton_, writeLockButton_, verifyLockButton_, defaultLockButton_, eraseButton_});
+  if (edition_.portChoiceBesideErase) {
+    chain.push_back(portChoice_);
+  }
   if (edition_.hasAutoEraseCheck) {
     chain.push_back(autoEraseBox_);
   }

@@ -160,8 +160,8 @@ TEST(RussianWindow, TabVisitsTheControlsOfTheEditionInTheirOrder) {
     expected.push_back(byte);
   }
   expected.insert(expected.end(), {"ReadLock", "WriteLock", "VerifyLock", "DefaultLock", "Erase",
-                                   "OpenHEX", "ReadFlash", "WriteFlash", "VerifyFlash", "OpenEEP",
-                                   "ReadEEP", "WriteEEP", "VerifyEEP", "Button1"});
+                                   "Port", "OpenHEX", "ReadFlash", "WriteFlash", "VerifyFlash",
+                                   "OpenEEP", "ReadEEP", "WriteEEP", "VerifyEEP", "Button1"});
   RussianForm w;
   for (QWidget* control : w.form.findChildren<QWidget*>()) {
     control->setEnabled(true);

@@ -30,6 +30,9 @@ constexpr const char* kManualHint =
     "Manual select of the connected controller’s type. The values of the fuses and lock bits are "
     "set by default";
 constexpr const char* kIdHint = "Identifier that is unique for each type of controller";
+constexpr const char* kPortHint =
+    "The programmer's port: Automatic takes the first USB CDC ACM device, or the port the "
+    "program was started on";
 constexpr const char* kCalHint =
     "Calibration cells for adjusting frequency of the integrated RC-oscillator";
 
@@ -64,6 +67,8 @@ const std::vector<ControlRow>& DesignedControls() {
        "SCK signal frequency",
        true},
       {"SCK", "QComboBox", "GroupBox1", {616, 14, 81, 21}, "250 kHz", "SCK signal frequency", true},
+      {"Label15", "QLabel", "GroupBox1", {392, 20, 0, 0}, "P&ort", kPortHint, true},
+      {"Port", "QComboBox", "GroupBox1", {420, 14, 108, 21}, "Automatic", kPortHint, true},
       {"Label14", "QLabel", "GroupBox1", {536, 44, 0, 0}, "Supply voltage", "Supply voltage", true},
       {"Voltage", "QComboBox", "GroupBox1", {616, 38, 81, 21}, "5 V", "Supply voltage", true},
       {"Label1", "QLabel", "GroupBox1", {16, 46, 0, 0}, "Identifier", kIdHint, true},
@@ -401,7 +406,7 @@ const std::map<std::string, std::vector<std::string>>& TabOrders() {
   static const std::map<std::string, std::vector<std::string>> orders{
       {"Form1", {"GroupBox1", "ProgressBar1", "Button1"}},
       {"GroupBox1",
-       {"ConnectContr", "Manual", "SCK", "ID", "ReadID", "CalCell", "ReadCal", "Voltage",
+       {"ConnectContr", "Manual", "Port", "SCK", "ID", "ReadID", "CalCell", "ReadCal", "Voltage",
         "GroupBox2", "GroupBox6", "Panel2"}},
       {"GroupBox2",
        {"HF7", "HF6", "HF5", "HF4",      "HF3",       "HF2",        "HF1",        "HF0",
