@@ -28,8 +28,10 @@ inline void RunMainWindow(const Edition& edition) {
   // the system's devices would delay the first window for nothing.
   PortFinder* finder = PortLeftToFinder(setting) ? &SystemPortFinder() : nullptr;
   const std::string port = finder != nullptr ? MissingProgrammerPortName() : std::string(setting);
-  TForm1 window({dialogs, lineOpener, clock, edition, port, finder});
-  if (ParseEmulatorPortName(port)) {
+  const bool emulated = ParseEmulatorPortName(port).has_value();
+  TForm1 window({dialogs, lineOpener, clock, edition, port, finder, &SystemPortFinder(),
+                 emulated ? port : std::string()});
+  if (emulated) {
     MarkCaptionEmulated(window);
   }
   ExitAfterFirstPaintWhenAsked(window);

@@ -67,6 +67,7 @@ const Edition& RussianEdition() {
       .windowPlace = {191, 121},
       .places = kPlaces,
       .windowIcon = ":/quintarel/ru/mainicon.png",
+      .portChoiceBesideErase = true,
   };
   return edition;
 }

@@ -4,10 +4,6 @@
 <context>
     <name>quintarel::TAboutBox</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>About program</source>
         <translation>О программе</translation>
     </message>
@@ -43,6 +39,10 @@
         <source>2011</source>
         <translation>2011 г.</translation>
     </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
 </context>
 <context>
     <name>quintarel::TFlashForm</name>
@@ -53,22 +53,6 @@
     <message>
         <source>Flash content</source>
         <translation>Содержимое flash-памяти</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
-    </message>
-    <message>
-        <source>Write to memory</source>
-        <translation>Записать в память</translation>
-    </message>
-    <message>
-        <source>Read from memory</source>
-        <translation>Прочитать из памяти</translation>
     </message>
     <message>
         <source>EEPROM content</source>
@@ -101,6 +85,22 @@
     <message>
         <source>The file holds data beyond the largest memory of any chip (%1 bytes)</source>
         <translation>В файле есть данные за пределами самой большой памяти контроллеров (%1 байт)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>&amp;Write to memory</source>
+        <translation>&amp;Записать в память</translation>
+    </message>
+    <message>
+        <source>&amp;Read from memory</source>
+        <translation>&amp;Прочитать из памяти</translation>
     </message>
 </context>
 <context>
@@ -234,10 +234,6 @@
         <translation>Выбор типа подключенного контроллера вручную. При этом значения конфигурационных ячеек и битов защиты устанавливаются по умолчанию</translation>
     </message>
     <message>
-        <source>Autodetect</source>
-        <translation>Автоопределение</translation>
-    </message>
-    <message>
         <source>Autodetect of controller’s type; automatic reading of identifier, calibration cells, fuses and lock bits</source>
         <translation>Автоопределение типа контроллера, автоматическое считывание идентификатора, калибровочных и конфигурационных ячеек и битов защиты</translation>
     </message>
@@ -298,10 +294,6 @@
         <translation>Отстутствует</translation>
     </message>
     <message>
-        <source>Read</source>
-        <translation>Чтение</translation>
-    </message>
-    <message>
         <source>Read identifier from the controller</source>
         <translation>Чтение идентификатора из контроллера</translation>
     </message>
@@ -318,24 +310,12 @@
         <translation>Чтение калибровочных ячеек из контроллера</translation>
     </message>
     <message>
-        <source>Fuses</source>
-        <translation>Конфигурационные ячейки</translation>
-    </message>
-    <message>
         <source>Values of the fuses in form of separate bits and bytes in whole</source>
         <translation>Значения конфигурационных ячеек, представленные в виде отдельных битов и целого байта</translation>
     </message>
     <message>
-        <source>Lock Byte</source>
-        <translation>Ячейка защиты</translation>
-    </message>
-    <message>
         <source>Value of the lock cell in form of separate bits and byte in whole</source>
         <translation>Значение ячейки защиты, представленное в виде отдельных битов и целого байта</translation>
-    </message>
-    <message>
-        <source>Programming</source>
-        <translation>Программирование</translation>
     </message>
     <message>
         <source>Fuse High Byte</source>
@@ -374,16 +354,8 @@
         <translation>Запись конфигурационных ячеек в контроллер</translation>
     </message>
     <message>
-        <source>Verify</source>
-        <translation>Верификация</translation>
-    </message>
-    <message>
         <source>Verification the fuses</source>
         <translation>Верификация конфигурационных ячеек</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Setting the default values of fuses for this type of controller</source>
@@ -414,28 +386,8 @@
         <translation>Установка битов защиты по умолчанию (нет защиты)</translation>
     </message>
     <message>
-        <source>Chip Erase</source>
-        <translation>Стирание кристалла</translation>
-    </message>
-    <message>
         <source>Full erase of the chip including flash-memory, EEPROM-memory and lock bits</source>
         <translation>Полное стирание кристалла включая flash-память, eeprom-память и биты защиты</translation>
-    </message>
-    <message>
-        <source>Automatically erase the chip before programming</source>
-        <translation>Стирать кристалл перед записью</translation>
-    </message>
-    <message>
-        <source>FLASH Programming</source>
-        <translation>Программирование FLASH</translation>
-    </message>
-    <message>
-        <source>EEPROM Programming</source>
-        <translation>Программирование EEPROM</translation>
-    </message>
-    <message>
-        <source>HEX File</source>
-        <translation>Файл HEX</translation>
     </message>
     <message>
         <source>Selecting a file for programming flash-memory of the controller, or to read from flash-memory of the controller</source>
@@ -444,10 +396,6 @@
     <message>
         <source>The file name for programming flash-memory of the controller, or to read from flash-memory of the controller</source>
         <translation>Имя файла для программирования flash-памяти контроллера либо для чтения из flash-памяти контроллера</translation>
-    </message>
-    <message>
-        <source>Read to file</source>
-        <translation>Чтение</translation>
     </message>
     <message>
         <source>Reading flash-memory of the controller to the selected file</source>
@@ -460,10 +408,6 @@
     <message>
         <source>Verification of flash-memory of the controller with the selected file</source>
         <translation>Верификация flash-памяти контроллера с выбранным файлом</translation>
-    </message>
-    <message>
-        <source>EEP File</source>
-        <translation>Файл EEP</translation>
     </message>
     <message>
         <source>Selecting a file for programming EEPROM-memory of the controller, or to read from EEPROM-memory of the controller</source>
@@ -486,16 +430,8 @@
         <translation>Верификация eeprom-памяти контроллера с выбранным файлом</translation>
     </message>
     <message>
-        <source>Read to screen</source>
-        <translation>Чтение на экран</translation>
-    </message>
-    <message>
         <source>Reading flash-memory of the controller and display its contents on the screen</source>
         <translation>Чтение flash-памяти контроллера и вывод её содержимого на экран</translation>
-    </message>
-    <message>
-        <source>Show content</source>
-        <translation>Показать содержимое</translation>
     </message>
     <message>
         <source>Show the contents of the selected HEX file</source>
@@ -1254,10 +1190,6 @@
         <translation>Файл не выбран: выберите его или введите его имя</translation>
     </message>
     <message>
-        <source>Verify after programming</source>
-        <translation>Проверить после записи</translation>
-    </message>
-    <message>
         <source>Writing failed: the chip reads back other fuse bytes</source>
         <translation>Ошибка записи: микросхема возвращает другие значения фьюзов</translation>
     </message>
@@ -1296,6 +1228,132 @@
     <message>
         <source>%1: %2 of %3 KB</source>
         <translation>%1: %2 из %3 КБ</translation>
+    </message>
+    <message>
+        <source>&amp;Autodetect</source>
+        <translation>&amp;Автоопределение</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <comment>identifier</comment>
+        <translation>&amp;Чтение</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <comment>calibration cells</comment>
+        <translation>&amp;Чтение</translation>
+    </message>
+    <message>
+        <source>&amp;Fuses</source>
+        <translation>&amp;Конфигурационные ячейки</translation>
+    </message>
+    <message>
+        <source>Loc&amp;k Byte</source>
+        <translation>&amp;Ячейка защиты</translation>
+    </message>
+    <message>
+        <source>&amp;Programming</source>
+        <translation>&amp;Программирование</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <comment>fuses</comment>
+        <translation>&amp;Чтение</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <comment>fuses</comment>
+        <translation>&amp;Запись</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <comment>fuses</comment>
+        <translation>&amp;Верификация</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <comment>fuses</comment>
+        <translation>По &amp;умолчанию</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <comment>lock bits</comment>
+        <translation>Чте&amp;ние</translation>
+    </message>
+    <message>
+        <source>Wr&amp;ite</source>
+        <comment>lock bits</comment>
+        <translation>Запис&amp;ь</translation>
+    </message>
+    <message>
+        <source>&amp;Verify</source>
+        <comment>lock bits</comment>
+        <translation>Ве&amp;рификация</translation>
+    </message>
+    <message>
+        <source>Defa&amp;ult</source>
+        <comment>lock bits</comment>
+        <translation>По умо&amp;лчанию</translation>
+    </message>
+    <message>
+        <source>&amp;Chip Erase</source>
+        <translation>&amp;Стирание кристалла</translation>
+    </message>
+    <message>
+        <source>Automatically erase the chip &amp;before programming</source>
+        <translation>Стирать кристалл &amp;перед записью</translation>
+    </message>
+    <message>
+        <source>Verify after progra&amp;mming</source>
+        <translation>Пров&amp;ерить после записи</translation>
+    </message>
+    <message>
+        <source>FLASH Pro&amp;gramming</source>
+        <translation>Програ&amp;ммирование FLASH</translation>
+    </message>
+    <message>
+        <source>&amp;EEPROM Programming</source>
+        <translation>Про&amp;граммирование EEPROM</translation>
+    </message>
+    <message>
+        <source>&amp;HEX File</source>
+        <translation>&amp;Файл HEX</translation>
+    </message>
+    <message>
+        <source>Read to fi&amp;le</source>
+        <translation>Ч&amp;тение</translation>
+    </message>
+    <message>
+        <source>Wri&amp;te</source>
+        <translation>Зап&amp;ись</translation>
+    </message>
+    <message>
+        <source>Verif&amp;y</source>
+        <translation>Верифика&amp;ция</translation>
+    </message>
+    <message>
+        <source>&amp;EEP File</source>
+        <translation>Фа&amp;йл EEP</translation>
+    </message>
+    <message>
+        <source>Read to scree&amp;n</source>
+        <translation>Чтение на &amp;экран</translation>
+    </message>
+    <message>
+        <source>&amp;Show content</source>
+        <translation>Показать &amp;содержимое</translation>
+    </message>
+    <message>
+        <source>The programmer&apos;s port: Automatic takes the first USB CDC ACM device, or the port the program was started on</source>
+        <translation>Порт программатора: «Автоматически» берёт первое устройство USB CDC ACM или порт, с которым программа запущена</translation>
+    </message>
+    <message>
+        <source>P&amp;ort</source>
+        <translation>П&amp;орт</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
     </message>
 </context>
 </TS>

@@ -118,7 +118,7 @@ TAboutBox::TAboutBox(const Edition& edition, QWidget* parent)
   PlaceTextOnPicture(panel, "Label2", {112, 104}, tr(texts.year), {});
 
   auto* ok = PlaceControl<QPushButton>(this, "OKButton", {111, 132, 75, 25});
-  ok->setText(tr("OK"));
+  ok->setText(tr("&OK"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   // The OK button's row stays in view where the box is cut short.

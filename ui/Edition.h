@@ -61,6 +61,9 @@ struct Edition {
   QPoint windowPlace;                // the main window's place on the screen
   std::span<const ControlPlace> places;
   const char* windowIcon;  // resource path of the window icon; null for none
+  // The port choice (Label15 and Port) stands beside Chip Erase, where the controller group's
+  // top row has no room for it between the wider captions.
+  bool portChoiceBesideErase;
 };
 
 // The English edition, `programmer`.

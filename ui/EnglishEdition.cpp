@@ -32,6 +32,7 @@ const Edition& EnglishEdition() {
       .windowPlace = {240, 197},
       .places = {},
       .windowIcon = ":/quintarel/en/quintarel-64.png",
+      .portChoiceBesideErase = false,
   };
   return edition;
 }

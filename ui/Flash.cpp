@@ -70,11 +70,13 @@ TFlashForm::TFlashForm(ContentHost& host, Dialogs& dialogs)
   tabs_->setDocumentMode(true);
   rows_ = AddView(tabs_, "MemoryRows", tr("Memory"));
   text_ = AddView(tabs_, "Memo1", tr("Intel HEX"));
-  const QString captions[] = {tr("Save"), tr("Open"), tr("Write to memory"),
-                              tr("Read from memory")};
+  const QString captions[] = {tr("&Save"), tr("&Open"), tr("&Write to memory"),
+                              tr("&Read from memory")};
   for (int i = 0; i < 4; ++i) {
     buttons_[i] = new QPushButton(captions[i], this);
     buttons_[i]->setObjectName(QString::fromLatin1(kButtons[i].name));
+    // Enter presses the button that has the focus.
+    buttons_[i]->setAutoDefault(true);
   }
   // The designed places grow with the desktop's font, as the main window's do.
   const WindowScale scale = ScaleOf(*this);

@@ -42,7 +42,11 @@ TForm1::TForm1(const FormServices& services)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       dialogs_(services.dialogs),
       edition_(services.edition),
-      link_(services.lineOpener, services.clock) {
+      link_(services.lineOpener, services.clock),
+      startPortName_(services.portName),
+      startFinder_(services.portFinder),
+      portList_(services.portList),
+      emulatedPortName_(services.emulatedPortName) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(tr(edition_.windowCaption));
   setFont(WindowFont());
@@ -69,6 +73,8 @@ TForm1::TForm1(const FormServices& services)
   BindMemory();
   BindContent();
   connect(aboutButton_, &QPushButton::clicked, this, &TForm1::AboutClick);
+  BindShortcuts();
+  BindPortChoice();
   FormCreate();
   // Last: its file is read once the image readers are listed, which start-up does meanwhile.
   if (edition_.windowIcon != nullptr) {

@@ -31,6 +31,7 @@ class QPushButton;
 namespace quintarel {
 
 class OperationGuard;
+class PortList;
 class ScreenFit;
 class TAboutBox;
 class TFlashForm;
@@ -44,6 +45,8 @@ struct FormServices {
   const Edition& edition;
   std::string portName{kDefaultPortName};  // the programmer's line, as the setting names it
   PortFinder* portFinder = nullptr;        // set when the setting names none
+  PortFinder* portList = nullptr;          // the devices the port choice lists
+  std::string emulatedPortName{};          // the emulated programmer's, listed there too
 };
 
 // The main window. Its controls are reached from outside by their object names ("ReadFlash",
@@ -81,6 +84,15 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   void CreateLockGroup(QGroupBox* group);
   void CreateProgrammingGroup(QGroupBox* group);
   void SetTabOrder();
+  // Ctrl+O chooses the flash file, F1 shows the About box, Ctrl+Q closes the window
+  // (ShortcutHandlers.cpp).
+  void BindShortcuts();
+
+  // The port choice (PortChoiceHandlers.cpp): "Automatic", the emulated programmer and the
+  // devices listed when the list opens; a choice names the port for the rest of the run.
+  void BindPortChoice();
+  void FillPortList();
+  void PortChosen(const std::string& portName);
 
   // Selects the edition's start speed ("250 kHz", or "1 MHz") and "5 V" where there is a
   // voltage, without running their change handlers, and clears the program-wide state. Runs
@@ -231,6 +243,11 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
 
   // Program-wide records.
   ProgrammerLink link_;
+  // The port rule the program started with, which "Automatic" stands for.
+  std::string startPortName_;
+  PortFinder* startFinder_;
+  PortFinder* portList_;
+  std::string emulatedPortName_;
   // The table entry of the current device; null while none has been chosen.
   const DeviceEntry* chip_ = nullptr;
   // Set by a handler of a user's operation that said it found no programmer, or that needs
@@ -253,6 +270,7 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   QComboBox* deviceChoice_;
   QComboBox* sckChoice_;
   QComboBox* voltageChoice_ = nullptr;
+  PortList* portChoice_;
   QLineEdit* signatureEdit_;
   QPushButton* readSignatureButton_;
   QLineEdit* calibrationEdit_;

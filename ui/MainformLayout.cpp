@@ -11,6 +11,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Mainform.h"
+#include "ui/PortList.h"
 #include "ui/QtText.h"
 #include "ui/SearchableChoice.h"
 #include "ui/TProgressBar.h"
@@ -25,6 +26,8 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const QRect& place, 
   button->setText(text);
   button->setToolTip(hint);
   button->setEnabled(enabled);
+  // Enter presses the focused button, as Space does.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -116,7 +119,7 @@ void TForm1::CreateControls() {
   const QString manualHint =
       tr("Manual select of the connected controller’s type. The values of the fuses and lock bits "
          "are set by default");
-  autodetectButton_ = PlaceButton(group, "ConnectContr", {8, 14, 105, 25}, tr("Autodetect"),
+  autodetectButton_ = PlaceButton(group, "ConnectContr", {8, 14, 105, 25}, tr("&Autodetect"),
                                   tr("Autodetect of controller’s type; automatic reading of "
                                      "identifier, calibration cells, fuses and lock bits"),
                                   true);
@@ -143,26 +146,43 @@ void TForm1::CreateControls() {
   PlaceLabel(group, "Label1", {16, 46}, tr("Identifier"), idHint);
   signatureEdit_ = PlaceEdit(group, "ID", {62, 42, 83, 21}, tr("No"), idHint);
   signatureEdit_->setReadOnly(true);
-  readSignatureButton_ = PlaceButton(group, "ReadID", {152, 40, 97, 25}, tr("Read"),
+  readSignatureButton_ = PlaceButton(group, "ReadID", {152, 40, 97, 25}, tr("&Read", "identifier"),
                                      tr("Read identifier from the controller"), false);
   const QString calHint =
       tr("Calibration cells for adjusting frequency of the integrated RC-oscillator");
   PlaceLabel(group, "Label5", {264, 46}, tr("Calibration cells"), calHint);
   calibrationEdit_ = PlaceEdit(group, "CalCell", {344, 42, 79, 21}, tr("No"), calHint);
   calibrationEdit_->setReadOnly(true);
-  readCalibrationButton_ = PlaceButton(group, "ReadCal", {432, 40, 97, 25}, tr("Read"),
-                                       tr("Read calibration cells from the controller"), false);
+  readCalibrationButton_ =
+      PlaceButton(group, "ReadCal", {432, 40, 97, 25}, tr("&Read", "calibration cells"),
+                  tr("Read calibration cells from the controller"), false);
 
   fuseGroupHint_ = tr("Values of the fuses in form of separate bits and bytes in whole");
-  fuseGroup_ = PlaceGroup(group, "GroupBox2", {8, 64, 697, 161}, tr("Fuses"), fuseGroupHint_);
+  fuseGroup_ = PlaceGroup(group, "GroupBox2", {8, 64, 697, 161}, tr("&Fuses"), fuseGroupHint_);
   QGroupBox* lockGroup =
-      PlaceGroup(group, "GroupBox6", {8, 224, 697, 81}, tr("Lock Byte"),
+      PlaceGroup(group, "GroupBox6", {8, 224, 697, 81}, tr("Loc&k Byte"),
                  tr("Value of the lock cell in form of separate bits and byte in whole"));
   QGroupBox* programmingGroup =
-      PlaceGroup(group, edition_.programmingGroupName, {8, 304, 697, 201}, tr("Programming"));
+      PlaceGroup(group, edition_.programmingGroupName, {8, 304, 697, 201}, tr("&Programming"));
   CreateFuseGroup();
   CreateLockGroup(lockGroup);
   CreateProgrammingGroup(programmingGroup);
+
+  // In the free room of a row; the list opens as wide as its longest device name.
+  const bool besideErase = edition_.portChoiceBesideErase;
+  QWidget* portParent = besideErase ? static_cast<QWidget*>(programmingGroup) : group;
+  const QString portHint =
+      tr("The programmer's port: Automatic takes the first USB CDC ACM "
+         "device, or the port the program was started on");
+  QLabel* portLabel =
+      PlaceLabel(portParent, "Label15", besideErase ? QPoint(176, 21) : QPoint(392, 20),
+                 tr("P&ort"), portHint);
+  portChoice_ = PlaceControl<PortList>(
+      portParent, "Port", besideErase ? QRect(212, 16, 200, 21) : QRect(420, 14, 108, 21));
+  portChoice_->setToolTip(portHint);
+  portChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  portLabel->setBuddy(portChoice_);
+  portLabel->adjustSize();  // the & is a mnemonic now, no longer a character shown
   MoveControls(*this, edition_.places);
   LevelLabelsWithFields(*this);
   SetTabOrder();
@@ -189,14 +209,14 @@ void TForm1::CreateFuseGroup() {
   PlaceLabel(group, "Label7", {664, 28}, QStringLiteral("HEX"));
   PlaceLabel(group, "Label8", {664, 68}, QStringLiteral("HEX"));
   PlaceLabel(group, "Label9", {664, 108}, QStringLiteral("HEX"));
-  readFusesButton_ = PlaceButton(group, "ReadFuse", {8, 128, 150, 25}, tr("Read"),
+  readFusesButton_ = PlaceButton(group, "ReadFuse", {8, 128, 150, 25}, tr("&Read", "fuses"),
                                  tr("Read fuses from the controller"), false);
-  writeFusesButton_ = PlaceButton(group, "WriteFuse", {184, 128, 150, 25}, tr("Write"),
+  writeFusesButton_ = PlaceButton(group, "WriteFuse", {184, 128, 150, 25}, tr("&Write", "fuses"),
                                   tr("Write fuses to the controller"), false);
-  verifyFusesButton_ = PlaceButton(group, "VerifyFuse", {360, 128, 150, 25}, tr("Verify"),
+  verifyFusesButton_ = PlaceButton(group, "VerifyFuse", {360, 128, 150, 25}, tr("&Verify", "fuses"),
                                    tr("Verification the fuses"), false);
   defaultFusesButton_ =
-      PlaceButton(group, "DefaultFuse", {536, 128, 150, 25}, tr("Default"),
+      PlaceButton(group, "DefaultFuse", {536, 128, 150, 25}, tr("&Default", "fuses"),
                   tr("Setting the default values of fuses for this type of controller"), false);
 }
 
@@ -210,36 +230,38 @@ void TForm1::CreateLockGroup(QGroupBox* group) {
   edits_[int(ConfigByte::LB)] = PlaceEdit(group, "LB", {616, 24, 41, 21}, QStringLiteral("FF"),
                                           tr("Lock byte value as a hexadecimal number"));
   PlaceLabel(group, "Label11", {664, 28}, QStringLiteral("HEX"));
-  readLockButton_ = PlaceButton(group, "ReadLock", {8, 48, 150, 25}, tr("Read"),
+  readLockButton_ = PlaceButton(group, "ReadLock", {8, 48, 150, 25}, tr("&Read", "lock bits"),
                                 tr("Read lock bits from the controller"), false);
-  writeLockButton_ = PlaceButton(group, "WriteLock", {184, 48, 150, 25}, tr("Write"),
+  writeLockButton_ = PlaceButton(group, "WriteLock", {184, 48, 150, 25}, tr("Wr&ite", "lock bits"),
                                  tr("Write lock bits to the controller"), false);
-  verifyLockButton_ = PlaceButton(group, "VerifyLock", {360, 48, 150, 25}, tr("Verify"),
-                                  tr("Verification the lock bits"), false);
-  defaultLockButton_ = PlaceButton(group, "DefaultLock", {536, 48, 150, 25}, tr("Default"),
-                                   tr("Setting the default values of lock bits (no lock)"), false);
+  verifyLockButton_ =
+      PlaceButton(group, "VerifyLock", {360, 48, 150, 25}, tr("&Verify", "lock bits"),
+                  tr("Verification the lock bits"), false);
+  defaultLockButton_ =
+      PlaceButton(group, "DefaultLock", {536, 48, 150, 25}, tr("Defa&ult", "lock bits"),
+                  tr("Setting the default values of lock bits (no lock)"), false);
 }
 
 void TForm1::CreateProgrammingGroup(QGroupBox* group) {
   eraseButton_ = PlaceButton(
-      group, "Erase", {8, 15, 150, 25}, tr("Chip Erase"),
+      group, "Erase", {8, 15, 150, 25}, tr("&Chip Erase"),
       tr("Full erase of the chip including flash-memory, EEPROM-memory and lock bits"), false);
   if (edition_.hasAutoEraseCheck) {
     autoEraseBox_ = PlaceControl<FullAreaCheckBox>(group, "AutoEraseCheck", {176, 20, 257, 17});
-    autoEraseBox_->setText(tr("Automatically erase the chip before programming"));
+    autoEraseBox_->setText(tr("Automatically erase the chip &before programming"));
     autoEraseBox_->setChecked(true);
   }
   if (edition_.hasVerifyAfterWriteCheck) {
     verifyAfterWriteBox_ =
         PlaceControl<FullAreaCheckBox>(group, "VerifyAfterWriteCheck", {448, 20, 233, 17});
-    verifyAfterWriteBox_->setText(tr("Verify after programming"));
+    verifyAfterWriteBox_->setText(tr("Verify after progra&mming"));
     verifyAfterWriteBox_->setChecked(true);
   }
-  QGroupBox* flash = PlaceGroup(group, "GroupBox4", {8, 40, 681, 73}, tr("FLASH Programming"));
-  QGroupBox* eeprom = PlaceGroup(group, "GroupBox5", {8, 120, 681, 73}, tr("EEPROM Programming"));
+  QGroupBox* flash = PlaceGroup(group, "GroupBox4", {8, 40, 681, 73}, tr("FLASH Pro&gramming"));
+  QGroupBox* eeprom = PlaceGroup(group, "GroupBox5", {8, 120, 681, 73}, tr("&EEPROM Programming"));
 
   chooseFlashFileButton_ =
-      PlaceButton(flash, "OpenHEX", {8, 16, 150, 25}, tr("HEX File"),
+      PlaceButton(flash, "OpenHEX", {8, 16, 150, 25}, tr("&HEX File"),
                   tr("Selecting a file for programming flash-memory of the controller, or "
                      "to read from flash-memory of the controller"),
                   true);
@@ -247,17 +269,17 @@ void TForm1::CreateProgrammingGroup(QGroupBox* group) {
                              tr("The file name for programming flash-memory of the controller, or "
                                 "to read from flash-memory of the controller"));
   readFlashButton_ =
-      PlaceButton(flash, "ReadFlash", {8, 42, 150, 25}, tr("Read to file"),
+      PlaceButton(flash, "ReadFlash", {8, 42, 150, 25}, tr("Read to fi&le"),
                   tr("Reading flash-memory of the controller to the selected file"), false);
   writeFlashButton_ =
-      PlaceButton(flash, "WriteFlash", {288, 42, 105, 25}, tr("Write"),
+      PlaceButton(flash, "WriteFlash", {288, 42, 105, 25}, tr("Wri&te"),
                   tr("Write the selected file to flash-memory of the controller"), false);
   verifyFlashButton_ = PlaceButton(
-      flash, "VerifyFlash", {400, 42, 113, 25}, tr("Verify"),
+      flash, "VerifyFlash", {400, 42, 113, 25}, tr("Verif&y"),
       tr("Verification of flash-memory of the controller with the selected file"), false);
 
   chooseEepromFileButton_ =
-      PlaceButton(eeprom, "OpenEEP", {8, 16, 150, 25}, tr("EEP File"),
+      PlaceButton(eeprom, "OpenEEP", {8, 16, 150, 25}, tr("&EEP File"),
                   tr("Selecting a file for programming EEPROM-memory of the controller, or "
                      "to read from EEPROM-memory of the controller"),
                   true);
@@ -265,26 +287,26 @@ void TForm1::CreateProgrammingGroup(QGroupBox* group) {
                               tr("The file name for programming EEPROM-memory of the controller, "
                                  "or to read from EEPROM-memory of the controller"));
   readEepromButton_ =
-      PlaceButton(eeprom, "ReadEEP", {8, 42, 150, 25}, tr("Read to file"),
+      PlaceButton(eeprom, "ReadEEP", {8, 42, 150, 25}, tr("Read to fi&le"),
                   tr("Reading EEPROM-memory controller to the selected file"), false);
   writeEepromButton_ =
-      PlaceButton(eeprom, "WriteEEP", {288, 42, 105, 25}, tr("Write"),
+      PlaceButton(eeprom, "WriteEEP", {288, 42, 105, 25}, tr("Wri&te"),
                   tr("Write the selected file to EEPROM-memory of the controller"), false);
   verifyEepromButton_ = PlaceButton(
-      eeprom, "VerifyEEP", {400, 42, 113, 25}, tr("Verify"),
+      eeprom, "VerifyEEP", {400, 42, 113, 25}, tr("Verif&y"),
       tr("Verification of EEPROM-memory of the controller with the selected file"), false);
 
   if (edition_.hasContentWindow) {
     readFlashToScreenButton_ = PlaceButton(
-        flash, "ReadFlashScr", {168, 42, 113, 25}, tr("Read to screen"),
+        flash, "ReadFlashScr", {168, 42, 113, 25}, tr("Read to scree&n"),
         tr("Reading flash-memory of the controller and display its contents on the screen"), false);
-    showFlashFileButton_ = PlaceButton(flash, "ShowFlash", {520, 42, 150, 25}, tr("Show content"),
+    showFlashFileButton_ = PlaceButton(flash, "ShowFlash", {520, 42, 150, 25}, tr("&Show content"),
                                        tr("Show the contents of the selected HEX file"), true);
     readEepromToScreenButton_ = PlaceButton(
-        eeprom, "ReadEEPScr", {168, 42, 113, 25}, tr("Read to screen"),
+        eeprom, "ReadEEPScr", {168, 42, 113, 25}, tr("Read to scree&n"),
         tr("Reading EEPROM-memory of the controller and display its contents on the screen"),
         false);
-    showEepromFileButton_ = PlaceButton(eeprom, "ShowEEP", {520, 42, 150, 25}, tr("Show content"),
+    showEepromFileButton_ = PlaceButton(eeprom, "ShowEEP", {520, 42, 150, 25}, tr("&Show content"),
                                         tr("Show the contents of the selected EEP file"), true);
   }
 
@@ -294,43 +316,56 @@ void TForm1::CreateProgrammingGroup(QGroupBox* group) {
 }
 
 void TForm1::SetTabOrder() {
-  // One chain through the window, each group's controls at the group's place in its parent.
-  std::vector<QWidget*> chain{autodetectButton_, deviceChoice_, signatureEdit_, calibrationEdit_};
+  // One chain through the window, its rows top to bottom, each row left to right; a byte's
+  // edit closes the row of its boxes.
+  std::vector<QWidget*> chain{autodetectButton_, deviceChoice_};
   const auto append = [&chain](std::initializer_list<QWidget*> controls) {
     chain.insert(chain.end(), controls);
   };
-  for (ConfigByte byte : {ConfigByte::HF, ConfigByte::LF, ConfigByte::EF}) {
+  if (!edition_.portChoiceBesideErase) {
+    chain.push_back(portChoice_);
+  }
+  append(
+      {sckChoice_, signatureEdit_, readSignatureButton_, calibrationEdit_, readCalibrationButton_});
+  if (edition_.hasSupplyVoltage) {
+    chain.push_back(voltageChoice_);
+  }
+  for (ConfigByte byte : {ConfigByte::HF, ConfigByte::LF, ConfigByte::EF, ConfigByte::LB}) {
+    if (byte == ConfigByte::LB) {
+      append({readFusesButton_, writeFusesButton_, verifyFusesButton_, defaultFusesButton_});
+    }
     for (int bit = 7; bit >= 0; --bit) {
       chain.push_back(Box({byte, bit}));
     }
+    chain.push_back(Edit(byte));
   }
-  append({Edit(ConfigByte::HF), Edit(ConfigByte::LF), Edit(ConfigByte::EF), readFusesButton_,
-          writeFusesButton_, verifyFusesButton_, defaultFusesButton_});
-  append({flashFileEdit_, chooseFlashFileButton_, readFlashButton_, writeFlashButton_,
-          verifyFlashButton_});
-  if (edition_.hasContentWindow) {
-    append({readFlashToScreenButton_, showFlashFileButton_});
+  append({readLockButton_, writeLockButton_, verifyLockButton_, defaultLockButton_, eraseButton_});
+  if (edition_.portChoiceBesideErase) {
+    chain.push_back(portChoice_);
   }
-  append({eepromFileEdit_, chooseEepromFileButton_, readEepromButton_, writeEepromButton_,
-          verifyEepromButton_});
-  if (edition_.hasContentWindow) {
-    append({readEepromToScreenButton_, showEepromFileButton_});
-  }
-  chain.push_back(eraseButton_);
   if (edition_.hasAutoEraseCheck) {
     chain.push_back(autoEraseBox_);
   }
   if (edition_.hasVerifyAfterWriteCheck) {
     chain.push_back(verifyAfterWriteBox_);
   }
-  for (int bit = 7; bit >= 0; --bit) {
-    chain.push_back(Box({ConfigByte::LB, bit}));
-  }
-  append({Edit(ConfigByte::LB), readLockButton_, writeLockButton_, verifyLockButton_,
-          defaultLockButton_, readSignatureButton_, readCalibrationButton_, sckChoice_});
-  if (edition_.hasSupplyVoltage) {
-    chain.push_back(voltageChoice_);
-  }
+  const auto appendMemory = [&](QPushButton* choose, QLineEdit* file, QPushButton* read,
+                                QPushButton* readToScreen, QPushButton* write, QPushButton* verify,
+                                QPushButton* show) {
+    append({choose, file, read});
+    if (edition_.hasContentWindow) {
+      chain.push_back(readToScreen);
+    }
+    append({write, verify});
+    if (edition_.hasContentWindow) {
+      chain.push_back(show);
+    }
+  };
+  appendMemory(chooseFlashFileButton_, flashFileEdit_, readFlashButton_, readFlashToScreenButton_,
+               writeFlashButton_, verifyFlashButton_, showFlashFileButton_);
+  appendMemory(chooseEepromFileButton_, eepromFileEdit_, readEepromButton_,
+               readEepromToScreenButton_, writeEepromButton_, verifyEepromButton_,
+               showEepromFileButton_);
   append({progressBar_, aboutButton_});
   for (std::size_t i = 1; i < chain.size(); ++i) {
     setTabOrder(chain[i - 1], chain[i]);

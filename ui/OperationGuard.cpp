@@ -99,8 +99,16 @@ void OperationGuard::CancelAndCloseAfter() {
 bool OperationGuard::eventFilter(QObject* watched, QEvent* event) {
   // A message box or a file dialog shown meanwhile is modal: it takes its input as ever, and Qt
   // keeps the rest from the windows behind it.
-  if (!IsUserInput(event) || watched == &cancelButton_ ||
-      QApplication::activeModalWidget() != nullptr || !watched->isWidgetType()) {
+  if (!IsUserInput(event) || QApplication::activeModalWidget() != nullptr ||
+      !watched->isWidgetType()) {
+    return false;
+  }
+  // Taken as a key of the focused control, so that no shortcut fires meanwhile (Esc closing the
+  // content window, Ctrl+Q); the key press itself comes next.
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+  }
+  if (watched == &cancelButton_) {
     return false;
   }
   if (event->type() == QEvent::KeyPress &&

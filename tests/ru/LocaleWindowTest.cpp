@@ -117,7 +117,8 @@ TEST(EnglishEditionInRussian, SharedAndContentCaptionsAreRussian) {
     SCOPED_TRACE(row.control);
     const auto* control = row.window->findChild<QWidget*>(QString::fromLatin1(row.control));
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(ShownText(control), QString::fromUtf8(row.russian));
+    // The mnemonics are pinned by the Russian edition's caption tests.
+    EXPECT_EQ(ShownText(control).remove(u'&'), QString::fromUtf8(row.russian));
   }
   TFlashForm& content = FormProbe(w.form).ContentWindow();
   content.ShowIn(ContentMode::Eeprom);

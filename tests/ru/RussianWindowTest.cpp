@@ -146,21 +146,22 @@ TEST(RussianWindow, TheAboutTextStandsBesideTheChip) {
 }
 
 TEST(RussianWindow, TabVisitsTheControlsOfTheEditionInTheirOrder) {
-  std::vector<std::string> expected{"ConnectContr", "Manual", "ID", "CalCell"};
-  for (const char* byte : {"HF", "LF", "EF"}) {
+  // Rows top to bottom, each left to right, as in the English window but for its absent
+  // controls.
+  std::vector<std::string> expected{"ConnectContr", "Manual",  "SCK",    "ID",
+                                    "ReadID",       "CalCell", "ReadCal"};
+  for (const char* byte : {"HF", "LF", "EF", "LB"}) {
+    if (std::string(byte) == "LB") {
+      expected.insert(expected.end(), {"ReadFuse", "WriteFuse", "VerifyFuse", "DefaultFuse"});
+    }
     for (int bit = 7; bit >= 0; --bit) {
       expected.push_back(byte + std::to_string(bit));
     }
+    expected.push_back(byte);
   }
-  expected.insert(expected.end(),
-                  {"HF", "LF", "EF", "ReadFuse", "WriteFuse", "VerifyFuse", "DefaultFuse",
-                   "OpenHEX", "ReadFlash", "WriteFlash", "VerifyFlash", "OpenEEP", "ReadEEP",
-                   "WriteEEP", "VerifyEEP", "Erase"});
-  for (int bit = 7; bit >= 0; --bit) {
-    expected.push_back("LB" + std::to_string(bit));
-  }
-  expected.insert(expected.end(), {"LB", "ReadLock", "WriteLock", "VerifyLock", "DefaultLock",
-                                   "ReadID", "ReadCal", "SCK", "Button1"});
+  expected.insert(expected.end(), {"ReadLock", "WriteLock", "VerifyLock", "DefaultLock", "Erase",
+                                   "Port", "OpenHEX", "ReadFlash", "WriteFlash", "VerifyFlash",
+                                   "OpenEEP", "ReadEEP", "WriteEEP", "VerifyEEP", "Button1"});
   RussianForm w;
   for (QWidget* control : w.form.findChildren<QWidget*>()) {
     control->setEnabled(true);

@@ -59,7 +59,7 @@ TEST_F(AboutBoxTest, ShowsProductVersionAndMakerOverThePicture) {
     EXPECT_FALSE(row.label->autoFillBackground());
   }
   EXPECT_EQ(Find<QPushButton>("OKButton")->geometry(), QRect(111, 132, 75, 25));
-  EXPECT_EQ(Find<QPushButton>("OKButton")->text(), QStringLiteral("OK"));
+  EXPECT_EQ(Find<QPushButton>("OKButton")->text(), QStringLiteral("&OK"));
   EXPECT_TRUE(Find<QPushButton>("OKButton")->isDefault());
 }
 

@@ -127,10 +127,10 @@ TEST_F(ContentWindowTest, IsAHiddenResizableWindowWithItsControlsInPlace) {
     const char* caption;
     QRect place;
   } buttons[] = {
-      {ContentButton("Button1"), "Button1", "Save", {0, 472, 73, 25}},
-      {ContentButton("Button2"), "Button2", "Open", {72, 472, 73, 25}},
-      {ContentButton("Button3"), "Button3", "Write to memory", {144, 472, 113, 25}},
-      {ContentButton("Button4"), "Button4", "Read from memory", {256, 472, 121, 25}},
+      {ContentButton("Button1"), "Button1", "&Save", {0, 472, 73, 25}},
+      {ContentButton("Button2"), "Button2", "&Open", {72, 472, 73, 25}},
+      {ContentButton("Button3"), "Button3", "&Write to memory", {144, 472, 113, 25}},
+      {ContentButton("Button4"), "Button4", "&Read from memory", {256, 472, 121, 25}},
   };
   rows->setFocus(Qt::TabFocusReason);
   for (const auto& expected : buttons) {

@@ -72,7 +72,14 @@ struct EmulatedForm {
   explicit EmulatedForm(const char* device = "ATMega8", const Edition& edition = EnglishEdition(),
                         PortFinder* finder = nullptr, const EmulatedBoard& board = {})
       : programmer(clock, device != nullptr ? FindDeviceByName(device) : nullptr, board),
-        form({dialogs, programmer, clock, edition, std::string(kDefaultPortName), finder}) {}
+        form({dialogs,
+              programmer,
+              clock,
+              edition,
+              std::string(kDefaultPortName),
+              finder,
+              finder,
+              {}}) {}
 
   EmulatedChip& Chip() { return *programmer.Chip(); }
   FormProbe Probe() { return FormProbe(form); }
