@@ -10,7 +10,7 @@ namespace quintarel {
 
 namespace text = operation_text;
 
-const char* SystemReasonText(int error) {
+const char* OurReasonWords(int error) {
   switch (error) {
     case 0:
       return nullptr;
@@ -49,8 +49,16 @@ const char* SystemReasonText(int error) {
 #endif
       return text::kReasonBusy;
     default:
-      return std::strerror(error);
+      return nullptr;
   }
+}
+
+const char* SystemReasonText(int error) {
+  if (error == 0) {
+    return nullptr;
+  }
+  const char* ours = OurReasonWords(error);
+  return ours != nullptr ? ours : std::strerror(error);
 }
 
 FileWriteText FileWriteFailureText(ReplacementProblem problem, int error) {

@@ -17,5 +17,7 @@ FileWriteText FileWriteFailureText(ReplacementProblem problem, int error);
 // The source text of a system error in our words; the system's own for one we do not word,
 // null for none (0).
 const char* SystemReasonText(int error);
+// Our words alone: null for an error we do not word.
+const char* OurReasonWords(int error);
 
 }  // namespace quintarel

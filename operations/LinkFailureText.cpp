@@ -26,21 +26,8 @@ const char* PortErrorWords(int error) {
       return text::kReasonNoAnswer;
     case EINVAL:
       return text::kReasonNoSerialSettings;
-    case EISDIR:
-      return text::kReasonFolder;
-    case ENOTDIR:
-      return text::kReasonPathNotFolder;
-    case ELOOP:
-      return text::kReasonLinkLoop;
-    case ENAMETOOLONG:
-      return text::kReasonNameTooLong;
-    case EROFS:
-      return text::kReasonReadOnlyFileSystem;
-    case EMFILE:
-    case ENFILE:
-      return text::kReasonTooManyFiles;
     default:
-      return nullptr;
+      return OurReasonWords(error);
   }
 }
 
