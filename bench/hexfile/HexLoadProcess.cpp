@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// hex-load-bench FILE CAPACITY OUT: the loader as a whole process, to set beside
-// `avr-objcopy -I ihex -O binary FILE OUT`. Reads FILE whole as LoadHexImage does, but past the
-// limit for users' files, parses it into an image of CAPACITY bytes and writes the image's
-// length to OUT, as avr-objcopy writes its binary. Exits 1 when the file is refused.
+// hex-load-bench FILE CAPACITY OUT [srec]: the loader as a whole process, to set beside
+// `avr-objcopy -I ihex -O binary FILE OUT` (-I srec with srec). Reads FILE whole as LoadHexImage
+// does, but past the limit for users' files, parses it as Intel HEX (as S-records with srec) into
+// an image of CAPACITY bytes and writes the image's length to OUT, as avr-objcopy writes its
+// binary. Exits 1 when the file is refused.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,9 +12,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "hexfile/HexReader.h"
 #include "hexfile/RegularFileText.h"
+#include "hexfile/SRecord.h"
 
 namespace {
 
@@ -39,7 +42,8 @@ bool WriteAll(const char* path, const std::uint8_t* bytes, std::size_t size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
+  const bool srecord = argc == 5 && std::string_view(argv[4]) == "srec";
+  if (argc != 4 && !srecord) {
     return 2;
   }
   const std::int64_t capacity = std::atoll(argv[2]);
@@ -49,7 +53,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto image = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(capacity));
-  const quintarel::HexLoadResult loaded = quintarel::ParseHexImage(text, image.get(), capacity);
+  const quintarel::HexLoadResult loaded =
+      srecord ? quintarel::ParseSRecordImage(text, image.get(), capacity)
+              : quintarel::ParseHexImage(text, image.get(), capacity);
   if (loaded.refusal != quintarel::HexRefusal::None || loaded.length > capacity) {
     return 1;
   }

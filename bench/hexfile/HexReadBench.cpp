@@ -14,7 +14,12 @@
 // MB that LoadHexImage takes from users, so the loader reads it as LoadHexImage does but with a
 // larger limit (ReadRegularFileText, then ParseHexImage).
 //
-// The last lines give the avr-gcc file's load time and the 16 MB throughput ratios.
+// The same for Motorola S-records: the avr-gcc file as avr-objcopy -I ihex -O srec writes it,
+// made as the benchmark starts, among the 128 KB cases; some 16 MB of S-record text of a random
+// image (SRecordImageText: S2 records of 32 bytes, as srec_cat writes them), hex-load-bench srec
+// against avr-objcopy -I srec -O binary.
+//
+// The last lines give the avr-gcc file's load times and the 16 MB throughput ratios.
 
 #include <unistd.h>
 
@@ -33,6 +38,7 @@
 #include "hexfile/HexReader.h"
 #include "hexfile/ImageFormats.h"
 #include "hexfile/RegularFileText.h"
+#include "hexfile/SRecord.h"
 
 namespace quintarel {
 namespace {
@@ -40,6 +46,8 @@ namespace {
 constexpr std::int64_t kFlashBytes = 131072;
 // 93 blocks of 64 KB: 16.0 MB of text in 16-byte records.
 constexpr std::int64_t kLargeImageBytes = 93 * 65536;
+// 101 blocks of 64 KB: 15.9 MB of text in 32-byte S2 records.
+constexpr std::int64_t kLargeSRecordImageBytes = 101 * 65536;
 constexpr std::size_t kLargestBenchText = std::size_t{1} << 30;
 constexpr int kSmallRounds = 301;
 constexpr int kLargeRounds = 21;
@@ -107,19 +115,60 @@ std::vector<double> TimeAndPrint(const std::vector<Case>& cases, int rounds) {
   return medians;
 }
 
+using TextParser = HexLoadResult (*)(std::string_view, std::uint8_t*, std::int64_t);
+
 // One image's text as a file and in memory, loaded from the one as the programs load a file
-// (its format told by its content first) and parsed from the other.
+// (its format told by its content first) and parsed from the other by `parse`.
 void AddReadCases(std::vector<Case>& cases, const std::string& name,
                   const std::filesystem::path& file, const std::string& text,
-                  std::vector<std::uint8_t>& image) {
+                  std::vector<std::uint8_t>& image, TextParser parse = ParseHexImage) {
   cases.push_back(
       {name + ", load from the file", text.size(), [&image, file, name] {
          Require(LoadImageFile(file, ImageMemory::Flash, image.data(), std::int64_t(image.size())),
                  name);
        }});
-  cases.push_back({name + ", parse of the text in memory", text.size(), [&image, &text, name] {
-                     Require(ParseHexImage(text, image.data(), std::int64_t(image.size())), name);
-                   }});
+  cases.push_back(
+      {name + ", parse of the text in memory", text.size(), [&image, &text, name, parse] {
+         Require(parse(text, image.data(), std::int64_t(image.size())), name);
+       }});
+}
+
+// The 16 MB S-record cases, the two processes and the loader in this process; their medians in
+// that order.
+std::vector<double> TimeLargeSRecord() {
+  const std::string text =
+      SRecordImageText(RandomImage(kLargeSRecordImageBytes).data(), kLargeSRecordImageBytes);
+  const std::filesystem::path file = TempFile("-large.srec");
+  const std::filesystem::path loaderOut = TempFile("-srec-loader.bin");
+  const std::filesystem::path objcopyOut = TempFile("-srec-objcopy.bin");
+  if (!WriteTextFile(file, text)) {
+    Fail("cannot write the 16 MB S-record file");
+  }
+  std::vector<std::uint8_t> image(kLargeSRecordImageBytes);
+  const std::vector<Case> cases = {
+      {"loader process: hex-load-bench FILE CAPACITY OUT srec", text.size(),
+       [&] {
+         RunProcess({QUINTAREL_HEX_LOAD_BENCH, file.string(),
+                     std::to_string(kLargeSRecordImageBytes), loaderOut.string(), "srec"});
+       }},
+      {"avr-objcopy process: -I srec -O binary FILE OUT", text.size(),
+       [&] {
+         RunProcess(
+             {"avr-objcopy", "-I", "srec", "-O", "binary", file.string(), objcopyOut.string()});
+       }},
+      {"loader in process: read the file, parse", text.size(),
+       [&] {
+         Require(ParseSRecordImage(ReadText(file), image.data(), kLargeSRecordImageBytes),
+                 "the 16 MB S-record file");
+       }},
+  };
+  std::printf("%.1f MB of S-record text (a %.1f MB random image), %d rounds:\n",
+              double(text.size()) / 1e6, double(kLargeSRecordImageBytes) / 1e6, kLargeRounds);
+  const std::vector<double> medians = TimeAndPrint(cases, kLargeRounds);
+  if (ReadText(loaderOut) != ReadText(objcopyOut)) {
+    Fail("hex-load-bench and avr-objcopy wrote different images of the S-record file");
+  }
+  return medians;
 }
 
 }  // namespace
@@ -145,6 +194,16 @@ int main() {
   AddReadCases(small, "avr-gcc 128 KB file (waves.hex)", avrGccFile, avrGccText, flash);
   AddReadCases(small, "random 128 KB image", randomFile, randomText, flash);
   AddReadCases(small, "pattern 128 KB image", patternFile, patternText, flash);
+  const bool haveObjcopy = RunProcess({"avr-objcopy", "--version"});
+  const std::filesystem::path avrGccSRecordFile = TempFile("-waves.srec");
+  std::string avrGccSRecordText;
+  if (haveObjcopy) {
+    RunProcess({"avr-objcopy", "-I", "ihex", "-O", "srec", avrGccFile.string(),
+                avrGccSRecordFile.string()});
+    avrGccSRecordText = ReadText(avrGccSRecordFile);
+    AddReadCases(small, "waves.srec (avr-objcopy -O srec)", avrGccSRecordFile, avrGccSRecordText,
+                 flash, ParseSRecordImage);
+  }
   std::printf("128 KB images, %d rounds:\n", kSmallRounds);
   const std::vector<double> smallMedians = TimeAndPrint(small, kSmallRounds);
 
@@ -155,7 +214,6 @@ int main() {
   if (!WriteTextFile(largeFile, largeText)) {
     Fail("cannot write the 16 MB file");
   }
-  const bool haveObjcopy = RunProcess({"avr-objcopy", "--version"});
   std::vector<std::uint8_t> large(kLargeImageBytes);
   std::vector<Case> big;
   big.push_back({"loader process: hex-load-bench FILE CAPACITY OUT", largeText.size(), [&] {
@@ -184,13 +242,21 @@ int main() {
     Fail("hex-load-bench and avr-objcopy wrote different images");
   }
 
+  const std::vector<double> srecordMedians =
+      haveObjcopy ? TimeLargeSRecord() : std::vector<double>{};
+
   std::printf("128 KB avr-gcc file load: %.3f ms\n", smallMedians[0] * 1e3);
   if (!haveObjcopy) {
-    std::printf("16 MB: avr-objcopy is not installed (binutils-avr): no throughput ratio\n");
+    std::printf(
+        "avr-objcopy is not installed (binutils-avr): no S-record file, no throughput "
+        "ratio\n");
     return 0;
   }
+  std::printf("128 KB S-record file load: %.3f ms\n", smallMedians[6] * 1e3);
   std::printf("16 MB: in-process loader (read, parse)/avr-objcopy throughput ratio: %.2f\n",
               bigMedians[3] / bigMedians[1]);
   std::printf("16 MB: loader/avr-objcopy throughput ratio: %.2f\n", bigMedians[3] / bigMedians[0]);
+  std::printf("16 MB S-record: loader/avr-objcopy throughput ratio: %.2f\n",
+              srecordMedians[1] / srecordMedians[0]);
   return 0;
 }

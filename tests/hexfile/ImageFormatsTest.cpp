@@ -58,6 +58,15 @@ std::vector<SRecordCase> SRecordCases() {
   using enum HexRefusal;
   const std::string first = SRec('1', "0000" + kEight);
   const std::string second = SRec('1', "0008" + kEight);
+  // The longest record: a 32-bit address, 250 data bytes 1 to 250 and the checksum, 255 in all.
+  std::string longData;
+  for (int value = 1; value <= 250; ++value) {
+    longData += "0123456789ABCDEF"[value >> 4];
+    longData += "0123456789ABCDEF"[value & 0x0F];
+  }
+  const std::string longest = SRec('3', "00000000" + longData);
+  std::string longestWithNonDigit = longest;
+  longestWithNonDigit[12 + 2 * 200] = 'G';
   return {
       {"S1 records with an S9 end",
        first + second + kS9,
@@ -100,6 +109,21 @@ std::vector<SRecordCase> SRecordCases() {
        Length(8),
        {{0, Sequence(1, 8)}}},
       {"CR line ends", first.substr(0, first.size() - 1) + "\r" + kS9, 64, Length(8), {}},
+      {"CR before CR LF: two line ends, the line between them empty",
+       first.substr(0, first.size() - 1) + "\r\r\nhello\n" + kS9,
+       64,
+       Refusal(SRecordInvalidLine, 3),
+       {}},
+      {"the longest record",
+       longest + SRec('7', "00000000"),
+       256,
+       Length(250),
+       {{0, Sequence(1, 250)}}},
+      {"a non-digit far into the longest record",
+       first + longestWithNonDigit + SRec('7', "00000000"),
+       256,
+       Refusal(SRecordInvalidLine, 2),
+       {}},
       {"lines after the end record are not read",
        first + kS9 + "not a record\n",
        64,
@@ -137,6 +161,27 @@ std::vector<SRecordCase> SRecordCases() {
        64,
        Refusal(SRecordInvalidLine, 2),
        {}},
+      {"a record cut short by the end of the text",
+       first + "S1130000" + kEight,
+       64,
+       Refusal(SRecordInvalidLine, 2),
+       {}},
+      {"a type and no count at the end of the text",
+       first + "S1",
+       64,
+       Refusal(SRecordInvalidLine, 2),
+       {}},
+      {"blanks and then text after the checksum",
+       first.substr(0, first.size() - 1) + " \tx\n" + kS9,
+       64,
+       Refusal(SRecordInvalidLine, 1),
+       {}},
+      {"text after a wrong checksum: a malformed line, not a wrong checksum",
+       first.substr(0, first.size() - 3) + "0000\n" + kS9,
+       64,
+       Refusal(SRecordInvalidLine, 1),
+       {}},
+      {"a form feed is no blank", "\f" + first + kS9, 64, Refusal(SRecordInvalidLine, 1), {}},
       {"text after the checksum",
        first.substr(0, first.size() - 1) + "00\n" + kS9,
        64,
@@ -162,6 +207,11 @@ std::vector<SRecordCase> SRecordCases() {
        first + second + SRec('5', "0003") + kS9,
        64,
        Refusal(SRecordWrongCount, 3),
+       {}},
+      {"a wrong checksum refuses a count record before its count",
+       first + second + "S503000300\n" + kS9,
+       64,
+       Refusal(SRecordWrongChecksum, 3),
        {}},
       {"no end record: the file may have been cut short",
        first + second,
