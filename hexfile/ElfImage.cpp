@@ -57,8 +57,8 @@ std::optional<std::uint64_t> MemoryOffset(ImageMemory memory, std::uint64_t addr
 class ElfReader {
  public:
   ElfReader(Elf* elf, std::uint64_t size, ImageMemory memory, std::uint8_t* image,
-            std::int64_t capacity)
-      : elf_(elf), size_(size), memory_(memory), image_(image), capacity_(capacity) {}
+            std::int64_t capacity, std::uint8_t fill)
+      : elf_(elf), size_(size), memory_(memory), image_(image), capacity_(capacity), fill_(fill) {}
 
   ImageLoadResult Read() {
     GElf_Ehdr header{};
@@ -88,7 +88,7 @@ class ElfReader {
       }
       segments.push_back(segment);
     }
-    std::fill_n(image_, capacity_, std::uint8_t{0xFF});
+    std::fill_n(image_, capacity_, fill_);
     ImageLoadResult result;
     result.format = ImageFormat::Elf;
     std::size_t sectionsSeen = 1;  // section 0, the null section, is not listed
@@ -158,12 +158,13 @@ class ElfReader {
   std::uint8_t* image_;
   std::int64_t capacity_;
   std::int64_t highestEnd_ = 0;
+  std::uint8_t fill_;
 };
 
 }  // namespace
 
 ImageLoadResult ParseElfImage(std::string_view content, ImageMemory memory, std::uint8_t* image,
-                              std::int64_t capacity) {
+                              std::int64_t capacity, std::uint8_t fill) {
   if (content.empty()) {
     return Refused(HexRefusal::Empty);
   }
@@ -179,7 +180,7 @@ ImageLoadResult ParseElfImage(std::string_view content, ImageMemory memory, std:
   if (elf == nullptr || elf_kind(elf.get()) != ELF_K_ELF) {
     return Refused(unread);
   }
-  return ElfReader(elf.get(), copy.size(), memory, image, capacity).Read();
+  return ElfReader(elf.get(), copy.size(), memory, image, capacity, fill).Read();
 }
 
 bool ElfReadingBuilt() {

@@ -23,7 +23,9 @@ inline constexpr std::uint64_t kElfEepromEnd = 0x820000;
 // linked AVR program (e_machine other than EM_AVR, or an object file) as NotAvrElf; a content
 // that begins as ELF but that libelf cannot read whole as DamagedElf; an empty content as
 // Empty. A build without libelf refuses every content as ElfUnavailable.
+// The bytes no section gives hold fill (0xFF, an erased cell's value).
 [[nodiscard]] ImageLoadResult ParseElfImage(std::string_view content, ImageMemory memory,
-                                            std::uint8_t* image, std::int64_t capacity);
+                                            std::uint8_t* image, std::int64_t capacity,
+                                            std::uint8_t fill = 0xFF);
 
 }  // namespace quintarel

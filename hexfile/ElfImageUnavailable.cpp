@@ -4,7 +4,8 @@
 
 namespace quintarel {
 
-ImageLoadResult ParseElfImage(std::string_view, ImageMemory, std::uint8_t*, std::int64_t) {
+ImageLoadResult ParseElfImage(std::string_view, ImageMemory, std::uint8_t*, std::int64_t,
+                              std::uint8_t) {
   ImageLoadResult result;
   result.format = ImageFormat::Elf;
   result.refusal = HexRefusal::ElfUnavailable;

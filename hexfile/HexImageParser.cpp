@@ -36,9 +36,9 @@ bool BlankToTheEnd(const char* place, const char* end) {
 
 }  // namespace
 
-HexImageParser::HexImageParser(std::uint8_t* image, std::int64_t capacity)
+HexImageParser::HexImageParser(std::uint8_t* image, std::int64_t capacity, std::uint8_t fill)
     : image_(image), capacity_(capacity) {
-  std::fill_n(image_, capacity_, std::uint8_t{0xFF});
+  std::fill_n(image_, capacity_, fill);
 }
 
 void HexImageParser::Read(std::string_view text) {

@@ -13,8 +13,9 @@ struct RecordBytes;
 
 class HexImageParser {
  public:
-  // Fills the `capacity` bytes of `image` with 0xFF, the value of an erased cell.
-  HexImageParser(std::uint8_t* image, std::int64_t capacity);
+  // Fills the `capacity` bytes of `image` with fill: 0xFF, the value of an erased cell, unless
+  // a caller tells which bytes the text holds by another fill.
+  HexImageParser(std::uint8_t* image, std::int64_t capacity, std::uint8_t fill = 0xFF);
 
   // Reads the lines of `text`, which end at CR, LF or CR LF, up to the end record or the first
   // refused line: the lines after it are not read. Each line is empty or a record from its colon

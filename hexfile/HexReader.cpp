@@ -35,10 +35,15 @@ HexLoadResult ReadHexImage(int descriptor, std::uint8_t* image, std::int64_t cap
 }
 
 HexLoadResult ParseHexImage(std::string_view text, std::uint8_t* image, std::int64_t capacity) {
+  return ParseHexImage(text, image, capacity, 0xFF);
+}
+
+HexLoadResult ParseHexImage(std::string_view text, std::uint8_t* image, std::int64_t capacity,
+                            std::uint8_t fill) {
   if (text.starts_with(kByteOrderMark)) {
     text.remove_prefix(kByteOrderMark.size());
   }
-  HexImageParser parser(image, capacity);
+  HexImageParser parser(image, capacity, fill);
   parser.Read(text);
   return parser.Result();
 }

@@ -31,5 +31,8 @@ inline constexpr std::size_t kLargestImageText = 4 * 1024 * 1024;
 // where avr-objcopy refuses the file.
 [[nodiscard]] HexLoadResult ParseHexImage(std::string_view text, std::uint8_t* image,
                                           std::int64_t capacity);
+// The same with the bytes no record gives holding fill instead of 0xFF.
+[[nodiscard]] HexLoadResult ParseHexImage(std::string_view text, std::uint8_t* image,
+                                          std::int64_t capacity, std::uint8_t fill);
 
 }  // namespace quintarel

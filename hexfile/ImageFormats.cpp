@@ -99,12 +99,12 @@ ImageLoadResult Refused(HexRefusal refusal, std::optional<ImageFormat> format) {
 
 // A binary file is the memory's bytes from address 0; its length is its size, which refuses a
 // file larger than the memory.
-HexLoadResult ParseBinaryImage(std::string_view content, std::uint8_t* image,
-                               std::int64_t capacity) {
+HexLoadResult ParseBinaryImage(std::string_view content, std::uint8_t* image, std::int64_t capacity,
+                               std::uint8_t fill) {
   if (content.empty()) {
     return {.length = 0, .invalidLine = 0, .refusal = HexRefusal::Empty};
   }
-  std::fill_n(image, capacity, std::uint8_t{0xFF});
+  std::fill_n(image, capacity, fill);
   const std::int64_t size = std::int64_t(content.size());
   std::copy_n(content.begin(), std::min(size, capacity), image);
   return {.length = size, .invalidLine = 0, .refusal = HexRefusal::None};
@@ -159,7 +159,7 @@ std::optional<ImageFormat> DetectImageFormat(std::string_view content,
 
 ImageLoadResult ParseImageFile(std::string_view content, const std::filesystem::path& name,
                                ImageMemory memory, std::uint8_t* image, std::int64_t capacity,
-                               std::optional<ImageFormat> format) {
+                               std::optional<ImageFormat> format, std::uint8_t fill) {
   const std::optional<ImageFormat> chosen = format ? format : DetectImageFormat(content, name);
   if (!chosen) {
     return Refused(HexRefusal::UnknownFormat, std::nullopt);
@@ -169,26 +169,26 @@ ImageLoadResult ParseImageFile(std::string_view content, const std::filesystem::
   }
   switch (*chosen) {
     case ImageFormat::IntelHex:
-      return Read(ParseHexImage(content, image, capacity), *chosen);
+      return Read(ParseHexImage(content, image, capacity, fill), *chosen);
     case ImageFormat::Binary:
-      return Read(ParseBinaryImage(content, image, capacity), *chosen);
+      return Read(ParseBinaryImage(content, image, capacity, fill), *chosen);
     case ImageFormat::SRecord:
-      return Read(ParseSRecordImage(content, image, capacity), *chosen);
+      return Read(ParseSRecordImage(content, image, capacity, fill), *chosen);
     case ImageFormat::Elf:
-      return ParseElfImage(content, memory, image, capacity);
+      return ParseElfImage(content, memory, image, capacity, fill);
   }
   return Refused(HexRefusal::UnknownFormat, *chosen);
 }
 
 ImageLoadResult LoadImageFile(const std::filesystem::path& file, ImageMemory memory,
                               std::uint8_t* image, std::int64_t capacity,
-                              std::optional<ImageFormat> format) {
+                              std::optional<ImageFormat> format, std::uint8_t fill) {
   std::string content;
   const FileReadProblem problem = ReadRegularFileText(file, kLargestElfFile, content);
   if (problem != FileReadProblem::None) {
     return Refused(RefusalOf(problem), format);
   }
-  return ParseImageFile(content, file, memory, image, capacity, format);
+  return ParseImageFile(content, file, memory, image, capacity, format, fill);
 }
 
 ImageLoadResult ReadImageFile(int descriptor, ImageMemory memory, std::uint8_t* image,

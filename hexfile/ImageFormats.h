@@ -80,9 +80,12 @@ std::optional<ImageFormat> DetectImageFormat(std::string_view content,
 // most kLargestImageText bytes for a text format or binary and kLargestElfFile for ELF; for any
 // other the refusal says why and the image is left untouched. A binary file's size is its
 // length, so that one larger than the memory is refused as too large.
+// fill: what the bytes the file does not give hold (0xFF, an erased cell's value); a caller
+// that reads a file twice with two fills learns which bytes the file holds.
 [[nodiscard]] ImageLoadResult LoadImageFile(const std::filesystem::path& file, ImageMemory memory,
                                             std::uint8_t* image, std::int64_t capacity,
-                                            std::optional<ImageFormat> format = std::nullopt);
+                                            std::optional<ImageFormat> format = std::nullopt,
+                                            std::uint8_t fill = 0xFF);
 
 // The same from an open descriptor of any kind, standard input for one, read to its end. There
 // is no name to tell binary content by: it is read as binary only when `format` says so.
@@ -94,7 +97,8 @@ std::optional<ImageFormat> DetectImageFormat(std::string_view content,
 [[nodiscard]] ImageLoadResult ParseImageFile(std::string_view content,
                                              const std::filesystem::path& name, ImageMemory memory,
                                              std::uint8_t* image, std::int64_t capacity,
-                                             std::optional<ImageFormat> format = std::nullopt);
+                                             std::optional<ImageFormat> format = std::nullopt,
+                                             std::uint8_t fill = 0xFF);
 
 // Whether this build reads ELF files: where it was built without libelf (the Windows build),
 // every ELF file is refused as ElfUnavailable.

@@ -38,10 +38,15 @@ void AppendRecord(std::string& text, int type, int addressBytes, std::int64_t ad
 }  // namespace
 
 HexLoadResult ParseSRecordImage(std::string_view text, std::uint8_t* image, std::int64_t capacity) {
+  return ParseSRecordImage(text, image, capacity, 0xFF);
+}
+
+HexLoadResult ParseSRecordImage(std::string_view text, std::uint8_t* image, std::int64_t capacity,
+                                std::uint8_t fill) {
   if (text.starts_with(kByteOrderMark)) {
     text.remove_prefix(kByteOrderMark.size());
   }
-  SRecordImageParser parser(image, capacity);
+  SRecordImageParser parser(image, capacity, fill);
   parser.Read(text);
   return parser.Result();
 }

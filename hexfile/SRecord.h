@@ -26,6 +26,9 @@ namespace quintarel {
 // highest end of any data record, as for Intel HEX (HexLoadResult).
 [[nodiscard]] HexLoadResult ParseSRecordImage(std::string_view text, std::uint8_t* image,
                                               std::int64_t capacity);
+// The same with the bytes no record gives holding fill instead of 0xFF.
+[[nodiscard]] HexLoadResult ParseSRecordImage(std::string_view text, std::uint8_t* image,
+                                              std::int64_t capacity, std::uint8_t fill);
 
 // The image of `size` bytes as the S-record text that srec_cat writes of the same binary with
 // -header "" -execution-start-address 0 and the address length chosen here: an empty S0

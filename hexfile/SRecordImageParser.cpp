@@ -59,9 +59,10 @@ const char* SkipBlanks(const char* place, const char* end) {
 
 }  // namespace
 
-SRecordImageParser::SRecordImageParser(std::uint8_t* image, std::int64_t capacity)
+SRecordImageParser::SRecordImageParser(std::uint8_t* image, std::int64_t capacity,
+                                       std::uint8_t fill)
     : image_(image), capacity_(capacity) {
-  std::fill_n(image_, capacity_, std::uint8_t{0xFF});
+  std::fill_n(image_, capacity_, fill);
 }
 
 void SRecordImageParser::Read(std::string_view text) {

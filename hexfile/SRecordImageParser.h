@@ -14,8 +14,9 @@ struct SRecordBytes;
 // (SRecord.h).
 class SRecordImageParser {
  public:
-  // Fills the `capacity` bytes of `image` with 0xFF, the value of an erased cell.
-  SRecordImageParser(std::uint8_t* image, std::int64_t capacity);
+  // Fills the `capacity` bytes of `image` with fill: 0xFF, the value of an erased cell, unless
+  // a caller tells which bytes the text holds by another fill.
+  SRecordImageParser(std::uint8_t* image, std::int64_t capacity, std::uint8_t fill = 0xFF);
 
   // Reads the lines of `text` up to the end record or the first refused line.
   void Read(std::string_view text);

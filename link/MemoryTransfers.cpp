@@ -115,13 +115,19 @@ LinkResult ReadEepromBytes(ProgrammerLink& link, std::int32_t n, std::int32_t st
 
 // Takes each byte read for a verify: without a record of the differences the first one ends
 // the read; with one, every difference is counted and the first ones kept.
+// Whether a byte is the image's to compare or write: every one without a list of those held.
+bool Holds(const std::vector<bool>* held, std::int32_t index) {
+  return held == nullptr || std::size_t(index) >= held->size() || (*held)[std::size_t(index)];
+}
+
 struct Comparison {
   std::span<const std::uint8_t> image;
   Differences* found;
+  const std::vector<bool>* held = nullptr;
 
   LinkResult operator()(std::int32_t index, std::uint8_t data) const {
     const std::uint8_t expected = ImageByte(image, index);
-    if (data == expected) {
+    if (data == expected || !Holds(held, index)) {
       return kDone;
     }
     if (found == nullptr) {
@@ -168,7 +174,14 @@ LinkResult VerifyFlashMemory(ProgrammerLink& link, FlashAddressing addressing,
 LinkResult VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image,
                               std::int32_t n, std::int32_t step, const Progress& progress,
                               Differences* found) {
-  const LinkResult result = ReadEepromBytes(link, n, step, progress, Comparison{image, found});
+  return VerifyEepromMemory(link, image, n, step, progress, found, nullptr);
+}
+
+LinkResult VerifyEepromMemory(ProgrammerLink& link, std::span<const std::uint8_t> image,
+                              std::int32_t n, std::int32_t step, const Progress& progress,
+                              Differences* found, const std::vector<bool>* held) {
+  const LinkResult result =
+      ReadEepromBytes(link, n, step, progress, Comparison{image, found, held});
   return result == kDone && found != nullptr && found->count > 0 ? kDifferenceFound : result;
 }
 
@@ -290,10 +303,20 @@ LinkResult WriteFlashMemory(ProgrammerLink& link, const DeviceEntry& chip,
 LinkResult WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
                              std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
                              const Progress& progress) {
+  return WriteEepromMemory(link, chip, image, n, step, progress, nullptr);
+}
+
+LinkResult WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                             std::span<const std::uint8_t> image, std::int32_t n, std::int32_t step,
+                             const Progress& progress, const std::vector<bool>* held) {
   if (EnterProgramming(link) != kDone) {
     return kNoAnswer;
   }
   for (std::int32_t i = 0; i < n; ++i) {
+    if (!Holds(held, i)) {
+      ReportAt(i, step, progress);
+      continue;
+    }
     if (!ReadEepromByte(link.port, i)) {
       return kTransferFailed;
     }

@@ -48,6 +48,12 @@ using Progress = std::function<void()>;
 [[nodiscard]] LinkResult WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
                                            std::span<const std::uint8_t> image, std::int32_t n,
                                            std::int32_t step, const Progress& progress);
+// The same where held says which bytes are the image's: the others are neither read nor
+// written, and stay as the chip holds them.
+[[nodiscard]] LinkResult WriteEepromMemory(ProgrammerLink& link, const DeviceEntry& chip,
+                                           std::span<const std::uint8_t> image, std::int32_t n,
+                                           std::int32_t step, const Progress& progress,
+                                           const std::vector<bool>* held);
 
 // One place where the chip does not hold the image.
 struct Difference {
@@ -77,6 +83,11 @@ struct Differences {
                                             std::span<const std::uint8_t> image, std::int32_t n,
                                             std::int32_t step, const Progress& progress,
                                             Differences* found = nullptr);
+// The same where held says which bytes are the image's: the others are read but not compared.
+[[nodiscard]] LinkResult VerifyEepromMemory(ProgrammerLink& link,
+                                            std::span<const std::uint8_t> image, std::int32_t n,
+                                            std::int32_t step, const Progress& progress,
+                                            Differences* found, const std::vector<bool>* held);
 
 // The pause after an EEPROM byte on chips without the busy poll whose own time it meets.
 inline constexpr int kEepromByteWriteMs = 9;

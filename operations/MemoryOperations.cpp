@@ -28,6 +28,11 @@ std::int32_t CompareSteps(Memory memory, std::int32_t length, std::int32_t step)
   return memory == Memory::Flash ? FlashProgressMax(length, step) : EepromProgressMax(length, step);
 }
 
+// The bytes an image's file gives, where it says; none: all of them.
+const std::vector<bool>* HeldBytes(const TransferImage& image) {
+  return image.held.empty() ? nullptr : &image.held;
+}
+
 }  // namespace
 
 void ShowErasing(const OperationProgress& progress) {
@@ -54,7 +59,8 @@ MemoryWrite WriteMemoryImage(ProgrammerLink& link, const DeviceEntry& chip, Memo
       memory == Memory::Flash
           ? WriteFlashMemory(link, chip, image.bytes, FlashWriteLength(image.length, layout.step),
                              layout.step, progress.step)
-          : WriteEepromMemory(link, chip, image.bytes, image.length, layout.step, progress.step);
+          : WriteEepromMemory(link, chip, image.bytes, image.length, layout.step, progress.step,
+                              HeldBytes(image));
   return {WriteStage::Write, written};
 }
 
@@ -69,7 +75,7 @@ LinkResult VerifyMemoryImage(ProgrammerLink& link, Memory memory, const MemoryLa
              ? VerifyFlashMemory(link, layout.addressing, image.bytes, image.length, layout.step,
                                  progress.step, &found)
              : VerifyEepromMemory(link, image.bytes, image.length, layout.step, progress.step,
-                                  &found);
+                                  &found, HeldBytes(image));
 }
 
 LinkResult ReadMemoryImage(ProgrammerLink& link, Memory memory, const MemoryLayout& layout,

@@ -37,9 +37,23 @@ TransferImage Checked(std::int32_t capacity, Read read) {
 
 TransferImage LoadTransferImage(const std::filesystem::path& file, Memory memory,
                                 std::int32_t capacity, std::optional<ImageFormat> format) {
-  return Checked(capacity, [&](std::uint8_t* bytes, std::int64_t room) {
+  TransferImage image = Checked(capacity, [&](std::uint8_t* bytes, std::int64_t room) {
     return LoadImageFile(file, memory, bytes, room, format);
   });
+  if (memory != Memory::Eeprom || image.problem != ImageProblem::None) {
+    return image;
+  }
+  // Read again with another fill: a byte that reads the same both times is the file's.
+  std::vector<std::uint8_t> other(image.bytes.size());
+  if (LoadImageFile(file, memory, other.data(), std::int64_t(other.size()), format, 0x00).refusal !=
+      HexRefusal::None) {
+    return image;  // the file changed between the readings: every byte counts as the file's
+  }
+  image.held.resize(std::size_t(image.length));
+  for (std::size_t i = 0; i < image.held.size(); ++i) {
+    image.held[i] = image.bytes[i] == other[i];
+  }
+  return image;
 }
 
 TransferImage ReadTransferImage(int descriptor, Memory memory, std::int32_t capacity,

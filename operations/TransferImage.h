@@ -21,6 +21,9 @@ struct TransferImage {
   std::int32_t length = 0;          // how many bytes from address 0 are written or compared
   ImageLoadResult loaded;  // what the reader said, for FileRefused; an ELF file's fuse bytes
   ImageProblem problem = ImageProblem::None;
+  // EEPROM: which of the first length bytes the file gives; the others, between its records,
+  // are the chip's to keep. Empty: every one of them (flash, and standard input, read once).
+  std::vector<bool> held;
 };
 
 // The named file, or an open descriptor (standard input) read to its end, for a memory of

@@ -203,6 +203,21 @@ TEST_F(ProgrammerCliRun, AShortEepromFileLeavesTheChipsOtherBytesAsTheyWere) {
             std::string("\x01\x02\x03\x04\x05\x66\x77\x88\xFF"));
 }
 
+// Nor are the chip's bytes between two records of a file: the file holds none there. Its verify
+// compares what the file holds.
+TEST_F(ProgrammerCliRun, AnEepromFileWithAGapLeavesTheChipsBytesInTheGap) {
+  std::ofstream(In("sixteen.eep")) << ":1000000055555555555555555555555555555555A0\n"
+                                      ":00000001FF\n";
+  std::ofstream(In("gap.eep")) << ":0400000001020304F2\n:04000800090A0B0CCA\n:00000001FF\n";
+  ASSERT_EQ(Run({"write-eeprom", In("sixteen.eep")}).status, 0);
+  ExpectRun(Run({"write-eeprom", In("gap.eep")}), 0,
+            "EEPROM-memory is written successfully\nVerification successful\n", "");
+  ExpectRun(Run({"verify-eeprom", In("gap.eep")}), 0, "Verification successful\n", "");
+  ASSERT_EQ(Run({"read-eeprom", In("back.bin")}).status, 0);
+  EXPECT_EQ(Content(In("back.bin")).substr(0, 13),
+            std::string("\x01\x02\x03\x04\x55\x55\x55\x55\x09\x0A\x0B\x0C\x55"));
+}
+
 TEST_F(ProgrammerCliRun, FlashWriteErasesTheChipFirstUnlessTold) {
   struct Case {
     std::vector<std::string> write;

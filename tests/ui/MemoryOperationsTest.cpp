@@ -463,6 +463,17 @@ TEST(MemoryOperations, FlashWritesWholePagesAndEepromOnlyTheFilesBytes) {
   EXPECT_EQ(bench.FramesOf(0xC0), expected);
   EXPECT_EQ(Bytes(bench.Chip().eeprom.begin(), bench.Chip().eeprom.begin() + 16),
             Bytes({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5, 0xA5}));
+
+  // Between two records the file holds nothing: the chip's bytes there stay, and the verify
+  // after the write passes.
+  bench.TypeFileName("EEPFile", bench.WriteFile("gap.eep",
+                                                ":0400000001020304F2\n"
+                                                ":04000800090A0B0CCA\n:00000001FF\n"));
+  std::fill(bench.Chip().eeprom.begin(), bench.Chip().eeprom.end(), 0xA5);
+  bench.Run("WriteEEP");
+  EXPECT_EQ(bench.dialogs.messages.back(), kEepromWritten);
+  EXPECT_EQ(Bytes(bench.Chip().eeprom.begin(), bench.Chip().eeprom.begin() + 13),
+            Bytes({1, 2, 3, 4, 0xA5, 0xA5, 0xA5, 0xA5, 9, 10, 11, 12, 0xA5}));
 }
 
 // Files that are refused are refused before anything is sent, the erase included.
