@@ -145,12 +145,6 @@ bool ChipSession::IdentifyBySignature(const std::array<std::uint8_t, 3>& signatu
   return true;
 }
 
-bool ChipSession::WriteCleared(PlannedWrite write) {
-  const WriteCheck check = CheckChipBeforeWrite(link_, *device_, write);
-  AnsweredByForce answers(options_.force);
-  return Cleared(check, DecideWrite(check, *device_, answers, Untranslated));
-}
-
 bool ChipSession::Cleared(const WriteCheck& check, const WriteDecision& decision) {
   switch (decision.verdict) {
     case WriteDecision::Verdict::Proceed:

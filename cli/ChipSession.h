@@ -58,9 +58,6 @@ class ChipSession {
   Failure LinkFailure(LinkResult result, std::string_view otherwise,
                       std::string_view leftWhenCancelled = {}) const;
 
-  // Inside a write, before anything is written: the chip must be the one identified (or named
-  // with --force) and not locked against the write; false, with the reason told, when not.
-  bool WriteCleared(PlannedWrite write);
   // What a write's check and decision came to: true to go on, else false with the refusal told.
   bool Cleared(const WriteCheck& check, const WriteDecision& decision);
 

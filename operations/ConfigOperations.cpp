@@ -220,7 +220,7 @@ std::string ConfigOutcomeText(const ConfigOutcome& outcome, const Translator& tr
         case ConfigOperation::VerifyFuses:
           return translate(VerifyFailedText(outcome.lockMayExplain));
         case ConfigOperation::VerifyLock:
-          return translate(text::kLockVerifyFailed);
+          return translate(text::kVerifyFailed);
         case ConfigOperation::WriteFuses:
           return translate(outcome.lockMayExplain ? text::kFuseWriteFailed
                                                   : text::kFusesReadBackOtherwise);

@@ -33,7 +33,7 @@ bool LockMayExplainDifferences(ProgrammerLink& link, const DeviceEntry& chip) {
 }
 
 const char* VerifyFailedText(bool lockMayExplain) {
-  return lockMayExplain ? operation_text::kVerifyFailedLockBits : operation_text::kLockVerifyFailed;
+  return lockMayExplain ? operation_text::kVerifyFailedLockBits : operation_text::kVerifyFailed;
 }
 
 WriteCheck CheckAttachedChip(ProgrammerLink& link, const DeviceEntry& chosen) {

@@ -110,12 +110,8 @@ class TForm1 : public QWidget, private ByteEditor, private ContentHost {
   // cancelled operation says what it leaves, cancelledText (a source text; none for a read).
   // True when the cause was one of these.
   bool ReportLinkFailure(LinkResult result, const char* cancelledText = nullptr);
-  // Inside a memory write or erase, before anything is written: the chip must be the chosen
-  // one (or the user says to write all the same) and not locked against the write. False, with
-  // the reason told (failedText where the link gives no better one), when the write is not to
-  // go on. The fuse and lock writes check inside their operations.
-  bool ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText);
-  // What a write's decision came to: true to go on, else false with the reason told.
+  // What the check before a write decided (the operations make it): true to go on, else false
+  // with the reason told (failedText where the link gives no better one).
   bool Cleared(const WriteDecision& decision, const char* failedText);
   // Runs a handler as the operation a user started: off the window's thread where it talks to
   // the programmer, with a Cancel button beside the progress bar, Esc and the close box

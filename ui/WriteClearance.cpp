@@ -1,18 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "operations/WriteDecision.h"
 #include "ui/Mainform.h"
-#include "ui/OffWindowThread.h"
-#include "ui/WindowLanguage.h"
-#include "ui/WindowQuestions.h"
 
 namespace quintarel {
-
-bool TForm1::ClearedForWrite(const DeviceEntry& chip, PlannedWrite write, const char* failedText) {
-  const WriteCheck check =
-      OffWindowThread([&] { return CheckChipBeforeWrite(link_, chip, write); });
-  AskingUser user(this, dialogs_);
-  return Cleared(DecideWrite(check, chip, user, InWindowLanguage), failedText);
-}
 
 bool TForm1::Cleared(const WriteDecision& decision, const char* failedText) {
   switch (decision.verdict) {
