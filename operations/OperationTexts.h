@@ -52,8 +52,7 @@ inline constexpr char kChipLocked[] =
 inline constexpr char kVerified[] = QUINTAREL_TEXT("quintarel::TForm1", "Verification successful");
 inline constexpr char kVerifyFailedLockBits[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Verification failed. Lock bits may be set");
-inline constexpr char kVerifyFailed[] =
-    QUINTAREL_TEXT("quintarel::TForm1", "Verification failed");
+inline constexpr char kVerifyFailed[] = QUINTAREL_TEXT("quintarel::TForm1", "Verification failed");
 inline constexpr char kFusesWritten[] =
     QUINTAREL_TEXT("quintarel::TForm1", "Fuses are written successfully");
 inline constexpr char kFuseWriteFailed[] =
